@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The INI container of both project files. Reading is forgiving (BOM, CR LF or
+// LF, names without regard to ASCII case, values trimmed, getters never throw);
+// writing keeps the leading comment lines, writes each section once at the place
+// of its first key, CR LF line ends and one empty line between sections.
+class IniFile {
+public:
+    IniFile() = default;
+
+    static IniFile Parse(std::string_view text);
+    // FileError when the file cannot be read.
+    static IniFile Load(const std::string& path);
+
+    bool HasSection(std::string_view section) const;
+    // The trimmed value, or nothing when the section or key is absent.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    std::string ReadString(std::string_view section, std::string_view key, const std::string& def) const;
+    // Decimal integer with an optional sign; anything else gives the default.
+    int ReadInteger(std::string_view section, std::string_view key, int def) const;
+    // An integer other than 0 is true; a value that is no integer gives the default.
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    std::vector<std::string> Sections() const;
+    std::vector<std::string> Keys(std::string_view section) const;
+
+    // Comment lines before the first section, without line ends (";..." each).
+    const std::vector<std::string>& LeadingComments() const { return leading_; }
+    void SetLeadingComments(std::vector<std::string> lines) { leading_ = std::move(lines); }
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, long long value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    std::string Serialize() const;
+    // Atomic; FileError when the file cannot be written.
+    void Save(const std::string& path) const;
+
+private:
+    struct Line {
+        bool comment = false;
+        std::string key;    // comment: the whole line
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Line> lines;
+    };
+
+    const Section* FindSection(std::string_view name) const;
+    Section* FindSection(std::string_view name);
+
+    std::vector<std::string> leading_;
+    std::vector<Section> sections_;
+};
+
+// ASCII-only case-insensitive comparison, as section and key names are matched.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace velmora

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Errors.h"
+#include "platform/FileIO.h"
+#include "platform/IniFile.h"
+#include "platform/Regional.h"
+
+using namespace velmora;
+
+namespace {
+std::filesystem::path TempDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("velmora-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+TEST(IniFile, ReadsTheWayEngineersMachinesWriteIt) {
+    const IniFile ini = IniFile::Parse(
+        "\xEF\xBB\xBF;\r\n; Exhaust Smoke Removal Project\r\n;\r\n"
+        "[Room]\r\n  RoomL = 12,5  \r\nroomw=4\r\n; a remark\r\n\r\n"
+        "[NETWORK]\nSegments=3\nFlag=1\nWord=true\nBad=1x\n[room]\nExtra=9\n");
+    EXPECT_EQ(ini.LeadingComments(), (std::vector<std::string>{";", "; Exhaust Smoke Removal Project", ";"}));
+    EXPECT_TRUE(ini.HasSection("ROOM"));
+    EXPECT_TRUE(ini.HasSection("network"));
+    EXPECT_FALSE(ini.HasSection("Fire"));
+    EXPECT_EQ(ini.ReadString("room", "ROOML", ""), "12,5");
+    EXPECT_EQ(ini.ReadString("Room", "RoomW", ""), "4");
+    EXPECT_EQ(ini.ReadString("Room", "Extra", ""), "9");  // a repeated section joins the first
+    EXPECT_EQ(ini.ReadString("Room", "Missing", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("Network", "Segments", 0), 3);
+    EXPECT_EQ(ini.ReadInteger("Network", "Bad", 7), 7);
+    EXPECT_EQ(ini.ReadInteger("Network", "Missing", -2), -2);
+    EXPECT_TRUE(ini.ReadBool("Network", "Flag", false));
+    EXPECT_FALSE(ini.ReadBool("Network", "Word", false));  // only integers are booleans
+    EXPECT_TRUE(ini.ReadBool("Network", "Word", true));
+    EXPECT_EQ(ini.Keys("Room"), (std::vector<std::string>{"RoomL", "roomw", "Extra"}));
+}
+
+TEST(IniFile, WritesSectionsOnceWithCrLfAndBlankLinesBetween) {
+    IniFile ini;
+    ini.SetLeadingComments({";", "; Header", ";"});
+    ini.WriteString("A", "x", "1");
+    ini.WriteString("B", "y", "2");
+    ini.WriteString("a", "z", "3");  // joins A, written where A stands
+    ini.WriteBool("B", "f", true);
+    ini.WriteInteger("B", "n", -5);
+    ini.WriteString("A", "X", "4");  // replaces x
+    EXPECT_EQ(ini.Serialize(),
+              ";\r\n; Header\r\n;\r\n"
+              "[A]\r\nx=4\r\nz=3\r\n\r\n"
+              "[B]\r\ny=2\r\nf=1\r\nn=-5\r\n");
+    // Reading back what was written gives the same file.
+    EXPECT_EQ(IniFile::Parse(ini.Serialize()).Serialize(), ini.Serialize());
+}
+
+TEST(IniFile, SavesAtomicallyAndReportsFileErrors) {
+    const auto dir = TempDir();
+    const std::string path = (dir / "Проект.exhprj").string();
+    IniFile ini;
+    ini.WriteString("S", "k", "v");
+    ini.Save(path);
+    EXPECT_EQ(IniFile::Load(path).ReadString("S", "k", ""), "v");
+
+    // A save into a folder that does not exist fails and names the file.
+    const std::string bad = (dir / "missing" / "x.exhprj").string();
+    try {
+        ini.Save(bad);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), bad);
+        EXPECT_NE(std::string(e.what()).find(bad), std::string::npos);
+    }
+    EXPECT_THROW(IniFile::Load((dir / "nothing.exhprj").string()), FileError);
+    EXPECT_THROW(IniFile::Load(dir.string()), FileError);
+
+    // A failed save leaves the earlier file whole and no temporary files behind.
+    const std::string target = (dir / "keep.exhprj").string();
+    WriteFileAtomic(target, "old");
+    std::filesystem::create_directory(dir / "keep.exhprj.dir");
+    EXPECT_THROW(WriteFileAtomic((dir / "keep.exhprj.dir").string(), "new"), FileError);
+    EXPECT_EQ(ReadWholeFile(target), "old");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Regional, ProjectHeaderDateAndTime) {
+    regional::SetShortDateFormat("dd.MM.yyyy");
+    regional::SetLongTimeFormat("HH:mm:ss");
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 16;
+    t.tm_hour = 14;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    EXPECT_EQ(regional::DateTimeText(t), "16.12.2026 14:05:09");
+    t.tm_hour = t.tm_min = t.tm_sec = 0;
+    EXPECT_EQ(regional::DateTimeText(t), "16.12.2026");
+    t.tm_sec = 1;
+    EXPECT_EQ(regional::DateTimeText(t), "16.12.2026 00:00:01");
+    regional::SetShortDateFormat("M/d/yy");
+    regional::SetLongTimeFormat("h:mm:ss");
+    t.tm_mon = 0;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    EXPECT_EQ(regional::DateTimeText(t), "1/5/26 9:00:01");
+    regional::SetShortDateFormat("dd.MM.yyyy");
+    regional::SetLongTimeFormat("HH:mm:ss");
+}

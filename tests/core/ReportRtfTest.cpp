@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "report/ReportLogos.h"
+#include "report/ReportRtf.h"
+
+using namespace velmora;
+
+namespace {
+const std::string kHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\info{\\title Smoke Removal Project}{\\author Kelmoor}}\r\n"
+    "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset204{\\*\\fname Arial;}Arial CYR;}{\\f1\\froman\\fprq2\\fcharset204{\\*\\fname "
+    "Times New Roman;}Times New Roman CYR;}{\\f2\\froman\\fprq2\\fcharset161{\\*\\fname Times New Roman;}Times New Roman "
+    "Greek;}{\\f3\\fswiss\\fcharset204{\\*\\fname Arial;}Arial CYR;}}\r\n"
+    "{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green0\\blue0;\\red47\\green84\\blue150;}\r\n"
+    "{\\footer {\\pard\\fi0\\qc \\chpgn  / {\\field{\\*\\fldinst  NUMPAGES }}\\par}}\r\n"
+    "\\viewkind4";
+const std::string kBorder = "\\clbrdrt\\brdrs\\brdrw1\\brdrcf2 \\clbrdrl\\brdrs\\brdrw1\\brdrcf2 "
+                            "\\clbrdrb\\brdrs\\brdrw1\\brdrcf2 \\clbrdrr\\brdrs\\brdrw1\\brdrcf2 ";
+const std::string kCellBorder =
+    "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 ";
+}  // namespace
+
+TEST(ReportRtf, EscapingFollowsUtf8CodePoints) {
+    struct Case { std::string in; std::string out; };
+    const Case cases[] = {
+        {"\\par {x} \\u8729?", "\\par {x} \\u8729?"},
+        {"Вариант", "\\u1042?\\u1072?\\u1088?\\u1080?\\u1072?\\u1085?\\u1090?"},
+        {"°C", "\\u176?C"},
+        {"Ё№", "\\u1025?\\u8470?"},
+        {"\xF0\x9F\x98\x80", "\\u128512?"},
+        {"a\xD0", "a\xD0"},                       // lead byte without its continuation
+        {"\xD0" "A", "\xD0" "A"},                 // continuation missing
+        {"\x80\xBF", "\x80\xBF"},                 // stray continuation bytes
+        {"\xC0\x80", "\\u0?"},                    // over-long form
+        {"\xE0\x80\x80", "\\u0?"},
+        {"\xF8\xFF", "\xF8\xFF"},
+        {"\xE2\x82", "\xE2\x82"},                 // truncated three-byte character
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RTFEscape(c.in), c.out) << c.in;
+}
+
+TEST(ReportRtf, BeginReplacesEverythingAndOperationsAppend) {
+    ReportBuffer b;
+    RTFWriteRaw(b, "old");
+    RTFBegin(b);
+    EXPECT_EQ(b.bytes(), kHeader);
+    EXPECT_EQ(b.position(), 0u);
+    RTFWriteRaw(b, "");
+    RTFWriteText(b, "");
+    EXPECT_EQ(b.bytes(), kHeader);
+    RTFHeading(b, "ИСХОДНЫЕ ДАННЫЕ");
+    EXPECT_EQ(b.bytes().substr(kHeader.size()),
+              "\\pard\\fi708\\b\\f0\\fs22\\par\\par \\u1048?\\u1057?\\u1061?\\u1054?\\u1044?\\u1053?\\u1067?\\u1045? "
+              "\\u1044?\\u1040?\\u1053?\\u1053?\\u1067?\\u1045?\\par\\pard\\fi118\\b0");
+    RTFWriteResource(b, "");
+    RTFWriteResource(b, "NOSUCH");
+    EXPECT_EQ(b.bytes().find("\\pict"), std::string::npos);
+}
+
+TEST(ReportRtf, TitleRowWithoutBordersHasNoBorderWords) {
+    ReportBuffer b;
+    RTFTitleTable(b, false, "", "T", "Имя");
+    EXPECT_EQ(b.bytes(),
+              "\\trowd\\trgaph108\\trleft118\\cellx1258 \\cellx9808 \\pard\\intbl \\sb36 "
+              "\\cell \\sb144 T\\par \\u1048?\\u1084?\\u1103?\\cell \\row \\pard ");
+}
+
+TEST(ReportRtf, TableUsesTheShortestRowAndCumulativeBoundaries) {
+    auto row = [](int n, bool bold) {
+        TRTFTableRow r;
+        for (int i = 0; i < n; ++i) r.push_back({1200, "c" + std::to_string(i), 0, bold});
+        return r;
+    };
+    ReportBuffer b;
+    RTFWriteTable(b, {row(7, true), row(7, false), row(5, false)});
+    std::string rowStart = "\\trowd\\trgaph108\\trleft500";
+    for (int x : {1700, 2900, 4100, 5300, 6500}) rowStart += kCellBorder + "\\cellx" + std::to_string(x) + " ";
+    rowStart += "\\pard\\intbl ";
+    const std::string boldCells = "\\b c0\\b0 \\cell \\b c1\\b0 \\cell \\b c2\\b0 \\cell \\b c3\\b0 \\cell \\b c4\\b0 \\cell ";
+    const std::string cells = "c0\\cell c1\\cell c2\\cell c3\\cell c4\\cell ";
+    EXPECT_EQ(b.bytes(), rowStart + boldCells + "\\row " + rowStart + cells + "\\row " + rowStart + cells +
+                             "\\row \\pard ");
+
+    ReportBuffer empty;
+    RTFWriteTable(empty, {});
+    RTFWriteTable(empty, {row(3, false), row(0, false)});
+    EXPECT_EQ(empty.size(), 0u);
+
+    ReportBuffer cyr;
+    RTFWriteTable(cyr, {{{1200, "Этаж", 0, true}, {1200, "P\\sub в\\nosupersub", 0, false}}});
+    EXPECT_EQ(cyr.bytes(), "\\trowd\\trgaph108\\trleft500" + kCellBorder + "\\cellx1700 " + kCellBorder +
+                               "\\cellx2900 \\pard\\intbl \\b \\u1069?\\u1090?\\u1072?\\u1078?\\b0 \\cell "
+                               "P\\sub \\u1074?\\nosupersub\\cell \\row \\pard ");
+}
+
+TEST(ReportRtf, EmptyBodyGivesHeaderTitleRowAndClosingBrace) {
+    ReportBuffer doc, body;
+    RTFWriteRaw(doc, "stale");
+    ReportAssemble(doc, body, kExhaustReportTitle, "П1");
+    const std::string expected =
+        kHeader + "\\par " + "\\trowd\\trgaph108\\trleft118" + kBorder + "\\cellx1258 " + kBorder +
+        "\\cellx9808 \\pard\\intbl \\sb36 " + std::string(ReportResource("RTFLOGOR")) +
+        "\\cell \\sb144 \\b\\f0\\fs22 \\u1056?\\u1040?\\u1057?\\u1063?\\u1025?\\u1058? "
+        "\\u1057?\\u1048?\\u1057?\\u1058?\\u1045?\\u1052?\\u1067? \\i\\cf3 "
+        "\\u1042?\\u1067?\\u1058?\\u1071?\\u1046?\\u1053?\\u1054?\\u1049?\\cf0\\i0  "
+        "\\u1055?\\u1056?\\u1054?\\u1058?\\u1048?\\u1042?\\u1054?\\u1044?\\u1067?\\u1052?\\u1053?\\u1054?\\u1049? "
+        "\\u1042?\\u1045?\\u1053?\\u1058?\\u1048?\\u1051?\\u1071?\\u1062?\\u1048?\\u1048?\\b0\\par "
+        "\\b \\u1053?\\u1072?\\u1079?\\u1074?\\u1072?\\u1085?\\u1080?\\u1077? "
+        "\\u1089?\\u1080?\\u1089?\\u1090?\\u1077?\\u1084?\\u1099?:    \\u1055?1\\b0\\cell \\row \\pard }";
+    EXPECT_EQ(doc.bytes(), expected);
+
+    // The body follows the title row unchanged; the inlet window has its own logo and colour.
+    RTFWriteRaw(body, "\\par X");
+    ReportAssemble(doc, body, kInletReportTitle, "");
+    EXPECT_NE(doc.bytes().find(std::string(ReportResource("RTFLOGOB"))), std::string::npos);
+    EXPECT_NE(doc.bytes().find("\\i\\cf4 "), std::string::npos);
+    EXPECT_EQ(doc.bytes().substr(doc.size() - 24), "\\cell \\row \\pard \\par X}");
+    EXPECT_EQ(body.position(), 0u);
+}
+
+TEST(ReportRtf, LogosArePngPictureGroupsOfTheirGoalSize) {
+    for (auto [name, goal] : {std::pair{"RTFLOGOR", "\\picwgoal915\\pichgoal900 "},
+                              std::pair{"RTFLOGOB", "\\picwgoal975\\pichgoal975 "}}) {
+        const std::string logo(ReportResource(name));
+        ASSERT_GT(logo.size(), 100u) << name;
+        EXPECT_EQ(logo.rfind("{\\pict\\pngblip\\picw", 0), 0u) << name;
+        EXPECT_NE(logo.find(goal), std::string::npos) << name;
+        EXPECT_EQ(logo.back(), '}');
+        // The picture data is the PNG signature in hexadecimal.
+        EXPECT_NE(logo.find(" 89504e470d0a1a0a"), std::string::npos) << name;
+    }
+}

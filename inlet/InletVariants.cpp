@@ -4,6 +4,7 @@
 #include "inlet/InletRun.h"
 #include "inlet/LiftShaft.h"
 #include "inlet/SafeZones.h"
+#include "inlet/Stairwell.h"
 #include "inlet/TambourLocks.h"
 
 namespace velmora {
@@ -11,9 +12,9 @@ namespace velmora {
 const InletVariantSteps& InletStepsOf(int variant) {
     static const InletVariantSteps kSteps[kInletVariantCount] = {
         // 0 SW-OG: conditions and building; air and stairwell; exit, doors, windows, fan data
-        {{}, nullptr},
+        {{OGConditionsSection, StairAirSection, StairDoorsSection}, OGStairCalc},
         // 1 SW-UG: conditions and underground building; air and stairwell; exit, doors, fan data
-        {{}, nullptr},
+        {{UGConditionsSection, StairAirSection, StairDoorsSection}, UGStairCalc},
         // 2 LIFT: conditions and building; shaft; air and fan data
         {{LiftConditionsSection, LiftShaftSection, LiftAirSection}, LiftCalc},
         // 3 TAMBOUR: conditions; building and air; tambour-lock parameters

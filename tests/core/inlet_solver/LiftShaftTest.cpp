@@ -17,6 +17,7 @@ using test::TableRow;
 using LiftRun = InletRunFixture;
 
 TEST_F(LiftRun, ShaftWithBothPartsSolvesTheStorey1System) {
+    form.EditLiftWindSpeed = "9";  // no outer wall: the wind plays no part
     ASSERT_TRUE(Run(kVariantLift));
     EXPECT_TRUE(prompt.entries().empty());
     // Upper fan: GLup = 9.124113 kg/s, PLup = 31.847794 Pa.

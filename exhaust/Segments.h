@@ -75,6 +75,7 @@ struct Ychastok_record {
     double DPV = 0;
     double Nu = 0;
     double ReH = 0;
+    double ReV = 0;
 };
 
 using TSegments = std::vector<Ychastok_record>;

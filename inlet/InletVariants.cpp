@@ -2,15 +2,16 @@
 // Each variant's sections and calculation live in the variant's own files; this
 // table is the one place that ties them to the variant index.
 #include "inlet/InletRun.h"
+#include "inlet/Stairwell.h"
 
 namespace velmora {
 
 const InletVariantSteps& InletStepsOf(int variant) {
     static const InletVariantSteps kSteps[kInletVariantCount] = {
         // 0 SW-OG: conditions and building; air and stairwell; exit, doors, windows, fan data
-        {{}, nullptr},
+        {{OGConditionsSection, StairAirSection, StairDoorsSection}, OGStairCalc},
         // 1 SW-UG: conditions and underground building; air and stairwell; exit, doors, fan data
-        {{}, nullptr},
+        {{UGConditionsSection, StairAirSection, StairDoorsSection}, UGStairCalc},
         // 2 LIFT: conditions and building; shaft; air and fan data
         {{}, nullptr},
         // 3 TAMBOUR: conditions; building and air; tambour-lock parameters

@@ -38,6 +38,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     // leaves the window as it was; the body is rebuilt in place (only the
     // assembled document is shown, and that is left alone on an error).
     InletForm page = form;
+    page.FocusControl.clear();
     InletInput in = model.Input;
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);

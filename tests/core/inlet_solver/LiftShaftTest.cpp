@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "inlet/InletProject.h"
 #include "inlet/LiftShaft.h"
 #include "tests/core/inlet_solver/InletRunFixture.h"
 
@@ -16,6 +17,7 @@ using test::TableRow;
 using LiftRun = InletRunFixture;
 
 TEST_F(LiftRun, ShaftWithBothPartsSolvesTheStorey1System) {
+    form.EditLiftWindSpeed = "9";  // no outer wall: the wind plays no part
     ASSERT_TRUE(Run(kVariantLift));
     EXPECT_TRUE(prompt.entries().empty());
     // Upper fan: GLup = 9.124113 kg/s, PLup = 31.847794 Pa.
@@ -238,6 +240,32 @@ TEST(LiftWalkTest, UpperStoreysBelowTheServedRangeDoNotLeak) {
     const TLiftWalk in = LiftWalk(2, 0, 1, 1.5, 0, -16, 0, 5, 1.2, 1.2, 3, 3, 2.1, 100, 4, 0, 16);
     EXPECT_DOUBLE_EQ(in.Floors[0].DG, -2);
     EXPECT_DOUBLE_EQ(in.GLup, -0.5);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The sample project end to end: load, run, the duty point and Table 1's ends.
+TEST(LiftSample, LoadedProjectComputesTheShaft) {
+    test::ScopedDS ds(',');
+    InletForm form;
+    InletModel model;
+    InletSetDefaults(form, model);
+    InletProjectLoad(std::string(VELMORA_SAMPLES) + "/Лифтовая_шахта.incprj", form, model.Input);
+    RecordingPrompt prompt;
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    EXPECT_TRUE(prompt.entries().empty());
+    EXPECT_EQ(model.Input.LiftType, 2);
+    // 17 storeys, 3 cars, halls of two doors: Gl2 = 6.054188, Gl1 = 6.887537 kg/s.
+    EXPECT_NEAR(model.Input.FanFlow, 39680.808, 0.01);
+    EXPECT_NEAR(model.Input.FanPress, 202.589, 0.001);
+    const std::string& body = model.ReportBody.bytes();
+    EXPECT_NE(body.find(TableRow({"17", "55,80", "9,42", "28,55", "0,659", "15,213"})), std::string::npos);
+    EXPECT_NE(body.find(TableRow({"1", "6,60", "1,27", "", "", "12,942"})), std::string::npos);
+    EXPECT_NE(body.find(TableRow({"-2", "0,00", "0,17", "20,00", "0,244", "7,379"})), std::string::npos);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ private:
     QWidget* window_;
     bool dragging_ = false;
     QPoint start_;
+    QObject* source_ = nullptr;
 };
 
 }  // namespace velmora

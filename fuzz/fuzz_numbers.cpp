@@ -11,6 +11,15 @@
 #include "report/NumFormat.h"
 #include "report/ReportRtf.h"
 
+namespace {
+// Field texts carry 15 significant digits (or every digit, beyond the general
+// format's range), so reading one back agrees to that precision.
+bool ReadsBack(double x) {
+    const double y = velmora::ReadInputNum(velmora::InputFieldText(x));
+    return std::fabs(y - x) <= 1e-14 * std::fabs(x);
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     velmora::regional::SetDS(data[0] & 1 ? ',' : '.');
@@ -40,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&raw, data + 1, sizeof raw);
         (void)velmora::RepNum4(raw);
         (void)velmora::RepFix2(raw);
-        if (std::isfinite(raw) && velmora::ReadInputNum(velmora::InputFieldText(raw)) != raw) __builtin_trap();
+        if (std::isfinite(raw) && !ReadsBack(raw)) __builtin_trap();
     }
-    if (velmora::ReadInputNum(velmora::InputFieldText(x)) != x) __builtin_trap();
+    if (!ReadsBack(x)) __builtin_trap();
     return 0;
 }

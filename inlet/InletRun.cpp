@@ -1,0 +1,69 @@
+#include "inlet/InletRun.h"
+
+#include "report/NumFormat.h"
+
+namespace velmora {
+
+int ReadFormInt(const std::string& text) { return TextToInt(DigitsOnly(text)); }
+
+double ReadFormReal(const std::string& text) { return ReadInputNum(text); }
+
+bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
+
+void InletReportStart(ReportBuffer& body) {
+    body.truncate();
+    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+}
+
+void InletReportShow(InletModel& model, const InletForm& form) {
+    ReportAssemble(model.ReportDoc, model.ReportBody, kInletReportTitle, form.EditSystemName);
+}
+
+bool ProjectSection(InletRunContext& run) {
+    run.Text("\\par\\b Название проекта:    " + run.form.EditProjectName + "\\b0\\par ");
+    run.Text("\\par\\b Вариант:    " + VariantText(run.in.Variant) + "\\b0\\par ");
+    return true;
+}
+
+void InletSetDefaults(InletForm& form, InletModel& model) {
+    form = InletForm();
+    model.Input = InletInput();
+    model.Input.Term4 = form.rbExitsToSWViaTambour;
+    InletReportStart(model.ReportBody);
+    InletReportShow(model, form);
+}
+
+bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
+    // Worked on copies: a conversion error leaves the window as it was.
+    InletForm page = form;
+    InletInput in = model.Input;
+    ReportBuffer body;
+    InletReportStart(body);
+
+    bool calculated = false;
+    if (page.PageControlSmk == "tshStart") {
+        in.Variant = VariantFromRadios(page);
+        InletRunContext run{page, in, body, prompt};
+        ProjectSection(run);
+        const InletVariantSteps& steps = InletStepsOf(in.Variant);
+        bool go = true;
+        for (InletSection section : steps.sections) {
+            go = section(run);
+            if (!go) break;
+        }
+        if (go && steps.calculation) {
+            RTFWriteRaw(body, "\\par ");
+            RTFHeading(body, "РАСЧЁТ");
+            steps.calculation(run);
+            calculated = true;
+        }
+    }
+
+    form = std::move(page);
+    model.Input = std::move(in);
+    model.ReportBody = std::move(body);
+    InletReportShow(model, form);
+    return calculated;
+}
+
+}  // namespace velmora

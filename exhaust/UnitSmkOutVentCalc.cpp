@@ -9,20 +9,19 @@ TFormSmkOutVentCalc::TFormSmkOutVentCalc(TFormAbout* about, TFormWPopupTip* tip,
                        QStringLiteral("PopupMenuOutVent"), FanKind::Smoke, true, kExhaustReportTitle},
                       about, tip, parent) {
     setObjectName("FormSmkOutVentCalc");
-    ReportBody.truncate();
-    RTFHeading(ReportBody, "ИСХОДНЫЕ ДАННЫЕ");
-    ReportShow();
+    BindReport(report_.Body, report_.Doc);
+    ExhaustReportStart(form_, report_);
+    ShowReportDoc();
 }
 
-std::string TFormSmkOutVentCalc::ProjectName() const { return {}; }
-std::string TFormSmkOutVentCalc::SystemName() const { return {}; }
-double TFormSmkOutVentCalc::FanFlow() const { return fanL_; }
-double TFormSmkOutVentCalc::FanPressure() const { return fanP_; }
-
 void TFormSmkOutVentCalc::ActionGoNextExecute() {
-    ReportBody.truncate();
-    RTFHeading(ReportBody, "ИСХОДНЫЕ ДАННЫЕ");
-    ReportShow();
+    // The page's controls come with the input page; the frame holds "Подробно".
+    ExhaustForm form = form_;
+    form.cbDetailed = cbDetailed->isChecked();
+    // A conversion error leaves the run before anything changed: the view keeps its document.
+    if (ExhaustRun(form, model_, prompt(), report_) == ExhaustRunResult::NotStartPage) return;
+    form_ = form;
+    ShowReportDoc();
 }
 
 }  // namespace velmora

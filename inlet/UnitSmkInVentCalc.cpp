@@ -7,20 +7,15 @@ TFormSmkInVentCalc::TFormSmkInVentCalc(TFormAbout* about, TFormWPopupTip* tip, Q
                        QStringLiteral("PopupMenuInVent"), FanKind::Supply, false, kInletReportTitle},
                       about, tip, parent) {
     setObjectName("FormSmkInVentCalc");
-    ReportBody.truncate();
-    RTFHeading(ReportBody, "ИСХОДНЫЕ ДАННЫЕ");
-    ReportShow();
+    BindReport(model_.ReportBody, model_.ReportDoc);
+    InletSetDefaults(form_, model_);
+    ShowReportDoc();
 }
 
-std::string TFormSmkInVentCalc::ProjectName() const { return {}; }
-std::string TFormSmkInVentCalc::SystemName() const { return {}; }
-double TFormSmkInVentCalc::FanFlow() const { return fanFlow_; }
-double TFormSmkInVentCalc::FanPressure() const { return fanPress_; }
-
 void TFormSmkInVentCalc::ActionGoNextExecute() {
-    ReportBody.truncate();
-    RTFHeading(ReportBody, "ИСХОДНЫЕ ДАННЫЕ");
-    ReportShow();
+    // A conversion error leaves the run before anything changed: the view keeps its document.
+    InletRun(form_, model_, prompt());
+    ShowReportDoc();
 }
 
 void TFormSmkInVentCalc::FirstActivation() {

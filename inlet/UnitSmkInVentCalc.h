@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inlet/InletForm.h"
+#include "inlet/InletRun.h"
 #include "shell/CalcWindowFrame.h"
 
 namespace velmora {
@@ -10,24 +12,27 @@ class TFormSmkInVentCalc : public CalcWindowFrame {
 public:
     TFormSmkInVentCalc(TFormAbout* about, TFormWPopupTip* tip, QWidget* parent = nullptr);
 
-    std::string ProjectName() const override;
-    std::string SystemName() const override;
-    double FanFlow() const override;
-    double FanPressure() const override;
+    std::string ProjectName() const override { return form_.EditProjectName; }
+    std::string SystemName() const override { return form_.EditSystemName; }
+    double FanFlow() const override { return model_.Input.FanFlow; }
+    double FanPressure() const override { return model_.Input.FanPress; }
 
-    // ActionGoNextExecute: the inlet run.
+    // ActionGoNextExecute: the inlet run on what the page shows.
     void ActionGoNextExecute();
 
     // True until the first activation has applied the variant layout.
     bool LayoutPending() const { return layoutPending_; }
+
+    const InletForm& Form() const { return form_; }
+    const InletModel& Model() const { return model_; }
 
 protected:
     void RunCalculation() override { ActionGoNextExecute(); }
     void FirstActivation() override;
 
 private:
-    double fanFlow_ = 0;
-    double fanPress_ = 0;
+    InletForm form_;
+    InletModel model_;
     bool layoutPending_ = true;
 };
 

@@ -285,9 +285,13 @@ void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
 }
 
 void CalcWindowFrame::ReportShow() {
-    ReportAssemble(ReportDoc, ReportBody, setup_.reportTitle, SystemName());
-    ReportDoc.setPosition(0);
-    view_->loadRtf(ReportDoc.bytes());
+    ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
+    ShowReportDoc();
+}
+
+void CalcWindowFrame::ShowReportDoc() {
+    doc_->setPosition(0);
+    view_->loadRtf(doc_->bytes());
 }
 
 void CalcWindowFrame::bbMenuClick() { PopupMenu->popup(bbMenu->mapToGlobal(QPoint(0, bbMenu->height()))); }
@@ -301,8 +305,8 @@ void CalcWindowFrame::bbSaveToFileClick() {
 
 void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
     const std::string fileName = ReportFileName(chosenName);
-    ReportAssemble(ReportDoc, ReportBody, setup_.reportTitle, SystemName());
-    WriteFileAtomic(fileName, ReportDoc.bytes());
+    ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
+    WriteFileAtomic(fileName, doc_->bytes());
 }
 
 void CalcWindowFrame::ActionNewCalcExecute() { startProgram(QCoreApplication::applicationFilePath()); }

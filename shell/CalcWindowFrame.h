@@ -83,8 +83,9 @@ public:
     void ShowModal();
 
     // ---- state ---------------------------------------------------------------------
-    ReportBuffer ReportBody;
-    ReportBuffer ReportDoc;
+    // The window's two report buffers (held by its model).
+    ReportBuffer& ReportBody() { return *body_; }
+    ReportBuffer& ReportDoc() { return *doc_; }
     std::string FanModulePath;
     std::string LastFanCommand;  // what bbFan composed last
 
@@ -100,6 +101,8 @@ public:
 
     // Assembles the document from ReportBody and shows it.
     void ReportShow();
+    // Shows the document as it was last assembled.
+    void ShowReportDoc();
     // Assembles the document and writes its bytes to the file (".doc" appended
     // when the name has no extension).
     void SaveReportTo(const std::string& chosenName);
@@ -127,6 +130,12 @@ public:
     static constexpr int kWheelStep = 4;
 
 protected:
+    // The buffers the window's calculation writes to.
+    void BindReport(ReportBuffer& body, ReportBuffer& doc) {
+        body_ = &body;
+        doc_ = &doc;
+    }
+
     // The run of the window's calculation (ActionGoNextExecute).
     virtual void RunCalculation() = 0;
     // Loading and saving the project, provided by the window's input page.
@@ -151,6 +160,10 @@ private:
     void buildMenu(const QString& menuName);
 
     Setup setup_;
+    ReportBuffer ownBody_;
+    ReportBuffer ownDoc_;
+    ReportBuffer* body_ = &ownBody_;
+    ReportBuffer* doc_ = &ownDoc_;
     TFormAbout* about_;
     TFormWPopupTip* tip_;
     std::unique_ptr<ReportDisplay> view_;

@@ -131,3 +131,32 @@ TEST(ExhaustForm, ParkingFireplaceFromRoom) {
         EXPECT_EQ(f.EditParkMaxSmkPerim, "18");
     }
 }
+
+TEST(ExhaustForm, RoomSizeModeShowsTheStoredValues) {
+    ScopedDS scoped(',');
+    ExhaustForm f;
+    ExhInput in;
+    in.FloorA = 1e-6;  // stored by an earlier run: shown without an exponent
+    in.RoomW = 4.5;
+    f.EditFloorAreaSH = "999";
+    RoomSizeModeChange(f, in, 1);
+    EXPECT_EQ(in.RSVrnt, 1);
+    EXPECT_EQ(f.cbRoomSizeVariant, 1);
+    EXPECT_EQ(f.EditFloorAreaSH, "0,000001");
+    EXPECT_EQ(ReadInputNum(f.EditFloorAreaSH), 1e-6);
+    EXPECT_EQ(f.EditRoomWidthSH, "4,5");
+    EXPECT_EQ(f.EditRoomWidth, "4");  // the other panel keeps its text
+    in.RoomL = 12345678901234567e3;
+    RoomSizeModeChange(f, in, 0);
+    EXPECT_EQ(in.RSVrnt, 0);
+    EXPECT_EQ(f.EditRoomLength, "12345678901234567000");
+    EXPECT_EQ(ReadInputNum(f.EditRoomLength), in.RoomL);
+    EXPECT_EQ(f.EditRoomWidth, "4,5");
+
+    in.FLoad[2].Mass = 0.0000125;
+    ShowFireLoadMass(f, in, 2);
+    EXPECT_EQ(f.EditFLMass2, "0,0000125");
+
+    EXPECT_EQ(CrdrNoSmkHRangeText("5"), "(от 2 до 2,5 м)");
+    EXPECT_EQ(CrdrNoSmkHRangeText(""), "(от 0 до 0 м)");
+}

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 
 #include "exhaust/ExhInput.h"
 #include "exhaust/ExhaustForm.h"
+#include "exhaust/ExhaustProject.h"
 #include "exhaust/UnitFireLoad.h"
 #include "exhaust/UnitInputStyle.h"
 #include "platform/Errors.h"
@@ -1023,6 +1025,52 @@ void TSmkOutVentPage::TipClick(const QString& tipButtonName) {
     QToolTip::showText(anchor, shown, button);
 }
 
+// ---- project files ------------------------------------------------------------------
+
+const QString TSmkOutVentPage::kOpenProjectTitle = QStringLiteral("Открытие файла проекта расчёта дымоудаления");
+// One file type; ".smkprj" files are read exactly like ".exhprj" ones.
+const QString TSmkOutVentPage::kOpenProjectFilter = QStringLiteral("Проект вытяжной вентиляции (*.exhprj *.smkprj)");
+const QString TSmkOutVentPage::kSaveProjectTitle = QStringLiteral("Сохранение файла проекта расчёта дымоудаления");
+const QString TSmkOutVentPage::kSaveProjectFilter = QStringLiteral("Проект вытяжной вентиляции (*.exhprj)");
+
+bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
+    const QString proposed = Q(ExhaustProposedFileName(form));
+    QString chosen;
+    if (askSaveProjectName) {
+        chosen = askSaveProjectName(proposed);
+    } else {
+        QFileDialog dialog(window(), kSaveProjectTitle, proposed, kSaveProjectFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("exhprj"));
+        dialog.selectFile(proposed);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().first();
+    }
+    if (chosen.isEmpty()) return false;
+    const std::string path = ExhaustProjectPath(S(chosen));
+    return guarded([&] { ExhaustProjectSave(path, form, model_); });
+}
+
+bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
+    const QString chosen = askOpenProjectName
+                               ? askOpenProjectName()
+                               : QFileDialog::getOpenFileName(window(), kOpenProjectTitle, QString(), kOpenProjectFilter);
+    if (chosen.isEmpty()) return false;
+    ExhaustForm loaded = form;
+    if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
+    form = loaded;
+    ProjectLoaded(form);
+    return true;
+}
+
+void TSmkOutVentPage::ProjectLoaded(const ExhaustForm& form) {
+    FormToWidgets(form);
+    // The room-size panel of the loaded mode with the loaded values.
+    cbRoomSizeVariantChange();
+    formFireLoad_->RefillUserCombo();
+    emit projectLoaded();
+}
+
 // ---- errors -------------------------------------------------------------------------
 
 void TSmkOutVentPage::setPrompt(Prompt* prompt) {
@@ -1037,12 +1085,16 @@ void TSmkOutVentPage::showError(const std::string& text) {
         QMessageBox::critical(this, windowTitle(), Q(text));
 }
 
-void TSmkOutVentPage::guarded(const std::function<void()>& handler) {
+bool TSmkOutVentPage::guarded(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const ConversionError& e) {
         showError(e.what());
+    } catch (const FileError& e) {
+        showError(e.what());
     }
+    return false;
 }
 
 }  // namespace velmora

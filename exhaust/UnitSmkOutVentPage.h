@@ -77,6 +77,25 @@ public:
     // Names of the twenty tip buttons in page order.
     static const std::vector<QString>& TipButtonNames();
 
+    // ---- project files ---------------------------------------------------------------
+    static const QString kOpenProjectTitle;
+    static const QString kOpenProjectFilter;
+    static const QString kSaveProjectTitle;
+    static const QString kSaveProjectFilter;
+    // The file dialogs: the save dialog gets the proposed name; empty = cancelled.
+    // Replaceable in tests.
+    std::function<QString(const QString& proposedName)> askSaveProjectName;
+    std::function<QString()> askOpenProjectName;
+    // ActionSaveFileExecute: form holds every control of the window. False when the
+    // dialog was cancelled or the file could not be written (the error is shown).
+    bool SaveProject(const ExhaustForm& form);
+    // ActionOpenFileExecute up to the run: the chosen file fills form, model and
+    // page. False when cancelled or unreadable (shown; then nothing changes).
+    bool OpenProject(ExhaustForm& form);
+    // After a load: controls, layout, slots, room-size panel and user loads follow
+    // the form and the model.
+    void ProjectLoaded(const ExhaustForm& form);
+
     // ---- connections to the window ---------------------------------------------------
     // Shows a tip: anchor in screen coordinates, the tip's text (lines ended by CR).
     std::function<void(QPoint anchor, const std::string& text)> showTip;
@@ -204,6 +223,8 @@ public:
 signals:
     void openProjectRequested();
     void saveProjectRequested();
+    // A project was loaded: the segments of the model changed too.
+    void projectLoaded();
 
 private:
     struct RowSpec;
@@ -224,8 +245,9 @@ private:
     void setGroupFull(QWidget* group, int designHeight, bool full);
     void updateEndSegment();
     void setRadioChecked(QRadioButton* button, bool checked);
-    // Runs a handler; a number that cannot be read is reported, the page stays usable.
-    void guarded(const std::function<void()>& handler);
+    // Runs a handler; a number that cannot be read or a file error is reported and
+    // the page stays usable. False when it was.
+    bool guarded(const std::function<void()>& handler);
     void showError(const std::string& text);
 
     ExhaustModel& model_;

@@ -47,7 +47,9 @@ std::string Row(std::initializer_list<std::string> cells) {
 TEST(OverGndStair, DefaultStairwell) {
     ScopedDS ds(',');
     Page r;
+    r.form.rbOverGndStair = false;  // no variant checked: the above-ground stairwell
     r.go();
+    EXPECT_EQ(r.model.Input.Variant, 0);
     EXPECT_TRUE(r.completed);
     EXPECT_NEAR(r.model.Input.FanFlow, 19058.5961947897, 1e-6);
     EXPECT_NEAR(r.model.Input.FanPress, 153.08618796259893, 1e-9);

@@ -294,8 +294,8 @@ void TFormFireLoad::ButtonUserOkClick() {
             speed = ReadInputNum(S(EditUserFireSpeed->text()));
             burn = ReadInputNum(S(EditUserSBSpeed->text()));
         } catch (const ConversionError& e) {
-            if (prompt_)
-                prompt_->error(e.what());
+            if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+                prompt->error(e.what());
             else
                 QMessageBox::critical(this, windowTitle(), Q(e.what()));
             return;  // the dialog stays open

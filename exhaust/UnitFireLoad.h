@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -38,7 +39,10 @@ public:
     void ButtonUserOkClick();
 
     // Where a value that is no number is reported (a message box when unset).
-    void setPrompt(Prompt* prompt) { prompt_ = prompt; }
+    void setPrompt(Prompt* prompt) {
+        promptSource_ = [prompt] { return prompt; };
+    }
+    void setPromptSource(std::function<Prompt*()> source) { promptSource_ = std::move(source); }
 
     QTabWidget* PageControlFireLoad;
     QWidget* tshStandardFL;
@@ -68,7 +72,7 @@ private:
     void fillUserCombo(int selected);
 
     FireLoads& loads_;
-    Prompt* prompt_ = nullptr;
+    std::function<Prompt*()> promptSource_;
     bool updating_ = false;  // programmatic changes do not run the change handlers
 };
 

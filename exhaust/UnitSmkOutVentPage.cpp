@@ -1074,13 +1074,17 @@ void TSmkOutVentPage::ProjectLoaded(const ExhaustForm& form) {
 // ---- errors -------------------------------------------------------------------------
 
 void TSmkOutVentPage::setPrompt(Prompt* prompt) {
-    prompt_ = prompt;
-    formFireLoad_->setPrompt(prompt);
+    setPromptSource([prompt] { return prompt; });
+}
+
+void TSmkOutVentPage::setPromptSource(std::function<Prompt*()> source) {
+    promptSource_ = source;
+    formFireLoad_->setPromptSource(std::move(source));
 }
 
 void TSmkOutVentPage::showError(const std::string& text) {
-    if (prompt_)
-        prompt_->error(text);
+    if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+        prompt->error(text);
     else
         QMessageBox::critical(this, windowTitle(), Q(text));
 }

@@ -101,7 +101,9 @@ public:
     std::function<void(QPoint anchor, const std::string& text)> showTip;
     // Runs the fire-load dialog modally; true for OK. Replaceable in tests.
     std::function<bool(TFormFireLoad& dialog)> execFireLoadDialog;
+    // Where the page's messages go: a fixed prompt, or the window's current one.
     void setPrompt(Prompt* prompt);
+    void setPromptSource(std::function<Prompt*()> source);
 
     TFormFireLoad* FormFireLoad() const { return formFireLoad_; }
     ExhaustModel& Model() const { return model_; }
@@ -252,7 +254,7 @@ private:
 
     ExhaustModel& model_;
     TFormFireLoad* formFireLoad_;
-    Prompt* prompt_ = nullptr;
+    std::function<Prompt*()> promptSource_;
     std::vector<QButtonGroup*> radioGroups_;
 };
 

@@ -220,7 +220,7 @@ bool StoreyListKeyAllowed(char c) {
 void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
     const bool group = d.EditMode == 2;
     f.EditStoreyName = d.Name;
-    f.SpinEditStoreyQty = 1;
+    if (d.EditMode == 0) f.SpinEditStoreyQty = 1;
     if (d.SegCount < 0) d.SegCount = 0;
     if (d.SegIndex < 0 || d.SegIndex >= d.SegCount) d.SegIndex = 0;
     if (group) {

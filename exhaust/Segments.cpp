@@ -301,11 +301,18 @@ bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& p
     d.ValveF = v.F;
     d.ValveZ = v.Z;
     d.NodeZ = nodeZ;
-    d.HMtrl = MaterialText(f.rgHorPartMaterial);
-    d.HA = ha;
-    d.HB = hb;
-    d.HL = hl;
-    d.HZ = hz;
+    if (d.EditMode == 1 && !d.HorEnabled) {
+        // A middle segment's horizontal part is hidden and belongs to segment 0:
+        // the edits hold texts of an earlier use, so nothing of it is given.
+        d.HMtrl.clear();
+        d.HA = d.HB = d.HL = d.HZ = -1;
+    } else {
+        d.HMtrl = MaterialText(f.rgHorPartMaterial);
+        d.HA = ha;
+        d.HB = hb;
+        d.HL = hl;
+        d.HZ = hz;
+    }
     if (d.WithShaft) {
         d.VMtrl = MaterialText(f.rgVertPartMaterial);
         d.VA = va;

@@ -50,11 +50,23 @@ double MaterialRoughness(int materialIndex) {
 TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body)
     : in_(in), segs_(segments), body_(body), n_(static_cast<int>(segments.size())) {}
 
+namespace {
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 void TExhaustNetwork::Line(std::initializer_list<std::string_view> items) {
     if (!body_) return;
-    std::string s;
-    for (std::string_view item : items) s += RTFEscape(item);
-    RTFWriteRaw(*body_, s);
+    // Numbers and ready-made escapes are ASCII and pass as they are.
+    for (std::string_view item : items) {
+        if (IsAscii(item))
+            RTFWriteRaw(*body_, item);
+        else
+            RTFWriteText(*body_, item);
+    }
 }
 
 std::string TExhaustNetwork::Num2(double x) const { return RepNum2(x); }
@@ -169,6 +181,8 @@ TNetworkResult TExhaustNetwork::Run() {
     res_.RhoIn = 353 / in_.AirTmp;
     res_.TSupply = (in_.AirTmp + in_.OutAirTmp) / 2;
     res_.RhoSupply = 353 / res_.TSupply;
+    // A detailed segment writes about 9 KB, a compact one about 1.5 KB.
+    if (body_) body_->reserve(body_->size() + 4096 + static_cast<size_t>(n_) * (in_.Detailed ? 10240 : 2048));
     ReportBefore();
 
     const double windPress = res_.RhoOut * in_.WindSpeed * in_.WindSpeed;
@@ -183,7 +197,7 @@ TNetworkResult TExhaustNetwork::Run() {
                                                            : in_.SmkG / 0.0001;
         else
             s.ValveV = 0;
-        const bool detail = in_.Detailed && res_.NetOk;
+        const bool detail = body_ && in_.Detailed && res_.NetOk;
         if (detail && k == 0)
             Line({R"(\par\b     Скорость продуктов горения в клапане)",
                   R"(\par     V\sub кл\nosupersub\b0  = G\sub ПГ\nosupersub  / (F\sub кл\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub ) = )",
@@ -300,6 +314,7 @@ TNetworkResult TExhaustNetwork::Run() {
 }
 
 void TExhaustNetwork::ReportBefore() {
+    if (!body_) return;
     Line({R"(\par\par\b Температура наружного воздуха)",
           R"(\par T\sub Н\nosupersub\b0  = t\sub Н\nosupersub  + 273 = \b )", Num2(in_.OutAirTmp), " K"});
     Line({R"(\par\par\b Температура внутреннего воздуха до начала пожара)",
@@ -323,7 +338,7 @@ void TExhaustNetwork::ReportBefore() {
 }
 
 void TExhaustNetwork::ReportSegmentHead(int k) {
-    if (!in_.WithShaft) return;
+    if (!body_ || !in_.WithShaft) return;
     const std::string& name = segs_[k].Storey;
     if (name.empty())
         Line({R"(\par\b Участок )", N(k + 1), R"(:\b0 )"});
@@ -338,6 +353,10 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
     const bool top = IsTop(k);
     const bool middle = k > 0 && !top;
     const bool hor = HasHor();
+    // The loss of the duct from the shaft to the fan counts once it is reported,
+    // and it is reported in either form of the report.
+    if (hor && shaft && top) res_.TopHor = true;
+    if (!body_) return;
 
     if (d && shaft) {
         if (top)
@@ -430,7 +449,6 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
         if (shaft && top) {
             Line({R"(\par\b     Потери давления в горизонтальном воздуховоде от шахты до вентилятора)",
                   R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"});
-            res_.TopHor = true;
         } else if (shaft) {
             Line({R"(\par\b     Потери давления трения горизонтального участка)",
                   R"(\par     \u0916?P\sub ВВ\nosupersub\b0  = )"});
@@ -473,6 +491,7 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
 }
 
 void TExhaustNetwork::ReportFinal() {
+    if (!body_) return;
     const bool shaft = in_.WithShaft;
     Line({R"(\par\par\b\ul Массовый расход продуктов горения\ul0)",
           shaft ? R"(\par G\sub Ш\nosupersub\b0  = \b )" : R"(\par G\sub сети\nosupersub\b0  = \b )",

@@ -30,7 +30,9 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 void SignificantDigits(double x, int count, std::string& digits, int& exponent) {
     char buf[128];
     // 40 exact digits are enough to decide every rounding of up to 17 digits.
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
+    // to_chars gives the same exact digits as printf's "%.40e", several times faster.
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 40);
+    *res.ptr = '\0';
     std::string all;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "exhaust/UnitMessagePrompt.h"
+#include "shell/GuiPrompt.h"
 #include "exhaust/UnitShaftSegment.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -135,7 +135,7 @@ TFormShaftSegment& TSegmentList::Editor() {
 
 Prompt& TSegmentList::prompt() {
     if (prompt_) return *prompt_;
-    if (!fallbackPrompt_) fallbackPrompt_ = std::make_unique<MessageBoxPrompt>(this);
+    if (!fallbackPrompt_) fallbackPrompt_ = std::make_unique<GuiPrompt>(this);
     return *fallbackPrompt_;
 }
 

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "exhaust/UnitMessagePrompt.h"
+#include "shell/GuiPrompt.h"
 #include "exhaust/UnitPartResistCoef.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
@@ -425,7 +425,7 @@ void TFormShaftSegment::addResistCoef(QLineEdit* edit) {
     try {
         edit->setText(Utf8(AddResistCoef(Std(edit->text()), dialog.SelectedValue)));
     } catch (const ConversionError& e) {
-        MessageBoxPrompt fallback(this);
+        GuiPrompt fallback(this);
         (prompt_ ? *prompt_ : static_cast<Prompt&>(fallback)).error(e.what());
     }
 }
@@ -455,7 +455,7 @@ void TFormShaftSegment::rbStoreysClick() {
 }
 
 void TFormShaftSegment::OKBtnClick() {
-    MessageBoxPrompt fallback(this);
+    GuiPrompt fallback(this);
     Prompt& prompt = prompt_ ? *prompt_ : static_cast<Prompt&>(fallback);
     const TSegmentEditorFields f = readFields();
     std::string focus;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace velmora {
+
+namespace inletpage {
+struct PageBlock;
+}
+struct InletForm;
+struct InletInput;
+class Prompt;
+
+// The input page of the inlet window: the panels and groups of all five variants
+// stacked from the top, built from the row tables of UnitSmkInVentPageRows, and
+// the page's own behaviour (variant layout, outer wall, storey exits, cut storey,
+// lift and tambour layouts, hints and tips). The page works on the window's
+// input record, which holds what a switched group restores (SWQty, CutFloor) and
+// the conditions the handlers store.
+class TSmkInVentPage : public QWidget {
+    Q_OBJECT
+public:
+    TSmkInVentPage(InletInput& input, QWidget* parent = nullptr);
+
+    // ---- controls by name -----------------------------------------------------------
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QLineEdit* edit(const QString& name) const;
+    QRadioButton* radio(const QString& name) const;
+    QGroupBox* group(const QString& name) const;
+    QToolButton* button(const QString& name) const;
+
+    // ---- the binding with InletForm (one table, both directions) --------------------
+    // The page as the form: every edit's text and every radio button's state.
+    void ReadForm(InletForm& form) const;
+    // Shows the form: radio buttons first (their handlers run as a click would),
+    // then the texts of the edits.
+    void WriteForm(const InletForm& form);
+
+    // ---- behaviour -----------------------------------------------------------------
+    void rbCalcVariantClick();       // variant layout
+    void rbSWJoinWallClick();        // outer wall
+    void rbExitsToSWViaDoorClick();  // storey exits
+    void EditSWCuttingFloorChange(); // cut storey
+    void rbLiftOGClick();            // shaft kind
+    void LiftLayout();               // the lift layout of the condition buttons
+    void rbTmbrVarClick();           // tambour layout
+    void TipClick(const QString& tipButton);
+
+    // Height a group had when the page was created (0 for a group not recorded).
+    int DesignHeight(const QString& groupName) const { return designHeights_.value(groupName); }
+    // Whether a panel or group is collapsed to a sliver.
+    bool IsCollapsed(const QString& name) const;
+    // Whether an input of a switchable group is switched on.
+    bool IsSwitchedOn(const QString& controlName) const;
+
+    // Where the tips go: anchor in screen coordinates, title, text (lines ended by CR).
+    std::function<void(QPoint, const std::string&, const std::string&)> showTip;
+    // Where a conversion error of the cut storey field is shown; none: ignored.
+    void setPrompt(Prompt* prompt) { prompt_ = prompt; }
+
+signals:
+    void openProjectRequested();
+    void saveProjectRequested();
+
+private:
+    void build();
+        QWidget* buildGroup(const inletpage::PageBlock& block);
+    void connectHandlers();
+    void setHints();
+    void registerControl(QWidget* w, const QString& name);
+
+    void collapse(const QString& name, int height = 1);
+    void restoreGroup(const QString& name);
+    void restorePanel(const QString& name);
+    void switchGroup(int id, bool on);
+    void setEditColour(QLineEdit* e, bool on);
+
+    InletInput& in_;
+    Prompt* prompt_ = nullptr;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, int> designHeights_;
+};
+
+}  // namespace velmora

@@ -112,6 +112,8 @@ struct ExhInput {
     double SmkL = 0;    // m³/h
     double FanL = 0;    // m³/h
     double FanP = 0;    // Pa
+    bool NetOk = false;     // every network segment was solved in the last run
+    bool CalcDone = false;  // a network calculation has run in this window
 };
 
 // What an exhaust window owns besides its controls.

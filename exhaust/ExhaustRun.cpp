@@ -1,5 +1,7 @@
 #include "exhaust/ExhaustRun.h"
 
+#include "exhaust/Network.h"
+
 namespace velmora {
 
 namespace {
@@ -64,7 +66,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     if (!ok) return ExhaustRunResult::Stopped;
 
     ExhVariantCalc(model.In, report.Body);
-    // The network calculation and its report follow the variant here.
+    ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     ExhaustReportShow(form, report);
     return ExhaustRunResult::Completed;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exhaust/ExhInput.h"
 #include "report/NumFormat.h"
 #include "report/ReportRtf.h"
 
@@ -518,6 +519,29 @@ void TExhaustNetwork::ReportFinal() {
 
 TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, ReportBuffer* body) {
     return TExhaustNetwork(in, segments, body).Run();
+}
+
+void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body) {
+    TNetworkInput net;
+    net.Variant = in.Variant;
+    net.Floor1Lvl = in.Floor1Lvl;
+    net.AirTmp = in.AirTmp;
+    net.OutAirTmp = in.OutAirTmp;
+    net.WindSpeed = in.WindSpeed;
+    net.WithShaft = in.WithShaft;
+    net.EndExhaust = in.EndExhaust;
+    net.ConDuctResist = in.ConDuctResist;
+    net.ExhaustGasSpeed = in.ExhaustGasSpeed;
+    net.HasExitSpeed = in.HasExitSpeed;
+    net.SmkG = in.SmkG;
+    net.SmkT = in.SmkT;
+    net.SmkRho = in.SmkRho;
+    net.Detailed = detailed;
+    const TNetworkResult r = NetworkCalc(net, in.Segments, &body);
+    in.FanL = r.FanL;
+    in.FanP = r.FanP;
+    in.NetOk = r.NetOk;
+    in.CalcDone = r.CalcDone;
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class ReportBuffer;
+struct ExhInput;
 
 // What the network calculation takes from the input record and the variant
 // calculation. Temperatures in kelvin.
@@ -160,5 +161,9 @@ private:
 
 // Runs the network calculation on the segments; see TExhaustNetwork.
 TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, ReportBuffer* body);
+
+// Step 11 of a run: the network of the record's segments after the variant
+// calculation; sets FanL, FanP, NetOk and CalcDone of the record.
+void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body);
 
 }  // namespace velmora

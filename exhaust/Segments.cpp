@@ -1,5 +1,11 @@
 #include "exhaust/Segments.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "platform/Prompt.h"
+#include "report/NumFormat.h"
+
 namespace velmora {
 
 TSegments NewWindowSegments() { return TSegments(2); }
@@ -138,6 +144,482 @@ std::int32_t MaterialIndex(std::string_view name) {
     if (name.starts_with("К")) return 3;
     if (name.starts_with("Ш")) return 4;
     return 0;
+}
+
+// ---- the segment editor -------------------------------------------------------
+
+namespace {
+
+int MaterialSelection(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(kMaterialNames.size()); ++i)
+        if (kMaterialNames[i] == name) return i;
+    return -1;
+}
+
+std::string MaterialText(int selection) {
+    if (selection < 0 || selection >= static_cast<int>(kMaterialNames.size())) return {};
+    return std::string(kMaterialNames[selection]);
+}
+
+// A part's edit in the editor: in group mode an empty edit means "not given".
+double ReadPartEdit(const std::string& text, bool group) {
+    if (group && text.empty()) return -1;
+    return ReadInputNum(text);
+}
+
+}  // namespace
+
+std::string SegmentEditorCaption(const TSegmentDialog& d) {
+    switch (d.EditMode) {
+        case 1: return "Параметры участка сети " + std::to_string(d.SegIndex + 1);
+        case 2: return "Параметры участка сети - Группа";
+        default: return "Параметры участка сети - Новый";
+    }
+}
+
+void SegmentEditorValveSizeChange(TSegmentDialog& d, TSegmentEditorFields& f) {
+    const TValveChoice v = ValveFromRow(f.cbValveSize, f.cbValveDriveOutside);
+    d.ValveW = v.W;
+    d.ValveH = v.H;
+    d.ValveDO = v.DriveOutside;
+    d.ValveF = v.F;
+    d.ValveZ = v.Z;
+    f.LabValveArea = InputFieldText(v.F) + " м²";
+    f.LabValveZ = InputFieldText(v.Z);
+    f.EditHorPartA = f.EditVertPartA = InputFieldText(v.W / 1000.0);
+    f.EditHorPartB = f.EditVertPartB = InputFieldText(v.H / 1000.0);
+}
+
+std::string AllStoreysText(int segCount) {
+    if (segCount <= 0) return {};
+    if (segCount == 1) return "1";
+    if (segCount == 2) return "1, 2";
+    return "1 - " + std::to_string(segCount);
+}
+
+void SegmentEditorStoreyChoice(const TSegmentDialog& d, TSegmentEditorFields& f) {
+    if (f.rbAllStoreys) {
+        f.EditStoreys = AllStoreysText(d.SegCount);
+        f.EditStoreysEnabled = false;
+    } else if (f.rbCurStorey) {
+        f.EditStoreys = std::to_string(d.SegIndex + 1);
+        f.EditStoreysEnabled = false;
+    } else {
+        f.EditStoreysEnabled = true;
+    }
+}
+
+void SegmentEditorMaterialBox(bool checked, int& materialSelection) {
+    materialSelection = checked ? 0 : -1;
+}
+
+bool StoreyListKeyAllowed(char c) {
+    return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == ' ' || c == '\b';
+}
+
+void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
+    const bool group = d.EditMode == 2;
+    f.EditStoreyName = d.Name;
+    f.SpinEditStoreyQty = 1;
+    if (d.SegCount < 0) d.SegCount = 0;
+    if (d.SegIndex < 0 || d.SegIndex >= d.SegCount) d.SegIndex = 0;
+    if (group) {
+        f.rbAllStoreys = false;
+        f.rbCurStorey = true;
+        f.rbStoreys = false;
+        SegmentEditorStoreyChoice(d, f);
+    }
+    const int row = FindValveSize(d.ValveW, d.ValveH);
+    f.cbValveSize = row < 0 ? 0 : row;
+    f.cbValveDriveOutside = d.ValveDO;
+    SegmentEditorValveSizeChange(d, f);
+    f.EditNodeZ = InputFieldText(d.NodeZ);
+
+    if (d.HorEnabled) {
+        if (group) {
+            f.EditHorPartA.clear();
+            f.EditHorPartB.clear();
+            f.EditHorPartL.clear();
+            f.EditHorPartZ.clear();
+            f.rgHorPartMaterial = -1;
+            f.cbHorPartMaterial = false;
+        } else {
+            f.EditHorPartA = InputFieldText(d.HA);
+            f.EditHorPartB = InputFieldText(d.HB);
+            f.EditHorPartL = InputFieldText(d.HL);
+            f.EditHorPartZ = InputFieldText(d.HZ);
+            const int m = MaterialSelection(d.HMtrl);
+            if (m >= 0) f.rgHorPartMaterial = m;
+        }
+    }
+    if (d.WithShaft) {
+        if (group) {
+            f.EditVertPartA.clear();
+            f.EditVertPartB.clear();
+            f.EditVertPartL.clear();
+            f.EditVertPartZ.clear();
+            f.rgVertPartMaterial = -1;
+            f.cbVertPartMaterial = false;
+        } else {
+            f.EditVertPartA = InputFieldText(d.VA);
+            f.EditVertPartB = InputFieldText(d.VB);
+            f.EditVertPartL = InputFieldText(d.VL);
+            f.EditVertPartZ = InputFieldText(d.VZ);
+            const int m = MaterialSelection(d.VMtrl);
+            if (m >= 0) f.rgVertPartMaterial = m;
+        }
+    }
+}
+
+bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& prompt, std::string* focus) {
+    const bool group = d.EditMode == 2;
+    // Read everything first: a text that is no number changes nothing.
+    const double nodeZ = ReadInputNum(f.EditNodeZ);
+    const double ha = ReadPartEdit(f.EditHorPartA, group);
+    const double hb = ReadPartEdit(f.EditHorPartB, group);
+    const double hl = ReadPartEdit(f.EditHorPartL, group);
+    const double hz = ReadPartEdit(f.EditHorPartZ, group);
+    double va = d.VA, vb = d.VB, vl = d.VL, vz = d.VZ;
+    if (d.WithShaft) {
+        va = ReadPartEdit(f.EditVertPartA, group);
+        vb = ReadPartEdit(f.EditVertPartB, group);
+        vl = ReadPartEdit(f.EditVertPartL, group);
+        vz = ReadPartEdit(f.EditVertPartZ, group);
+        if (!group && (va <= 0 || vb <= 0 || vl <= 0)) {
+            prompt.warning("Необходимо задать для вертикального участка\rразмеры > 0.");
+            if (focus) *focus = va <= 0 ? "EditVertPartA" : vb <= 0 ? "EditVertPartB" : "EditVertPartL";
+            return false;
+        }
+    }
+
+    d.Name = group ? std::string(kKeepStoreyName) : f.EditStoreyName;
+    d.StoreyQty = std::max(1, f.SpinEditStoreyQty);
+    const TValveChoice v = ValveFromRow(f.cbValveSize, f.cbValveDriveOutside);
+    d.ValveW = v.W;
+    d.ValveH = v.H;
+    d.ValveDO = v.DriveOutside;
+    d.ValveF = v.F;
+    d.ValveZ = v.Z;
+    d.NodeZ = nodeZ;
+    d.HMtrl = MaterialText(f.rgHorPartMaterial);
+    d.HA = ha;
+    d.HB = hb;
+    d.HL = hl;
+    d.HZ = hz;
+    if (d.WithShaft) {
+        d.VMtrl = MaterialText(f.rgVertPartMaterial);
+        d.VA = va;
+        d.VB = vb;
+        d.VL = vl;
+        d.VZ = vz;
+    }
+    BuildGroupSelection(d, f.EditStoreys);
+    return true;
+}
+
+// ---- storey lists of the group edit -------------------------------------------
+
+std::string NormalizeStoreyList(std::string_view text) {
+    std::string out;
+    int state = 0;
+    for (char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        switch (state) {
+            case 0:
+                if (digit) {
+                    out += c;
+                    state = 1;
+                }
+                break;
+            case 1:
+            case 2:
+                if (digit) {
+                    out += c;
+                } else if (c == ',') {
+                    out += c;
+                    state = 1;
+                } else if (c == '-') {
+                    out += c;
+                    state = 2;
+                } else {
+                    state = state == 1 ? 3 : 0;
+                }
+                break;
+            case 3:
+                if (digit) {
+                    out += ',';
+                    out += c;
+                    state = 1;
+                } else if (c == ',') {
+                    out += c;
+                    state = 1;
+                } else if (c == '-') {
+                    out += c;
+                    state = 2;
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A run of digits as a 32-bit number (a longer run saturates).
+int ReadDigits(std::string_view s, std::size_t& i) {
+    long long v = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+        v = std::min<long long>(v * 10 + (s[i] - '0'), INT_MAX);
+        ++i;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool NextStoreyRange(std::string_view s, std::size_t& pos, int& from, int& to) {
+    from = to = 0;
+    std::size_t i = pos - 1;  // pos counts from 1
+    if (pos < 1 || i >= s.size()) return false;
+    while (i < s.size() && !IsDigit(s[i])) ++i;
+    if (i >= s.size()) {
+        pos = i + 1;
+        return false;
+    }
+    from = to = ReadDigits(s, i);
+    if (i < s.size()) {
+        if (s[i] == '-') {
+            ++i;
+            if (i < s.size() && IsDigit(s[i])) to = std::max(from, ReadDigits(s, i));
+        } else {
+            ++i;
+        }
+    }
+    pos = i + 1;
+    return true;
+}
+
+void BuildGroupSelection(TSegmentDialog& d, std::string_view storeys) {
+    d.SelIndexes.clear();
+    if (d.EditMode != 2) return;
+    const std::string s = NormalizeStoreyList(storeys);
+    std::size_t pos = 1;
+    int from = 0, to = 0;
+    while (NextStoreyRange(s, pos, from, to)) {
+        from -= 1;
+        to -= 1;
+        if (to < from) to = from;
+        for (long long k = from; k <= to; ++k)
+            if (k >= 0 && k < d.SegCount) d.SelIndexes.push_back(static_cast<int>(k));
+    }
+}
+
+// ---- the list and its operations ---------------------------------------------
+
+void ApplyDialogToSegment(TSegments& segs, const TSegmentDialog& d, int i) {
+    if (i < 0 || i >= static_cast<int>(segs.size())) return;
+    Ychastok_record& s = segs[i];
+    if (d.Name != kKeepStoreyName) s.Storey = d.Name;
+    if (d.EditMode != 2) {
+        s.ValveW = d.ValveW;
+        s.ValveH = d.ValveH;
+        s.ValveDO = d.ValveDO;
+        s.ValveF = d.ValveF;
+        s.ValveZ = d.ValveZ;
+        s.NodeZ = d.NodeZ;
+    }
+    auto take = [](double& field, double value) {
+        if (value >= 0) field = value;
+    };
+    take(s.HA, d.HA);
+    take(s.HB, d.HB);
+    take(s.HL, d.HL);
+    take(s.HZ, d.HZ);
+    take(s.VA, d.VA);
+    take(s.VB, d.VB);
+    take(s.VL, d.VL);
+    take(s.VZ, d.VZ);
+    if (!d.HMtrl.empty()) {
+        s.HMtrl = d.HMtrl;
+        s.HMtrlIdx = MaterialIndex(d.HMtrl);
+    }
+    if (!d.VMtrl.empty()) {
+        s.VMtrl = d.VMtrl;
+        s.VMtrlIdx = MaterialIndex(d.VMtrl);
+    }
+}
+
+void PropagateFirstSegment(TSegments& segs) {
+    const int n = static_cast<int>(segs.size());
+    if (n < 3) return;
+    const Ychastok_record& f = segs[0];
+    for (int i = 1; i <= n - 2; ++i) {
+        Ychastok_record& s = segs[i];
+        s.ValveW = f.ValveW;
+        s.ValveH = f.ValveH;
+        s.ValveDO = f.ValveDO;
+        s.ValveF = f.ValveF;
+        s.ValveZ = f.ValveZ;
+        s.NodeZ = f.NodeZ;
+        s.HA = f.HA;
+        s.HB = f.HB;
+        s.HF = f.HF;
+        s.HL = f.HL;
+        s.HZ = f.HZ;
+        s.HMtrl = f.HMtrl;
+        s.HMtrlIdx = f.HMtrlIdx;
+    }
+}
+
+int SegmentOfListItem(int n, int itemIndex) { return n - itemIndex - 1; }
+
+int ListItemOfSegment(int n, int segment) {
+    if (segment < 0 || segment >= n) return 0;
+    return n - segment - 1;
+}
+
+TSegmentButtons UpdateSegmentButtons(bool withShaft, int n, int sel) {
+    TSegmentButtons b;
+    if (withShaft) {
+        b.Add = true;
+        b.Remove = sel > 0 && sel < n - 1;
+        b.Edit = b.Group = n > 0;
+    } else {
+        b.Edit = n > 0;
+    }
+    return b;
+}
+
+int SegmentPicture(bool withShaft, int n, int idx, bool selected) {
+    int pic = 2;
+    if (idx == 0)
+        pic = withShaft ? 0 : 6;
+    else if (idx == n - 1)
+        pic = 4;
+    return pic + (selected ? 1 : 0);
+}
+
+std::vector<std::string> SegmentListLines(const Ychastok_record& s, bool withShaft) {
+    std::vector<std::string> lines;
+    if (s.HA > 0 && s.HB > 0 && s.HL > 0)
+        lines.push_back("Гор.:  " + RepNum2(s.HA) + " x " + RepNum2(s.HB) + " x " + RepNum2(s.HL) + " м,  " + s.HMtrl);
+    if (withShaft && s.VA > 0 && s.VB > 0 && s.VL > 0)
+        lines.push_back("Вер.:  " + RepNum2(s.VA) + " x " + RepNum2(s.VB) + " x " + RepNum2(s.VL) + " м,  " + s.VMtrl);
+    return lines;
+}
+
+bool PrepareAddSegments(const TSegments& segs, bool withShaft, int sel, TSegmentDialog& d, int& ins) {
+    const int n = static_cast<int>(segs.size());
+    if (n > 0) {
+        if (sel < 0 || sel > n) return false;
+        if (sel == 0) sel = 1;  // nothing goes below the fire storey
+        ins = sel;
+    } else {
+        ins = 0;
+    }
+    d.EditMode = 0;
+    d.Name.clear();
+    d.IsFirst = false;
+    d.HorEnabled = false;
+    d.WithShaft = withShaft;
+    d.ValveW = n > 0 ? segs[n - 1].ValveW : 800;
+    d.ValveH = n > 0 ? segs[n - 1].ValveH : 600;
+    d.HA = d.VA = d.ValveW / 1000.0;
+    d.HB = d.VB = d.ValveH / 1000.0;
+    d.HL = 0;
+    d.HZ = 0;
+    d.VL = 3;
+    d.VZ = 0;
+    d.HMtrl = d.VMtrl = std::string(kMaterialNames[0]);
+    return true;
+}
+
+int AddSegments(TSegments& segs, const TSegmentDialog& d, int ins) {
+    const int n = static_cast<int>(segs.size());
+    const int qty = std::max(1, d.StoreyQty);
+    ins = std::clamp(ins, 0, n);
+    segs.resize(n + qty);
+    for (int i = n - 1; i >= ins; --i) segs[i + qty] = segs[i];
+    for (int i = ins; i < ins + qty; ++i) ApplyDialogToSegment(segs, d, i);
+    PropagateFirstSegment(segs);
+    return ins;
+}
+
+bool PrepareEditSegment(const TSegments& segs, bool withShaft, int sel, TSegmentDialog& d) {
+    const int n = static_cast<int>(segs.size());
+    if (sel < 0 || sel >= n) return false;
+    const Ychastok_record& s = segs[sel];
+    d.Name = s.Storey;
+    d.IsFirst = sel == 0;
+    d.HorEnabled = sel == 0 || sel == n - 1;
+    d.WithShaft = withShaft;
+    d.ValveW = s.ValveW;
+    d.ValveH = s.ValveH;
+    d.ValveDO = s.ValveDO;
+    d.ValveZ = s.ValveZ;
+    d.NodeZ = s.NodeZ;
+    d.HA = s.HA;
+    d.HB = s.HB;
+    d.HL = s.HL;
+    d.HZ = s.HZ;
+    d.HMtrl = s.HMtrl;
+    d.VA = s.VA;
+    d.VB = s.VB;
+    d.VL = s.VL;
+    d.VZ = s.VZ;
+    d.VMtrl = s.VMtrl;
+    d.EditMode = 1;
+    d.SegIndex = sel;
+    return true;
+}
+
+void EditSegment(TSegments& segs, const TSegmentDialog& d, int sel) {
+    ApplyDialogToSegment(segs, d, sel);
+    if (sel == 0) PropagateFirstSegment(segs);
+}
+
+bool PrepareGroupEdit(const TSegments& segs, int sel, TSegmentDialog& d) {
+    const int n = static_cast<int>(segs.size());
+    if (sel < 0 || sel >= n) return false;
+    d.Name = segs[sel].Storey;
+    d.EditMode = 2;
+    d.IsFirst = false;
+    d.HorEnabled = true;
+    d.SegCount = n;
+    d.SegIndex = sel;
+    return true;
+}
+
+void GroupEditSegments(TSegments& segs, const TSegmentDialog& d) {
+    for (int k : d.SelIndexes) ApplyDialogToSegment(segs, d, k);
+}
+
+bool CanRemoveSegment(int n, int sel) { return sel > 0 && sel < n - 1; }
+
+std::string RemoveSegmentQuestion(int sel) { return "Удалить участок " + std::to_string(sel + 1) + " сети?"; }
+
+void RemoveSegment(TSegments& segs, int sel) {
+    if (!CanRemoveSegment(static_cast<int>(segs.size()), sel)) return;
+    segs.erase(segs.begin() + sel);
+    PropagateFirstSegment(segs);
+}
+
+bool ShaftToggle(bool box, bool& withShaft, TSegments& segs, TSegments& saved) {
+    if (box == withShaft) return false;
+    withShaft = box;
+    if (!box) {
+        saved = segs;
+        if (segs.size() > 1) segs.resize(1);
+    } else {
+        // A saved list that is empty (the shaft went off on an empty list) must
+        // not take segment 0 with it.
+        const std::size_t m = std::max(saved.size(), std::min<std::size_t>(segs.size(), 1));
+        segs.resize(m);
+        for (std::size_t i = 1; i < saved.size(); ++i) segs[i] = saved[i];
+    }
+    return true;
 }
 
 }  // namespace velmora

@@ -97,6 +97,10 @@ struct InletForm {
 
     // The active page of PageControlSmk; the calculation runs only on tshStart.
     std::string PageControlSmk = "tshStart";
+
+    // The control a run hands the input focus to (a value it refused); empty
+    // when the run leaves the focus where it is.
+    std::string FocusControl;
 };
 
 // Control name <-> form member, in page order.

@@ -36,6 +36,7 @@ void InletSetDefaults(InletForm& form, InletModel& model) {
 bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     // Worked on copies: a conversion error leaves the window as it was.
     InletForm page = form;
+    page.FocusControl.clear();
     InletInput in = model.Input;
     ReportBuffer body;
     InletReportStart(body);

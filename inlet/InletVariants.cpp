@@ -2,21 +2,25 @@
 // Each variant's sections and calculation live in the variant's own files; this
 // table is the one place that ties them to the variant index.
 #include "inlet/InletRun.h"
+#include "inlet/LiftShaft.h"
+#include "inlet/SafeZones.h"
+#include "inlet/Stairwell.h"
+#include "inlet/TambourLocks.h"
 
 namespace velmora {
 
 const InletVariantSteps& InletStepsOf(int variant) {
     static const InletVariantSteps kSteps[kInletVariantCount] = {
         // 0 SW-OG: conditions and building; air and stairwell; exit, doors, windows, fan data
-        {{}, nullptr},
+        {{OGConditionsSection, StairAirSection, StairDoorsSection}, OGStairCalc},
         // 1 SW-UG: conditions and underground building; air and stairwell; exit, doors, fan data
-        {{}, nullptr},
+        {{UGConditionsSection, StairAirSection, StairDoorsSection}, UGStairCalc},
         // 2 LIFT: conditions and building; shaft; air and fan data
-        {{}, nullptr},
+        {{LiftConditionsSection, LiftShaftSection, LiftAirSection}, LiftCalc},
         // 3 TAMBOUR: conditions; building and air; tambour-lock parameters
-        {{}, nullptr},
+        {{TmbrConditionsSection, TmbrBuildingSection, TmbrParamsSection}, TmbrCalc},
         // 4 ZONE: building, air and room parameters
-        {{}, nullptr},
+        {{ZoneInputSection}, ZoneCalc},
     };
     return kSteps[variant >= 0 && variant < kInletVariantCount ? variant : 0];
 }

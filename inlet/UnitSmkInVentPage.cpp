@@ -1,6 +1,7 @@
 #include "inlet/UnitSmkInVentPage.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +18,9 @@
 
 #include "inlet/InletForm.h"
 #include "inlet/InletInput.h"
+#include "inlet/InletProject.h"
+#include "inlet/InletRun.h"
+#include "inlet/TambourLocks.h"
 #include "inlet/UnitSmkInVentPageRows.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
@@ -68,18 +73,31 @@ QIcon TipIcon() {
     return icon;
 }
 
-// kTmbrVariant 7 is the air curtain (the only kind-3 choice).
-int TmbrKindIsAirCurtain(int tmbrVariant) { return tmbrVariant == 7 ? kAirCurtainKind : 0; }
-
 }  // namespace
 
-TSmkInVentPage::TSmkInVentPage(InletInput& input, QWidget* parent) : QWidget(parent), in_(input) {
+TSmkInVentPage::TSmkInVentPage(InletModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), in_(model.Input) {
     setObjectName(QStringLiteral("PageInlet"));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
     setFont(f);
     build();
     connectHandlers();
+    askSaveFileName = [this](const QString& title, const QString& filter, const QString& proposed) {
+        QFileDialog dialog(this, title, proposed, filter);
+        dialog.setObjectName(QStringLiteral("SaveDialogFile"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog adds the extension itself, so it asks about the name written.
+        dialog.setDefaultSuffix(QString::fromUtf8(kInletProjectExt + 1));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    askOpenFileName = [this](const QString& title, const QString& filter) {
+        QFileDialog dialog(this, title, QString(), filter);
+        dialog.setObjectName(QStringLiteral("OpenDialogFile"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
 
     // A new window: the defaults, the design heights, the hints and the rules that
     // the defaults set off.
@@ -337,7 +355,7 @@ void TSmkInVentPage::ReadForm(InletForm& form) const {
     for (const InletRadioBinding& b : InletFormRadios()) form.*b.member = radio(Q(b.name))->isChecked();
 }
 
-void TSmkInVentPage::WriteForm(const InletForm& form) {
+void TSmkInVentPage::WriteForm(const InletForm& form, bool switchedTexts) {
     // Checking runs the button's handler, as a click would; a group the form leaves
     // without a checked button is cleared after.
     for (const InletRadioBinding& b : InletFormRadios())
@@ -350,7 +368,13 @@ void TSmkInVentPage::WriteForm(const InletForm& form) {
             rb->setAutoExclusive(true);
         }
     }
+    QStringList keep;
+    if (!switchedTexts)
+        for (const SwitchGroup& g : SwitchGroups())
+            if (g.text != SwitchText::Unchanged)
+                for (const char* name : g.controls) keep << Q(name);
     for (const InletEditBinding& b : InletFormEdits()) {
+        if (keep.contains(Q(b.name))) continue;
         QLineEdit* e = edit(Q(b.name));
         const QString text = QString::fromStdString(form.*b.member);
         if (e->text() != text) e->setText(text);
@@ -506,7 +530,7 @@ void TSmkInVentPage::rbTmbrVarClick() {
     InletForm f;
     ReadForm(f);
     in_.TmbrVariant = TmbrVariantFromRadios(f);
-    if (TmbrKindIsAirCurtain(in_.TmbrVariant) == kAirCurtainKind) {
+    if (TmbrKindOf(in_.TmbrVariant) == kAirCurtainKind) {
         collapse(QStringLiteral("gbTmbrTambourParams"));
         restoreGroup(QStringLiteral("gbTmbrScreenParams"));
         collapse(QStringLiteral("gbTmbrFanSelect"), 2);
@@ -526,6 +550,59 @@ void TSmkInVentPage::TipClick(const QString& tipButton) {
     // tip opens left of the input groups, over the report.
     const QPoint anchor = b->parentWidget()->mapToGlobal(QPoint(0, b->y()));
     showTip(anchor, std::string(), it->text);
+}
+
+// ---- commands ----------------------------------------------------------------------------
+
+bool TSmkInVentPage::RunCalculation(Prompt& prompt) {
+    InletForm form;
+    ReadForm(form);
+    form.PageControlSmk = "tshStart";  // the page holding every input is the active one
+    const bool calculated = InletRun(form, model_, prompt);
+    WriteForm(form);
+    if (QWidget* w = control(QString::fromStdString(form.FocusControl))) {
+        w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    }
+    return calculated;
+}
+
+void TSmkInVentPage::SaveProject(const std::string& path) {
+    InletForm form;
+    ReadForm(form);
+    InletProjectSave(path, form, in_);
+}
+
+void TSmkInVentPage::LoadProject(const std::string& path) {
+    InletForm form;
+    ReadForm(form);
+    InletInput in = in_;
+    InletProjectLoad(path, form, in);  // throws before anything changed
+    in_ = in;
+    // Only the above-ground stairwell's file carries the stairwell count and the
+    // cut storey; after another variant's load they keep what the switched groups
+    // made of them, as when the file's buttons are checked one by one.
+    WriteForm(form, VariantFromRadios(form) == kVariantOverGndStair);
+}
+
+bool TSmkInVentPage::ActionSaveFileExecute() {
+    InletForm form;
+    ReadForm(form);
+    const QString chosen =
+        askSaveFileName(QStringLiteral("Сохранение файла проекта расчёта дымоудаления"),
+                        QStringLiteral("Проект приточной вентиляции (*.incprj)"),
+                        QString::fromStdString(InletProposedFileName(form)));
+    if (chosen.isEmpty()) return false;
+    SaveProject(InletProjectPath(chosen.toStdString()));
+    return true;
+}
+
+bool TSmkInVentPage::ActionOpenFileExecute() {
+    const QString chosen = askOpenFileName(QStringLiteral("Открытие файла проекта расчёта дымоудаления"),
+                                           QStringLiteral("Проект приточной вентиляции (*.incprj *.isrprj)"));
+    if (chosen.isEmpty()) return false;
+    LoadProject(chosen.toStdString());
+    return true;
 }
 
 }  // namespace velmora

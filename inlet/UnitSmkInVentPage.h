@@ -19,6 +19,7 @@ struct PageBlock;
 }
 struct InletForm;
 struct InletInput;
+struct InletModel;
 class Prompt;
 
 // The input page of the inlet window: the panels and groups of all five variants
@@ -30,7 +31,8 @@ class Prompt;
 class TSmkInVentPage : public QWidget {
     Q_OBJECT
 public:
-    TSmkInVentPage(InletInput& input, QWidget* parent = nullptr);
+    // The page of a new window; the model is the window's and outlives the page.
+    TSmkInVentPage(InletModel& model, QWidget* parent = nullptr);
 
     // ---- controls by name -----------------------------------------------------------
     QWidget* control(const QString& name) const { return controls_.value(name); }
@@ -43,8 +45,9 @@ public:
     // The page as the form: every edit's text and every radio button's state.
     void ReadForm(InletForm& form) const;
     // Shows the form: radio buttons first (their handlers run as a click would),
-    // then the texts of the edits.
-    void WriteForm(const InletForm& form);
+    // then the texts of the edits. Without switchedTexts, the edits whose text a
+    // switched group sets (stairwell count, cut storey) keep what the handlers left.
+    void WriteForm(const InletForm& form, bool switchedTexts = true);
 
     // ---- behaviour -----------------------------------------------------------------
     void rbCalcVariantClick();       // variant layout
@@ -62,6 +65,25 @@ public:
     bool IsCollapsed(const QString& name) const;
     // Whether an input of a switchable group is switched on.
     bool IsSwitchedOn(const QString& controlName) const;
+
+    // ---- the commands of the window on the page ------------------------------------
+    // ActionGoNext: the page into the form, the run, the form back onto the page;
+    // the control a stopped run names gets the focus. A ConversionError leaves the
+    // page, the record and the report as they were. True when the calculation ran.
+    bool RunCalculation(Prompt& prompt);
+    // ActionSaveFile: the save dialog, then the file; false when cancelled.
+    bool ActionSaveFileExecute();
+    // ActionOpenFile: the open dialog, then the page from the file; false when
+    // cancelled. The window runs the calculation after a load.
+    bool ActionOpenFileExecute();
+    // The file parts of the two commands (FileError: nothing changed).
+    void SaveProject(const std::string& path);
+    void LoadProject(const std::string& path);
+
+    // The file dialogs (title, filter, proposed name -> chosen name, empty when
+    // cancelled); file dialogs by default, replaced in tests.
+    std::function<QString(const QString& title, const QString& filter, const QString& proposed)> askSaveFileName;
+    std::function<QString(const QString& title, const QString& filter)> askOpenFileName;
 
     // Where the tips go: anchor in screen coordinates, title, text (lines ended by CR).
     std::function<void(QPoint, const std::string&, const std::string&)> showTip;
@@ -85,6 +107,7 @@ private:
     void switchGroup(int id, bool on);
     void setEditColour(QLineEdit* e, bool on);
 
+    InletModel& model_;
     InletInput& in_;
     Prompt* prompt_ = nullptr;
     QHash<QString, QWidget*> controls_;

@@ -14,63 +14,11 @@
 #include <map>
 #include <memory>
 
-#include "inlet/InletForm.h"
-#include "inlet/InletInput.h"
-#include "inlet/UnitSmkInVentPage.h"
 #include "inlet/UnitSmkInVentPageRows.h"
-#include "platform/Prompt.h"
-#include "tests/core/TestSupport.h"
+#include "tests/ui/inlet/InletPageFixture.h"
 
 namespace velmora {
 namespace {
-
-using test::ScopedDS;
-
-// A page as a new window has it, after the first activation applied the layout.
-struct PageFixture : ::testing::Test {
-    ScopedDS ds{','};
-    InletInput input;
-    RecordingPrompt prompt;
-    std::unique_ptr<TSmkInVentPage> page;
-
-    void SetUp() override {
-        page = std::make_unique<TSmkInVentPage>(input);
-        page->setPrompt(&prompt);
-        page->rbCalcVariantClick();  // the first activation
-    }
-    QLineEdit* E(const char* name) const {
-        QLineEdit* e = page->edit(QString::fromUtf8(name));
-        EXPECT_NE(e, nullptr) << name;
-        return e;
-    }
-    QRadioButton* R(const char* name) const {
-        QRadioButton* r = page->radio(QString::fromUtf8(name));
-        EXPECT_NE(r, nullptr) << name;
-        return r;
-    }
-    bool On(const char* name) const { return page->IsSwitchedOn(QString::fromUtf8(name)); }
-    bool Collapsed(const char* name) const { return page->IsCollapsed(QString::fromUtf8(name)); }
-    int Height(const char* name) const { return page->control(QString::fromUtf8(name))->maximumHeight(); }
-    void Type(const char* editName, const char* text) const { E(editName)->setText(QString::fromUtf8(text)); }
-
-    // The groups a user sees, top to bottom: those with room, inside panels with room.
-    std::vector<std::string> VisibleGroups() const {
-        page->resize(474, 800);
-        page->show();
-        page->layout()->activate();
-        std::vector<std::pair<int, std::string>> seen;
-        for (QGroupBox* g : page->findChildren<QGroupBox*>()) {
-            bool shown = true;
-            for (QWidget* w = g; w && w != page.get(); w = w->parentWidget())
-                if (w->height() <= 2 || w->isHidden()) shown = false;
-            if (shown) seen.emplace_back(g->mapTo(page.get(), QPoint(0, 0)).y(), g->objectName().toStdString());
-        }
-        std::sort(seen.begin(), seen.end());
-        std::vector<std::string> names;
-        for (auto& s : seen) names.push_back(s.second);
-        return names;
-    }
-};
 
 // ---- the page ---------------------------------------------------------------------
 
@@ -187,8 +135,8 @@ bool Grey(const QLineEdit* e) {
 
 TEST_F(PageFixture, NewWindowStateBeforeAndAfterFirstActivation) {
     // Before the first activation nothing is collapsed yet.
-    InletInput freshInput;
-    TSmkInVentPage fresh(freshInput);
+    InletModel freshModel;
+    TSmkInVentPage fresh(freshModel);
     EXPECT_FALSE(fresh.IsCollapsed("PanLift"));
     EXPECT_FALSE(fresh.IsSwitchedOn("EditOGH0Below"));  // the cut-storey rule ran at creation
     EXPECT_TRUE(fresh.IsSwitchedOn("EditOGStairWellQty"));
@@ -423,8 +371,9 @@ TEST_F(PageFixture, FormRoundTripThroughAFreshPage) {
     EXPECT_EQ(form.EditProjectName, "Дом 5");
     EXPECT_TRUE(form.rbLiftUG && !form.rbLiftOGUG && form.rbLift && !form.rbOverGndStair);
 
-    InletInput otherInput;
-    TSmkInVentPage other(otherInput);
+    InletModel otherModel;
+    const InletInput& otherInput = otherModel.Input;
+    TSmkInVentPage other(otherModel);
     other.rbCalcVariantClick();
     other.WriteForm(form);
     InletForm back;

@@ -489,7 +489,7 @@ void TSmkInVentPage::EditSWCuttingFloorChange() {
         in_.CutFloor = TextToInt(DigitsOnly(text));
     } catch (const ConversionError& e) {
         // The lower head keeps its state; the message is the conversion's own.
-        if (prompt_) prompt_->error(e.what());
+        if (showError) showError(e.what());
         return;
     }
     switchGroup(kSwLowerStairHead, in_.CutFloor > 0);
@@ -554,8 +554,7 @@ void TSmkInVentPage::TipClick(const QString& tipButton) {
 
 // ---- commands ----------------------------------------------------------------------------
 
-bool TSmkInVentPage::RunCalculation(Prompt& prompt) {
-    InletForm form;
+bool TSmkInVentPage::RunCalculation(InletForm& form, Prompt& prompt) {
     ReadForm(form);
     form.PageControlSmk = "tshStart";  // the page holding every input is the active one
     const bool calculated = InletRun(form, model_, prompt);
@@ -567,17 +566,17 @@ bool TSmkInVentPage::RunCalculation(Prompt& prompt) {
     return calculated;
 }
 
-void TSmkInVentPage::SaveProject(const std::string& path) {
-    InletForm form;
+void TSmkInVentPage::SaveProject(const std::string& path, InletForm& form) {
     ReadForm(form);
     InletProjectSave(path, form, in_);
 }
 
-void TSmkInVentPage::LoadProject(const std::string& path) {
-    InletForm form;
+void TSmkInVentPage::LoadProject(const std::string& path, InletForm& form) {
     ReadForm(form);
+    InletForm loaded = form;
     InletInput in = in_;
-    InletProjectLoad(path, form, in);  // throws before anything changed
+    InletProjectLoad(path, loaded, in);  // throws before anything changed
+    form = loaded;
     in_ = in;
     // Only the above-ground stairwell's file carries the stairwell count and the
     // cut storey; after another variant's load they keep what the switched groups
@@ -585,23 +584,22 @@ void TSmkInVentPage::LoadProject(const std::string& path) {
     WriteForm(form, VariantFromRadios(form) == kVariantOverGndStair);
 }
 
-bool TSmkInVentPage::ActionSaveFileExecute() {
-    InletForm form;
+bool TSmkInVentPage::ActionSaveFileExecute(InletForm& form) {
     ReadForm(form);
     const QString chosen =
         askSaveFileName(QStringLiteral("Сохранение файла проекта расчёта дымоудаления"),
                         QStringLiteral("Проект приточной вентиляции (*.incprj)"),
                         QString::fromStdString(InletProposedFileName(form)));
     if (chosen.isEmpty()) return false;
-    SaveProject(InletProjectPath(chosen.toStdString()));
+    SaveProject(InletProjectPath(chosen.toStdString()), form);
     return true;
 }
 
-bool TSmkInVentPage::ActionOpenFileExecute() {
+bool TSmkInVentPage::ActionOpenFileExecute(InletForm& form) {
     const QString chosen = askOpenFileName(QStringLiteral("Открытие файла проекта расчёта дымоудаления"),
                                            QStringLiteral("Проект приточной вентиляции (*.incprj *.isrprj)"));
     if (chosen.isEmpty()) return false;
-    LoadProject(chosen.toStdString());
+    LoadProject(chosen.toStdString(), form);
     return true;
 }
 

@@ -67,18 +67,21 @@ public:
     bool IsSwitchedOn(const QString& controlName) const;
 
     // ---- the commands of the window on the page ------------------------------------
+    // Each takes the window's form: the page is copied into it first and shown
+    // from it afterwards.
     // ActionGoNext: the page into the form, the run, the form back onto the page;
     // the control a stopped run names gets the focus. A ConversionError leaves the
     // page, the record and the report as they were. True when the calculation ran.
-    bool RunCalculation(Prompt& prompt);
+    bool RunCalculation(InletForm& form, Prompt& prompt);
     // ActionSaveFile: the save dialog, then the file; false when cancelled.
-    bool ActionSaveFileExecute();
+    bool ActionSaveFileExecute(InletForm& form);
     // ActionOpenFile: the open dialog, then the page from the file; false when
     // cancelled. The window runs the calculation after a load.
-    bool ActionOpenFileExecute();
-    // The file parts of the two commands (FileError: nothing changed).
-    void SaveProject(const std::string& path);
-    void LoadProject(const std::string& path);
+    bool ActionOpenFileExecute(InletForm& form);
+    // The file parts of the two commands (FileError: nothing changed). The form is
+    // the window's, refreshed from the page first.
+    void SaveProject(const std::string& path, InletForm& form);
+    void LoadProject(const std::string& path, InletForm& form);
 
     // The file dialogs (title, filter, proposed name -> chosen name, empty when
     // cancelled); file dialogs by default, replaced in tests.
@@ -87,8 +90,8 @@ public:
 
     // Where the tips go: anchor in screen coordinates, title, text (lines ended by CR).
     std::function<void(QPoint, const std::string&, const std::string&)> showTip;
-    // Where a conversion error of the cut storey field is shown; none: ignored.
-    void setPrompt(Prompt* prompt) { prompt_ = prompt; }
+    // Where a conversion error of the cut storey field is shown (its message).
+    std::function<void(const std::string&)> showError;
 
 signals:
     void openProjectRequested();
@@ -109,7 +112,6 @@ private:
 
     InletModel& model_;
     InletInput& in_;
-    Prompt* prompt_ = nullptr;
     QHash<QString, QWidget*> controls_;
     QHash<QString, int> designHeights_;
 };

@@ -26,12 +26,13 @@ struct PageFixture : ::testing::Test {
     test::ScopedDS ds{','};
     InletModel model;
     InletInput& input = model.Input;
+    InletForm form;  // the window's bound form
     RecordingPrompt prompt;
     std::unique_ptr<TSmkInVentPage> page;
 
     void SetUp() override {
         page = std::make_unique<TSmkInVentPage>(model);
-        page->setPrompt(&prompt);
+        page->showError = [this](const std::string& text) { prompt.error(text); };
         page->rbCalcVariantClick();  // the first activation
     }
     QLineEdit* E(const char* name) const {

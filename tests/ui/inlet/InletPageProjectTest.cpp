@@ -73,12 +73,14 @@ TEST_F(ProjectFixture, SaveThenLoadReproducesEachVariantInAFreshWindow) {
         std::vector<std::string> saved;
         for (QWidget* w : inputs) saved.push_back(State(w));
         const std::string path = Path((std::string(c.variant) + ".incprj").c_str());
-        page->SaveProject(path);
+        page->SaveProject(path, form);
 
         InletModel freshModel;
         TSmkInVentPage fresh(freshModel);
         fresh.rbCalcVariantClick();
-        fresh.LoadProject(path);
+        InletForm freshForm;
+        fresh.LoadProject(path, freshForm);
+        EXPECT_EQ(freshForm.EditProjectName, "Дом 7");  // the window's form holds what was loaded
         EXPECT_TRUE(fresh.radio(c.variant)->isChecked());
         EXPECT_FALSE(fresh.IsCollapsed(c.panel));  // the layout followed the loaded variant
         EXPECT_EQ(fresh.edit("EditProjectName")->text(), "Дом 7");
@@ -99,10 +101,10 @@ TEST_F(ProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
     // field as a click would, and the load leaves it so.
     R("rbUnderGndStair")->click();
     const std::string ug = Path("ug.incprj");
-    page->SaveProject(ug);
+    page->SaveProject(ug, form);
     R("rbOverGndStair")->click();
     Type("EditSWCuttingFloor", "4");
-    page->LoadProject(ug);
+    page->LoadProject(ug, form);
     EXPECT_TRUE(R("rbUnderGndStair")->isChecked());
     EXPECT_EQ(E("EditSWCuttingFloor")->text(), "");
     EXPECT_FALSE(On("EditSWCuttingFloor"));
@@ -113,9 +115,9 @@ TEST_F(ProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
     Type("EditSWCuttingFloor", "4");
     R("rbLift")->click();
     const std::string lift = Path("lift.incprj");
-    page->SaveProject(lift);
+    page->SaveProject(lift, form);
     R("rbOverGndStair")->click();
-    page->LoadProject(lift);
+    page->LoadProject(lift, form);
     EXPECT_EQ(E("EditSWCuttingFloor")->text(), "4");
     EXPECT_EQ(input.CutFloor, 4);
 
@@ -123,7 +125,7 @@ TEST_F(ProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
     R("rbOverGndStair")->click();
     R("rbExitsToSWViaTambour")->click();
     const std::string og = Path("og.incprj");
-    page->SaveProject(og);
+    page->SaveProject(og, form);
     QFile file(QString::fromStdString(og));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -143,21 +145,21 @@ TEST_F(ProjectFixture, SaveDialogProposesTheSafeNameAndAppendsTheExtension) {
     };
     Type("EditProjectName", "Корпус 2: секция А?");
     answer.clear();  // cancelled: nothing written
-    EXPECT_FALSE(page->ActionSaveFileExecute());
+    EXPECT_FALSE(page->ActionSaveFileExecute(form));
     EXPECT_EQ(title.toStdString(), "Сохранение файла проекта расчёта дымоудаления");
     EXPECT_EQ(filter.toStdString(), "Проект приточной вентиляции (*.incprj)");
     EXPECT_EQ(proposed.toStdString(), "Корпус 2  секция А .incprj");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     answer = QString::fromStdString(Path("проект"));
-    EXPECT_TRUE(page->ActionSaveFileExecute());
+    EXPECT_TRUE(page->ActionSaveFileExecute(form));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("проект.incprj"))));
     answer = QString::fromStdString(Path("other.txt"));
-    EXPECT_TRUE(page->ActionSaveFileExecute());
+    EXPECT_TRUE(page->ActionSaveFileExecute(form));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("other.txt"))));
 
     Type("EditProjectName", "");
-    page->ActionSaveFileExecute();
+    page->ActionSaveFileExecute(form);
     EXPECT_EQ(proposed, "");
 }
 
@@ -168,7 +170,7 @@ TEST_F(ProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
         filter = f;
         return answer;
     };
-    EXPECT_FALSE(page->ActionOpenFileExecute());
+    EXPECT_FALSE(page->ActionOpenFileExecute(form));
     EXPECT_EQ(title.toStdString(), "Открытие файла проекта расчёта дымоудаления");
     EXPECT_EQ(filter.toStdString(), "Проект приточной вентиляции (*.incprj *.isrprj)");
 
@@ -179,7 +181,7 @@ TEST_F(ProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
     f.write("[Project]\r\nName=Старый\r\nVariant=zone\r\n[Building]\r\nOGFloorQty=12\r\n");
     f.close();
     answer = QString::fromStdString(old);
-    EXPECT_TRUE(page->ActionOpenFileExecute());
+    EXPECT_TRUE(page->ActionOpenFileExecute(form));
     EXPECT_TRUE(R("rbSafeZone")->isChecked());
     EXPECT_EQ(E("EditProjectName")->text(), "Старый");
     EXPECT_EQ(E("EditZoneOGFloorQty")->text(), "12");
@@ -188,7 +190,7 @@ TEST_F(ProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
 
     // A folder cannot be read: the error goes to the caller, the page stays.
     answer = dir.path();
-    EXPECT_THROW(page->ActionOpenFileExecute(), FileError);
+    EXPECT_THROW(page->ActionOpenFileExecute(form), FileError);
     EXPECT_TRUE(R("rbSafeZone")->isChecked());
     EXPECT_EQ(E("EditProjectName")->text(), "Старый");
 }
@@ -200,7 +202,7 @@ TEST_F(PageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
     page->activateWindow();
     R("rbLift")->click();
     Type("EditLiftOGExPress", "15");
-    EXPECT_FALSE(page->RunCalculation(prompt));
+    EXPECT_FALSE(page->RunCalculation(form, prompt));
     ASSERT_EQ(prompt.entries().size(), 1u);
     EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
     EXPECT_EQ(prompt.entries()[0].text,
@@ -214,19 +216,19 @@ TEST_F(PageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
 
     // Corrected, the next run goes through.
     prompt.clear();
-    EXPECT_TRUE(page->RunCalculation(prompt));
+    EXPECT_TRUE(page->RunCalculation(form, prompt));
     EXPECT_TRUE(prompt.entries().empty());
     EXPECT_GT(input.FanFlow, 0);
 }
 
 TEST_F(PageFixture, RunOfTheDefaultStairwellAndAConversionErrorThatChangesNothing) {
-    EXPECT_TRUE(page->RunCalculation(prompt));
+    EXPECT_TRUE(page->RunCalculation(form, prompt));
     EXPECT_GT(input.FanFlow, 0);
     const std::string shown(model.ReportDoc.bytes());
 
     Type("EditSWProjArea", ",");
     Type("EditProjectName", "Проба");
-    EXPECT_THROW(page->RunCalculation(prompt), ConversionError);
+    EXPECT_THROW(page->RunCalculation(form, prompt), ConversionError);
     EXPECT_EQ(std::string(model.ReportDoc.bytes()), shown);
     EXPECT_EQ(E("EditSWProjArea")->text(), ",");
     EXPECT_EQ(E("EditProjectName")->text(), "Проба");

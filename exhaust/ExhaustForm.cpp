@@ -108,4 +108,28 @@ void ParkingFireplaceFromRoom(ExhaustForm& form, ExhInput& in) {
     form.EditParkHRadiation = InputFieldText(in.HeatK);
 }
 
+void RoomSizeModeChange(ExhaustForm& form, ExhInput& in, int item) {
+    form.cbRoomSizeVariant = item;
+    in.RSVrnt = item == 1 ? 1 : 0;
+    if (in.RSVrnt == 1) {
+        form.EditFloorAreaSH = InputFieldText(in.FloorA);
+        form.EditRoomWidthSH = InputFieldText(in.RoomW);
+        form.EditRoomHeightSH = InputFieldText(in.RoomH);
+    } else {
+        form.EditRoomLength = InputFieldText(in.RoomL);
+        form.EditRoomWidth = InputFieldText(in.RoomW);
+        form.EditRoomHeight = InputFieldText(in.RoomH);
+    }
+}
+
+void ShowFireLoadMass(ExhaustForm& form, const ExhInput& in, int slot) {
+    if (slot < 0 || slot >= kFireLoadSlotCount) return;
+    form.EditFLMass(slot) = InputFieldText(in.FLoad[static_cast<size_t>(slot)].Mass);
+}
+
+std::string CrdrNoSmkHRangeText(const std::string& corridorHeightText) {
+    const double h = ReadInputNum(corridorHeightText);
+    return "(от " + GeneralFormat(0.4 * h) + " до " + GeneralFormat(0.5 * h) + " м)";
+}
+
 }  // namespace velmora

@@ -97,4 +97,15 @@ struct ExhaustForm {
 // the car-park edits with the heat-loss coefficient of the record.
 void ParkingFireplaceFromRoom(ExhaustForm& form, ExhInput& in);
 
+// The room-size combo: RSVrnt := 1 for item 1, else 0, and the edits of the
+// panel of that mode show the room size last stored in the record.
+void RoomSizeModeChange(ExhaustForm& form, ExhInput& in, int item);
+
+// EditFLMass<slot> shows the slot's mass of the record.
+void ShowFireLoadMass(ExhaustForm& form, const ExhInput& in, int slot);
+
+// LabCrdrNoSmkHDiap for a corridor height text: "(от 2 до 2,5 м)", the
+// recommended smoke-free height 0.4 to 0.5 of the corridor height.
+std::string CrdrNoSmkHRangeText(const std::string& corridorHeightText);
+
 }  // namespace velmora

@@ -50,11 +50,23 @@ double MaterialRoughness(int materialIndex) {
 TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body)
     : in_(in), segs_(segments), body_(body), n_(static_cast<int>(segments.size())) {}
 
+namespace {
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 void TExhaustNetwork::Line(std::initializer_list<std::string_view> items) {
     if (!body_) return;
-    std::string s;
-    for (std::string_view item : items) s += RTFEscape(item);
-    RTFWriteRaw(*body_, s);
+    // Numbers and ready-made escapes are ASCII and pass as they are.
+    for (std::string_view item : items) {
+        if (IsAscii(item))
+            RTFWriteRaw(*body_, item);
+        else
+            RTFWriteText(*body_, item);
+    }
 }
 
 std::string TExhaustNetwork::Num2(double x) const { return RepNum2(x); }
@@ -169,6 +181,8 @@ TNetworkResult TExhaustNetwork::Run() {
     res_.RhoIn = 353 / in_.AirTmp;
     res_.TSupply = (in_.AirTmp + in_.OutAirTmp) / 2;
     res_.RhoSupply = 353 / res_.TSupply;
+    // A detailed segment writes about 9 KB, a compact one about 1.5 KB.
+    if (body_) body_->reserve(body_->size() + 4096 + static_cast<size_t>(n_) * (in_.Detailed ? 10240 : 2048));
     ReportBefore();
 
     const double windPress = res_.RhoOut * in_.WindSpeed * in_.WindSpeed;

@@ -34,11 +34,13 @@ void InletSetDefaults(InletForm& form, InletModel& model) {
 }
 
 bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
-    // Worked on copies: a conversion error leaves the window as it was.
+    // The page and the record are worked on as copies, so a conversion error
+    // leaves the window as it was; the body is rebuilt in place (only the
+    // assembled document is shown, and that is left alone on an error).
     InletForm page = form;
     page.FocusControl.clear();
     InletInput in = model.Input;
-    ReportBuffer body;
+    ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
 
     bool calculated = false;
@@ -62,7 +64,6 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
 
     form = std::move(page);
     model.Input = std::move(in);
-    model.ReportBody = std::move(body);
     InletReportShow(model, form);
     return calculated;
 }

@@ -30,7 +30,9 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 void SignificantDigits(double x, int count, std::string& digits, int& exponent) {
     char buf[128];
     // 40 exact digits are enough to decide every rounding of up to 17 digits.
-    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(x));
+    // to_chars gives the same exact digits as printf's "%.40e", several times faster.
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 40);
+    *res.ptr = '\0';
     std::string all;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -224,6 +226,23 @@ std::string RepNum6(double x) { return RepNum(x, 15, 6); }
 
 std::string RepFix2(double x) {
     if (!std::isfinite(x)) return NonFinite(x);
+    // Fast path: when the hundredths are far from a tie, the product in double
+    // precision rounds the same way as the exact decimal value would.
+    const double scaled = std::fabs(x) * 100;
+    if (scaled < 1e11) {
+        const double whole = std::floor(scaled);
+        const double frac = scaled - whole;
+        if (std::fabs(frac - 0.5) > 1e-3) {
+            const long long cents = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
+            const long long hundredths = cents % 100;
+            std::string out = x < 0 && cents != 0 ? "-" : "";
+            out += std::to_string(cents / 100);
+            out += DS();
+            out += static_cast<char>('0' + hundredths / 10);
+            out += static_cast<char>('0' + hundredths % 10);
+            return out;
+        }
+    }
     std::string buf(512, '\0');
     // Exact digits with three more decimals than kept decide the rounding.
     const int len = std::snprintf(buf.data(), buf.size(), "%.40f", std::fabs(x));

@@ -39,10 +39,16 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::string RTFEscape(std::string_view text) {
     std::string out;
-    out.reserve(text.size() * 4);
+    out.reserve(text.size() + text.size() / 2);
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
+        // Runs of ASCII, most of a report, are copied as they are.
+        size_t ascii = i;
+        while (ascii < n && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        out.append(text.data() + i, ascii - i);
+        i = ascii;
+        if (i == n) break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         size_t len = 0;
         unsigned cp = 0;

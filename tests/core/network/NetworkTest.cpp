@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "exhaust/Network.h"
+#include "platform/FileIO.h"
 #include "report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
@@ -262,4 +267,41 @@ TEST(NetworkCalcTest, FrictionResidualAndRootFinding) {
     EXPECT_EQ(MaterialRoughness(4), 10);
 }
 
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The whole compact report of a network without a shaft, written out line by
+// line from the report description by an independent script.
+TEST(NetworkReportTest, CompactNoShaftReportByteForByte) {
+    test::ScopedDS ds(',');
+    TNetworkInput in = Inputs(false);
+    in.Floor1Lvl = 7;
+    in.Detailed = false;
+    TSegments segs{Seg(6, 0.3)};
+    ReportBuffer body;
+    NetworkCalc(in, segs, &body);
+    EXPECT_EQ(body.bytes(), ReadWholeFile(std::string(VELMORA_TEST_DATA) + "/network_compact_noshaft.rtf"));
+}
+
+// The report numbers take their digits from to_chars; they must be the exact
+// digits printf gives.
+TEST(NetworkReportTest, ExactDigitsMatchPrintf) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double x = std::ldexp(mantissa + 0.5, static_cast<int>(state % 200) - 100);
+        char a[128], b[128];
+        std::snprintf(a, sizeof a, "%.40e", x);
+        const auto r = std::to_chars(b, b + sizeof b - 1, x, std::chars_format::scientific, 40);
+        *r.ptr = '\0';
+        ASSERT_STREQ(a, b) << x;
+    }
+}
+
+}  // namespace
 }  // namespace velmora

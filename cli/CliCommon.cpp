@@ -1,0 +1,27 @@
+#include "cli/CliCommon.h"
+
+#include <iostream>
+
+#include "platform/FileIO.h"
+
+namespace velmora::cli {
+
+void StderrPrompt::show(const std::string& text) {
+    messages_.push_back(text);
+    // Message parts are joined by a carriage return; a terminal wants lines.
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\r') c = '\n';
+    std::cerr << line << '\n';
+}
+
+void StderrPrompt::warning(const std::string& text) { show(text); }
+void StderrPrompt::error(const std::string& text) { show(text); }
+bool StderrPrompt::confirm(const std::string&) { return false; }
+PromptAnswer StderrPrompt::ask(const std::string&) { return PromptAnswer::No; }
+
+void WriteReport(const CliOptions& options, const std::string& bytes) {
+    if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,42 @@
+#include <iostream>
+
+#include "cli/CliCommon.h"
+#include "cli/JsonWriter.h"
+#include "exhaust/ExhaustProject.h"
+#include "exhaust/ExhaustRun.h"
+
+namespace velmora::cli {
+
+// A new window, the project loaded into it, the calculate action, the report.
+int RunExhaustCommand(const CliOptions& options) {
+    ExhaustForm form;
+    ExhaustModel model;
+    ExhaustReport report;
+    ExhaustReportStart(form, report);
+    ExhaustProjectLoad(options.project, form, model);
+
+    StderrPrompt prompt;
+    const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
+    const bool completed = result == ExhaustRunResult::Completed;
+    WriteReport(options, report.Doc.bytes());
+
+    if (options.json) {
+        const ExhInput& in = model.In;
+        JsonObject json;
+        json.add("kind", "exhaust")
+            .add("variant", static_cast<int>(in.Variant))
+            .add("completed", completed)
+            .add("NetOk", completed && in.NetOk)
+            .add("SmkG", in.SmkG)
+            .add("SmkT", in.SmkT)
+            .add("SmkRho", in.SmkRho)
+            .add("SmkL", in.SmkL)
+            .add("FanL", in.FanL)
+            .add("FanP", in.FanP)
+            .add("messages", prompt.messages());
+        std::cout << json.text() << '\n';
+    }
+    return completed ? kExitCompleted : kExitStopped;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,35 @@
+#include <iostream>
+
+#include "cli/CliCommon.h"
+#include "cli/JsonWriter.h"
+#include "inlet/InletProject.h"
+#include "inlet/InletRun.h"
+
+namespace velmora::cli {
+
+// A new inlet window, the project loaded into it, the calculate action, the report.
+int RunInletCommand(const CliOptions& options) {
+    InletForm form;
+    InletModel model;
+    InletSetDefaults(form, model);
+    InletProjectLoad(options.project, form, model.Input);
+
+    StderrPrompt prompt;
+    const bool completed = InletRun(form, model, prompt);
+    WriteReport(options, model.ReportDoc.bytes());
+
+    if (options.json) {
+        const InletInput& in = model.Input;
+        JsonObject json;
+        json.add("kind", "inlet")
+            .add("variant", VariantCode(in.Variant))
+            .add("completed", completed)
+            .add("FanFlow", in.FanFlow)
+            .add("FanPress", in.FanPress)
+            .add("messages", prompt.messages());
+        std::cout << json.text() << '\n';
+    }
+    return completed ? kExitCompleted : kExitStopped;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,69 @@
+#!/bin/bash
+# velmora-calc end to end on small exhaust projects.
+# Usage: exhaust_cli.sh <velmora-calc> <tests/data> <tests/samples>
+set -u
+CALC="$1"
+DATA="$2"
+SAMPLES="$3"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+# A new window's project: completes; the JSON has exactly the keys in order.
+out="$("$CALC" --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
+rc=$?
+[ $rc -eq 0 ] || fail "new window: exit $rc"
+keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
+[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages " ] || fail "keys: $keys"
+printf '%s' "$out" | grep -q '^{"kind":"exhaust","variant":0,"completed":true,"NetOk":true,' || fail "head: $out"
+# G = 1.2 * 2 * sqrt(2) = 3.394112549695428; the fan flow 13688.06 m3/h from an independent script.
+printf '%s' "$out" | grep -q '"SmkG":3.39411254969542[0-9]*,' || fail "SmkG: $out"
+printf '%s' "$out" | grep -q '"FanL":13688\.0[5-7][0-9]*,' || fail "FanL: $out"
+printf '%s' "$out" | grep -q '"messages":\[\]}$' || fail "messages: $out"
+[ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
+head -c 6 "$TMP/new.doc" | grep -q '{\\rtf1' || fail "report not written"
+grep -q '13688 м' "$TMP/new.doc" && fail "report not escaped"
+grep -q '\\b 13688 \\u1084?\\super 3' "$TMP/new.doc" || fail "fan flow line missing"
+grep -q '= \\b 513,83 \\u1055?\\u1072?' "$TMP/new.doc" || fail "fan pressure with ',' missing"
+
+# The separator option changes the report numbers, not the results.
+"$CALC" --decimal-separator . -o "$TMP/dot.doc" "$DATA/exhaust_new_window.exhprj" || fail "dot run"
+grep -q '= \\b 513\.83 \\u1055?\\u1072?' "$TMP/dot.doc" || fail "fan pressure with '.' missing"
+
+# ".smkprj" is read like ".exhprj".
+cp "$DATA/exhaust_new_window.exhprj" "$TMP/old.smkprj"
+"$CALC" --json "$TMP/old.smkprj" | grep -q '"completed":true' || fail "smkprj"
+
+# A shaft of one segment: stopped by the input check; the report so far is written.
+out="$("$CALC" --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP/err")"
+rc=$?
+[ $rc -eq 2 ] || fail "stopped: exit $rc"
+printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
+printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\]}' || fail "stopped messages: $out"
+grep -q 'Необходимо задать хотя бы 2 участка сети.' "$TMP/err" || fail "message not on stderr"
+[ -s "$TMP/stop.doc" ] || fail "stopped report not written"
+grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
+
+# The samples complete.
+for f in "$SAMPLES"/*.exhprj; do
+    "$CALC" --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"
+done
+
+# Errors: a missing file, an unknown option, an unknown type, no project.
+"$CALC" "$TMP/missing.exhprj" 2>"$TMP/err"; rc=$?
+[ $rc -eq 1 ] || fail "missing file: exit $rc"
+grep -q 'missing.exhprj' "$TMP/err" || fail "missing file message"
+"$CALC" --bogus x.exhprj 2>/dev/null; [ $? -eq 1 ] || fail "unknown option"
+"$CALC" x.txt 2>/dev/null; [ $? -eq 1 ] || fail "unknown type"
+"$CALC" 2>/dev/null; [ $? -eq 1 ] || fail "no project"
+"$CALC" --decimal-separator ";" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "bad separator"
+"$CALC" -o "$TMP/no/such/dir/r.doc" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "unwritable report"
+
+# Help in Russian.
+"$CALC" --help >"$TMP/help" || fail "help exit"
+grep -q 'Использование: velmora-calc' "$TMP/help" || fail "help usage"
+grep -q 'Код завершения' "$TMP/help" || fail "help exit codes"
+
+[ $fails -eq 0 ] && echo "all passed"
+exit $fails

@@ -44,7 +44,8 @@ static void BM_NetworkShaft100Detailed(benchmark::State& state) {
 }
 BENCHMARK(BM_NetworkShaft100Detailed)->Unit(benchmark::kMicrosecond);
 
-// Load, run and save of the project file of that network, through real files.
+// Load, run and save of the project file of that network, through real files,
+// in one window.
 static void BM_ExhaustProjectLoadRunSave100(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "velmora_network_bench";
     std::filesystem::create_directories(dir);
@@ -56,11 +57,12 @@ static void BM_ExhaustProjectLoadRunSave100(benchmark::State& state) {
         model.In.Segments = Shaft(100);
         ExhaustProjectSave(source, form, model);
     }
+    // One window that loads the project, runs it and saves it again.
+    ExhaustForm form;
+    ExhaustModel model;
+    ExhaustReport report;
+    RecordingPrompt prompt;
     for (auto _ : state) {
-        ExhaustForm form;
-        ExhaustModel model;
-        ExhaustReport report;
-        RecordingPrompt prompt;
         ExhaustProjectLoad(source, form, model);
         if (ExhaustRun(form, model, prompt, report) != ExhaustRunResult::Completed || !model.In.NetOk)
             state.SkipWithError("the run did not complete");

@@ -197,7 +197,7 @@ TNetworkResult TExhaustNetwork::Run() {
                                                            : in_.SmkG / 0.0001;
         else
             s.ValveV = 0;
-        const bool detail = in_.Detailed && res_.NetOk;
+        const bool detail = body_ && in_.Detailed && res_.NetOk;
         if (detail && k == 0)
             Line({R"(\par\b     Скорость продуктов горения в клапане)",
                   R"(\par     V\sub кл\nosupersub\b0  = G\sub ПГ\nosupersub  / (F\sub кл\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub ) = )",
@@ -314,6 +314,7 @@ TNetworkResult TExhaustNetwork::Run() {
 }
 
 void TExhaustNetwork::ReportBefore() {
+    if (!body_) return;
     Line({R"(\par\par\b Температура наружного воздуха)",
           R"(\par T\sub Н\nosupersub\b0  = t\sub Н\nosupersub  + 273 = \b )", Num2(in_.OutAirTmp), " K"});
     Line({R"(\par\par\b Температура внутреннего воздуха до начала пожара)",
@@ -337,7 +338,7 @@ void TExhaustNetwork::ReportBefore() {
 }
 
 void TExhaustNetwork::ReportSegmentHead(int k) {
-    if (!in_.WithShaft) return;
+    if (!body_ || !in_.WithShaft) return;
     const std::string& name = segs_[k].Storey;
     if (name.empty())
         Line({R"(\par\b Участок )", N(k + 1), R"(:\b0 )"});
@@ -352,6 +353,10 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
     const bool top = IsTop(k);
     const bool middle = k > 0 && !top;
     const bool hor = HasHor();
+    // The loss of the duct from the shaft to the fan counts once it is reported,
+    // and it is reported in either form of the report.
+    if (hor && shaft && top) res_.TopHor = true;
+    if (!body_) return;
 
     if (d && shaft) {
         if (top)
@@ -444,7 +449,6 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
         if (shaft && top) {
             Line({R"(\par\b     Потери давления в горизонтальном воздуховоде от шахты до вентилятора)",
                   R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"});
-            res_.TopHor = true;
         } else if (shaft) {
             Line({R"(\par\b     Потери давления трения горизонтального участка)",
                   R"(\par     \u0916?P\sub ВВ\nosupersub\b0  = )"});
@@ -487,6 +491,7 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
 }
 
 void TExhaustNetwork::ReportFinal() {
+    if (!body_) return;
     const bool shaft = in_.WithShaft;
     Line({R"(\par\par\b\ul Массовый расход продуктов горения\ul0)",
           shaft ? R"(\par G\sub Ш\nosupersub\b0  = \b )" : R"(\par G\sub сети\nosupersub\b0  = \b )",

@@ -67,8 +67,8 @@ void InletSetDefaults(InletForm& form, InletModel& model);
 // The calculate action: report start, the project section, the variant's input
 // sections while they answer true, then "РАСЧЁТ" and the calculation, and the
 // report shown. Returns true when the calculation ran. A number that cannot be
-// converted throws ConversionError; then neither the form, the record nor the
-// shown document has changed.
+// converted throws ConversionError; then the form, the record and the shown
+// document are as they were (the body is left as far as it was written).
 bool InletRun(InletForm& form, InletModel& model, Prompt& prompt);
 
 }  // namespace velmora

@@ -47,7 +47,9 @@ std::string Row(std::initializer_list<std::string> cells) {
 TEST(OverGndStair, DefaultStairwell) {
     ScopedDS ds(',');
     Page r;
+    r.form.rbOverGndStair = false;  // no variant checked: the above-ground stairwell
     r.go();
+    EXPECT_EQ(r.model.Input.Variant, 0);
     EXPECT_TRUE(r.completed);
     EXPECT_NEAR(r.model.Input.FanFlow, 19058.5961947897, 1e-6);
     EXPECT_NEAR(r.model.Input.FanPress, 153.08618796259893, 1e-9);
@@ -177,6 +179,51 @@ TEST(OverGndStair, CutStoreyBelowThreeOrAboveTheTopHasNoLowerZone) {
     minus.form.EditSWCuttingFloor = "-";  // digits only: nothing left, no cut
     minus.go();
     EXPECT_EQ(minus.form.EditSWCuttingFloor, "");
+}
+
+TEST(OverGndStair, OuterWallAndFirstStoreyConditionsChangeFormulasAndValues) {
+    ScopedDS ds(',');
+    const std::string rho = "(\\u0961?\\sub s\\nosupersub  - \\u0961?\\sub r\\nosupersub ) = \\b ";
+    const struct {
+        bool term1, term3;
+        const char* ps;  // the starting pressure line up to its value
+        const char* value;
+        double fanFlow, fanPress;
+    } cases[] = {
+        {false, false,
+         "\\par Давление на уровне двери ЛК 1-го этажа\\par\\b P\\sub s(1)\\nosupersub\\b0  = 20 - 0,5 \\u8729? g "
+         "\\u8729? h\\sub d\\nosupersub  \\u8729? ",
+         "18,94", 22495.006092997624, 173.24067856301585},
+        {false, true,
+         "\\par Давление на уровне двери ЛК 2-го этажа\\par\\b P\\sub s(2)\\nosupersub\\b0  = 20 - g \\u8729? (h\\sub "
+         "(2)\\nosupersub  + 0,5 \\u8729? h\\sub d\\nosupersub ) \\u8729? ",
+         "13,92", 19058.5961947897, 153.08618796259893},
+        {true, false,
+         "\\par Давление на уровне двери ЛК 1-го этажа\\par\\b P\\sub s(1)\\nosupersub\\b0  = 20 + P\\sub "
+         "wind\\nosupersub  - 0,5 \\u8729? g \\u8729? h\\sub d\\nosupersub  \\u8729? ",
+         "20,94", 22669.939526376056, 175.31100169513462},
+        {true, true,
+         "\\par Давление на уровне двери ЛК 2-го этажа\\par\\b P\\sub s(2)\\nosupersub\\b0  = 20 + P\\sub "
+         "wind\\nosupersub  - g \\u8729? (h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub d\\nosupersub ) \\u8729? ",
+         "15,91", 19208.530781648173, 155.0416844346238},
+    };
+    for (const auto& c : cases) {
+        Page r;
+        CheckPair(r.form, &InletForm::rbSWJoinWall, &InletForm::rbSWNotJoinWall, c.term1);
+        CheckPair(r.form, &InletForm::rbFirstFloorNotJoinSW, &InletForm::rbFirstFloorJoinSW, c.term3);
+        r.go();
+        const std::string where = std::to_string(c.term1) + std::to_string(c.term3);
+        EXPECT_TRUE(r.has(c.ps + rho + c.value + " Па\\b0\\par ")) << where;
+        EXPECT_NEAR(r.model.Input.FanFlow, c.fanFlow, 1e-6) << where;
+        EXPECT_NEAR(r.model.Input.FanPress, c.fanPress, 1e-9) << where;
+        // the outside exit flow: the first-storey terms only with Term3
+        EXPECT_EQ(r.has("[20 + P\\sub wind\\nosupersub  - g \\u8729? (h\\sub (2)"), c.term3) << where;
+        EXPECT_EQ(r.has(" + \\u0958?\\sub s\\nosupersub  / F\\sub s\\nosupersub\\super 2\\nosupersub ]\\}"), c.term3)
+            << where;
+        EXPECT_TRUE(r.has(c.term3 ? "= \\b 4,42 кг/с" : "= \\b 5,40 кг/с")) << where;
+        EXPECT_EQ(r.has("Ветровой напор в лестничной клетке"), c.term1) << where;
+        EXPECT_EQ(r.has("Нормированное  сопротивление"), c.term1) << where;
+    }
 }
 
 TEST(OverGndStair, ExitsThroughTambourLocksWithoutOutsideExit) {

@@ -285,6 +285,16 @@ TEST(NetworkReportTest, CompactNoShaftReportByteForByte) {
     EXPECT_EQ(body.bytes(), ReadWholeFile(std::string(VELMORA_TEST_DATA) + "/network_compact_noshaft.rtf"));
 }
 
+// The whole detailed report of a two-segment shaft, from the same script.
+TEST(NetworkReportTest, DetailedShaftReportByteForByte) {
+    test::ScopedDS ds(',');
+    TSegments segs{Seg(4, 0.5), Seg(2, 1.2)};
+    segs[0].Storey = "1 этаж";
+    ReportBuffer body;
+    NetworkCalc(Inputs(), segs, &body);
+    EXPECT_EQ(body.bytes(), ReadWholeFile(std::string(VELMORA_TEST_DATA) + "/network_detailed_shaft2.rtf"));
+}
+
 // The report numbers take their digits from to_chars; they must be the exact
 // digits printf gives.
 TEST(NetworkReportTest, ExactDigitsMatchPrintf) {

@@ -1,10 +1,7 @@
-// The main of the widget tests: one QApplication for all of them. Widget tests run
-// on the offscreen platform unless QT_QPA_PLATFORM says otherwise, so they need no
-// display (test discovery at build time runs this program too).
+#include <QApplication>
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+// Widget tests need one application object; they run on the offscreen platform.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -35,11 +35,6 @@ struct RussianDates {
     }
 };
 
-void ExpectSamePage(const InletForm& a, const InletForm& b) {
-    for (const auto& e : InletFormEdits()) EXPECT_EQ(a.*e.member, b.*e.member) << e.name;
-    for (const auto& r : InletFormRadios()) EXPECT_EQ(a.*r.member, b.*r.member) << r.name;
-}
-
 TEST(InletProject, NewWindowAboveGroundStairwellFileByteForByte) {
     ScopedDS ds(',');
     RussianDates dates;

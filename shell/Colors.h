@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+namespace velmora::colors {
+
+inline const QColor kMakerRed(224, 16, 16);
+inline const QColor kDarkGrey(42, 42, 42);
+inline const QColor kCalcBackground(241, 241, 241);
+inline const QColor kOnline(0, 176, 80);
+inline const QColor kOffline(255, 0, 0);
+
+}  // namespace velmora::colors

@@ -1,0 +1,33 @@
+#include "shell/GuiPrompt.h"
+
+#include <QMessageBox>
+
+namespace velmora {
+
+namespace {
+QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+}  // namespace
+
+void GuiPrompt::warning(const std::string& text) {
+    QMessageBox::warning(parent_, QStringLiteral("Предупреждение"), Utf8(text), QMessageBox::Ok);
+}
+
+void GuiPrompt::error(const std::string& text) {
+    QMessageBox::critical(parent_, QStringLiteral("Ошибка"), Utf8(text), QMessageBox::Ok);
+}
+
+bool GuiPrompt::confirm(const std::string& text) {
+    return QMessageBox::question(parent_, QStringLiteral("Подтверждение"), Utf8(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+PromptAnswer GuiPrompt::ask(const std::string& text) {
+    switch (QMessageBox::question(parent_, QStringLiteral("Подтверждение"), Utf8(text),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes: return PromptAnswer::Yes;
+        case QMessageBox::No: return PromptAnswer::No;
+        default: return PromptAnswer::Cancel;
+    }
+}
+
+}  // namespace velmora

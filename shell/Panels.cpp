@@ -1,0 +1,25 @@
+#include "shell/Panels.h"
+
+#include <QPalette>
+
+namespace velmora {
+
+QFrame* MakePanel(QWidget* parent, const QString& objectName, const QColor& color) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    panel->setFrameShape(QFrame::NoFrame);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, color);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QFont ArialPx(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace velmora {
+
+// A picture of the program (an SVG under :/shell/) drawn at the given size.
+QPixmap ShellPicture(const QString& name, QSize size);
+QIcon ShellIcon(const QString& name);
+
+// A picture that can be clicked and pressed on, as the start and about windows use.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QString& objectName, const QString& picture, QRect bounds);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace velmora

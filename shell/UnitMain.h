@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QUrl;
+
+namespace velmora {
+
+class CalcWindowFrame;
+class TFormAbout;
+class TFormWPopupTip;
+class TImage;
+class WindowDrag;
+
+// The windows of the program, created once at start-up in this order.
+struct AppWindows {
+    QPointer<class TFormMain> FormMain;
+    QPointer<TFormAbout> FormAbout;
+    QPointer<CalcWindowFrame> FormSmkOutVentCalc;
+    QPointer<CalcWindowFrame> FormSmkInVentCalc;
+    QPointer<TFormWPopupTip> FormWPopupTip;
+
+    // Creates every window; only the start window is shown by the caller.
+    void Create();
+    // Frees the windows that are still there.
+    void Destroy();
+};
+
+inline constexpr const char* kApplicationHelpFile = "Dorna_Smoke.chm";
+
+// The start window: the maker's header, banners and links, and the two
+// calculations to choose from.
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormMain(AppWindows* windows, QWidget* parent = nullptr);
+
+    QWidget* PanHeader;
+    TImage* ImageMenu;
+    TImage* ImageHalvren;
+    QToolButton* SpeedButtonMinimize;
+    QToolButton* SpeedButtonClose;
+    QWidget* PanFooter;
+    QWidget* PanCenter;
+    QWidget* PanLeftEdge;
+    QWidget* PanRightEdge;
+    QWidget* PanClient;
+    TImage* ImageRef0;
+    TImage* ImageRef1;
+    TImage* ImageRef2;
+    TImage* ImageSmkOutVent;
+    TImage* ImageSmkInVent;
+    QWidget* PanStatus;
+    QLabel* LabInetInd;
+    QLabel* LabInetStatus;
+    QLabel* LabLoginInd;
+    QLabel* LabLoginStatus;
+    QWidget* PanCopyr;
+    QLabel* LabCopyr;
+    QLabel* LabVersion;
+
+    QMenu* PopupMenuMain;
+    QAction* ActionSmkOutVent;
+    QAction* ActionSmkInVent;
+    QAction* ActionWebTrelvo;
+    QAction* ActionWebGroupProp;
+    QAction* ActionWebCatalog;
+    QAction* ActionWebManual;
+    QAction* ActionWebFAQ;
+    QAction* ActionWebRef0;
+    QAction* ActionWebRef1;
+    QAction* ActionWebRef2;
+
+    void ImageMenuClick();
+    void MIAboutClick();
+    // Opens a calculation window modally; when it closes, the program ends.
+    void OpenCalcWindow(CalcWindowFrame* window);
+    // The connection indicator: green "Online" or red "Offline".
+    void ShowConnectionState(bool online);
+
+    bool Dragging() const;
+
+    // Opens a web address through the desktop; replaceable in tests.
+    std::function<void(const QUrl&)> openUrl;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildClient();
+    void buildMenu();
+    QAction* webAction(const char* name, const QString& caption, const char* address);
+
+    AppWindows* windows_;
+    WindowDrag* drag_;
+};
+
+// Whether the system says the computer is online; false when it cannot tell.
+bool SystemIsOnline();
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace velmora::test {
+
+inline void SendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint c = w->rect().center();
+    SendMouse(w, QEvent::MouseButtonPress, c, button);
+    SendMouse(w, QEvent::MouseButtonRelease, c, button);
+}
+
+inline void SendKey(QWidget* w, QEvent::Type type, int key, const QString& text = QString()) {
+    QKeyEvent e(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace velmora::test

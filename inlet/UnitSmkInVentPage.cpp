@@ -556,7 +556,6 @@ void TSmkInVentPage::TipClick(const QString& tipButton) {
 
 bool TSmkInVentPage::RunCalculation(InletForm& form, Prompt& prompt) {
     ReadForm(form);
-    form.PageControlSmk = "tshStart";  // the page holding every input is the active one
     const bool calculated = InletRun(form, model_, prompt);
     WriteForm(form);
     if (QWidget* w = control(QString::fromStdString(form.FocusControl))) {

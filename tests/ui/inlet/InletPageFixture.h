@@ -22,7 +22,7 @@
 namespace velmora {
 
 // A page as a new window has it, after the first activation applied the layout.
-struct PageFixture : ::testing::Test {
+struct InletPageFixture : ::testing::Test {
     test::ScopedDS ds{','};
     InletModel model;
     InletInput& input = model.Input;

@@ -31,12 +31,12 @@ std::string State(QWidget* w) {
     return qobject_cast<QRadioButton*>(w)->isChecked() ? "checked" : "-";
 }
 
-struct ProjectFixture : PageFixture {
+struct InletProjectFixture : InletPageFixture {
     QTemporaryDir dir;
     std::string Path(const char* name) const { return QDir(dir.path()).filePath(name).toStdString(); }
 };
 
-TEST_F(ProjectFixture, SaveThenLoadReproducesEachVariantInAFreshWindow) {
+TEST_F(InletProjectFixture, SaveThenLoadReproducesEachVariantInAFreshWindow) {
     struct Case {
         const char* variant;
         const char* panel;
@@ -96,7 +96,7 @@ TEST_F(ProjectFixture, SaveThenLoadReproducesEachVariantInAFreshWindow) {
     }
 }
 
-TEST_F(ProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
+TEST_F(InletProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
     // The underground file carries no cut storey: its variant button empties the
     // field as a click would, and the load leaves it so.
     R("rbUnderGndStair")->click();
@@ -134,7 +134,7 @@ TEST_F(ProjectFixture, LoadingAnotherVariantKeepsTheSwitchedStairwellTexts) {
     EXPECT_TRUE(text.contains("CutFloor=4\r\n"));
 }
 
-TEST_F(ProjectFixture, SaveDialogProposesTheSafeNameAndAppendsTheExtension) {
+TEST_F(InletProjectFixture, SaveDialogProposesTheSafeNameAndAppendsTheExtension) {
     QString title, filter, proposed;
     QString answer;
     page->askSaveFileName = [&](const QString& t, const QString& f, const QString& p) {
@@ -163,7 +163,7 @@ TEST_F(ProjectFixture, SaveDialogProposesTheSafeNameAndAppendsTheExtension) {
     EXPECT_EQ(proposed, "");
 }
 
-TEST_F(ProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
+TEST_F(InletProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
     QString title, filter, answer;
     page->askOpenFileName = [&](const QString& t, const QString& f) {
         title = t;
@@ -197,7 +197,7 @@ TEST_F(ProjectFixture, OpenDialogLoadsAndAFailedLoadChangesNothing) {
 
 // ---- the calculate action -------------------------------------------------------------
 
-TEST_F(PageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
+TEST_F(InletPageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
     page->show();
     page->activateWindow();
     R("rbLift")->click();
@@ -221,7 +221,7 @@ TEST_F(PageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
     EXPECT_GT(input.FanFlow, 0);
 }
 
-TEST_F(PageFixture, RunOfTheDefaultStairwellAndAConversionErrorThatChangesNothing) {
+TEST_F(InletPageFixture, RunOfTheDefaultStairwellAndAConversionErrorThatChangesNothing) {
     EXPECT_TRUE(page->RunCalculation(form, prompt));
     EXPECT_GT(input.FanFlow, 0);
     const std::string shown(model.ReportDoc.bytes());

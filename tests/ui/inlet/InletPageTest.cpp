@@ -22,7 +22,7 @@ namespace {
 
 // ---- the page ---------------------------------------------------------------------
 
-TEST_F(PageFixture, AboveGroundStairwellShowsItsGroupsFromTheTop) {
+TEST_F(InletPageFixture, AboveGroundStairwellShowsItsGroupsFromTheTop) {
     const std::vector<std::string> central = {
         "gbProject",       "gbCalcVariant", "gbStairWellWall", "gbStairWellExit", "gbFirstFloorStairWell",
         "gbExitsToSW",     "gbOGBuildParams", "gbAirParams",   "gbWindPress",     "gbStairWell",
@@ -35,7 +35,7 @@ TEST_F(PageFixture, AboveGroundStairwellShowsItsGroupsFromTheTop) {
     EXPECT_EQ(VisibleGroups(), withWindows);
 }
 
-TEST_F(PageFixture, EveryVariantShowsOnlyItsOwnPanel) {
+TEST_F(InletPageFixture, EveryVariantShowsOnlyItsOwnPanel) {
     struct Case {
         const char* radio;
         std::vector<std::string> groups;  // after gbProject and gbCalcVariant
@@ -59,7 +59,7 @@ TEST_F(PageFixture, EveryVariantShowsOnlyItsOwnPanel) {
     }
 }
 
-TEST_F(PageFixture, EveryControlExistsByNameWithItsDefault) {
+TEST_F(InletPageFixture, EveryControlExistsByNameWithItsDefault) {
     // Defaults of a new window worked out from the input record's table.
     const std::map<std::string, std::string> expected = {
         {"EditProjectName", ""},         {"EditSystemName", ""},          {"EditOGFloorQty", "16"},
@@ -104,7 +104,7 @@ TEST_F(PageFixture, EveryControlExistsByNameWithItsDefault) {
     for (const char* name : inletpage::DesignHeightGroups()) EXPECT_GT(page->DesignHeight(name), 40) << name;
 }
 
-TEST_F(PageFixture, EditsSitInTheirColumnsWithLabelsRightAligned) {
+TEST_F(InletPageFixture, EditsSitInTheirColumnsWithLabelsRightAligned) {
     for (const InletEditBinding& b : InletFormEdits()) {
         QLineEdit* e = E(b.name);
         if (std::string(b.name) == "EditProjectName" || std::string(b.name) == "EditSystemName") continue;
@@ -133,7 +133,7 @@ bool Grey(const QLineEdit* e) {
     return e->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
 }
 
-TEST_F(PageFixture, NewWindowStateBeforeAndAfterFirstActivation) {
+TEST_F(InletPageFixture, NewWindowStateBeforeAndAfterFirstActivation) {
     // Before the first activation nothing is collapsed yet.
     InletModel freshModel;
     TSmkInVentPage fresh(freshModel);
@@ -156,7 +156,7 @@ TEST_F(PageFixture, NewWindowStateBeforeAndAfterFirstActivation) {
     EXPECT_EQ(E("EditWindSpeed")->text(), "2");  // a switched-off edit keeps its text
 }
 
-TEST_F(PageFixture, OuterWallOffersWindAndWindows) {
+TEST_F(InletPageFixture, OuterWallOffersWindAndWindows) {
     R("rbSWJoinWall")->click();
     EXPECT_TRUE(input.Term1);
     for (const char* name : {"EditWindSpeed", "EditKoefWW", "EditKoefW0", "LabKoefW0"}) EXPECT_TRUE(On(name)) << name;
@@ -170,7 +170,7 @@ TEST_F(PageFixture, OuterWallOffersWindAndWindows) {
     EXPECT_EQ(Height("gbSWWindows"), 1);
 }
 
-TEST_F(PageFixture, StoreyExitsThroughTambourEmptyTheStairwellCount) {
+TEST_F(InletPageFixture, StoreyExitsThroughTambourEmptyTheStairwellCount) {
     Type("EditOGStairWellQty", "7");  // typed, not yet taken into the record
     R("rbExitsToSWViaTambour")->click();
     EXPECT_TRUE(input.Term4);
@@ -184,7 +184,7 @@ TEST_F(PageFixture, StoreyExitsThroughTambourEmptyTheStairwellCount) {
     EXPECT_EQ(E("EditOGStairWellQty")->text(), "3");  // the record's number, not the typed one
 }
 
-TEST_F(PageFixture, CutStoreySwitchesTheLowerHead) {
+TEST_F(InletPageFixture, CutStoreySwitchesTheLowerHead) {
     struct Case {
         const char* text;
         int cut;
@@ -210,7 +210,7 @@ TEST_F(PageFixture, CutStoreySwitchesTheLowerHead) {
     EXPECT_TRUE(On("EditOGH0Below"));
 }
 
-TEST_F(PageFixture, UndergroundAndBackEmptiesTheCutStorey) {
+TEST_F(InletPageFixture, UndergroundAndBackEmptiesTheCutStorey) {
     Type("EditSWCuttingFloor", "4");
     R("rbUnderGndStair")->click();
     EXPECT_EQ(E("EditSWCuttingFloor")->text(), "");
@@ -229,7 +229,7 @@ TEST_F(PageFixture, UndergroundAndBackEmptiesTheCutStorey) {
 
 // ---- lift shaft --------------------------------------------------------------------------
 
-TEST_F(PageFixture, LiftTypesSwitchTheirGroups) {
+TEST_F(InletPageFixture, LiftTypesSwitchTheirGroups) {
     R("rbLift")->click();
     struct Case {
         const char* type;
@@ -252,7 +252,7 @@ TEST_F(PageFixture, LiftTypesSwitchTheirGroups) {
     }
 }
 
-TEST_F(PageFixture, LiftHallsAndWallFollowTheirButtons) {
+TEST_F(InletPageFixture, LiftHallsAndWallFollowTheirButtons) {
     R("rbLift")->click();
     // Defaults: central core (no wind), enclosed main hall, halls under ground.
     EXPECT_FALSE(On("EditLiftWindSpeed"));
@@ -283,7 +283,7 @@ TEST_F(PageFixture, LiftHallsAndWallFollowTheirButtons) {
 
 // ---- tambour-locks -------------------------------------------------------------------------
 
-TEST_F(PageFixture, AirCurtainReplacesTheTambourParameters) {
+TEST_F(InletPageFixture, AirCurtainReplacesTheTambourParameters) {
     R("rbTambour")->click();
     EXPECT_EQ(Height("gbTmbrScreenParams"), 1);
     R("rbTmbrVar7")->click();
@@ -307,7 +307,7 @@ TEST_F(PageFixture, AirCurtainReplacesTheTambourParameters) {
 
 // ---- hints and tips -----------------------------------------------------------------------
 
-TEST_F(PageFixture, HintsKeepTheirLinesAndBlanks) {
+TEST_F(InletPageFixture, HintsKeepTheirLinesAndBlanks) {
     EXPECT_EQ(E("EditOutsideDoorKoefXid")->toolTip().toStdString(), "Методические  рекомендации:\n  2.44");
     EXPECT_EQ(E("EditOutsideTambourKoefXir")->toolTip().toStdString(),
               "Методические  рекомендации:\n  0 - прямой тамбур\n  0.99 - прямоугольный тамбур\n"
@@ -317,7 +317,7 @@ TEST_F(PageFixture, HintsKeepTheirLinesAndBlanks) {
     EXPECT_EQ(E("EditTmbrShaftDoorSpecResist")->toolTip().toStdString(), "Если не задано, то вычисляется");
 }
 
-TEST_F(PageFixture, TipsOpenWithTheirTextAtTheGroupsLeftEdge) {
+TEST_F(InletPageFixture, TipsOpenWithTheirTextAtTheGroupsLeftEdge) {
     struct Shown {
         QPoint anchor;
         std::string title, text;
@@ -357,7 +357,7 @@ TEST_F(PageFixture, TipsOpenWithTheirTextAtTheGroupsLeftEdge) {
 
 // ---- the binding -------------------------------------------------------------------------------
 
-TEST_F(PageFixture, FormRoundTripThroughAFreshPage) {
+TEST_F(InletPageFixture, FormRoundTripThroughAFreshPage) {
     Type("EditProjectName", "Дом 5");
     Type("EditLiftCageArea", "2,75");
     Type("EditZonePd_2", "12");
@@ -389,7 +389,7 @@ TEST_F(PageFixture, FormRoundTripThroughAFreshPage) {
     EXPECT_EQ(otherInput.TmbrVariant, 9);
 }
 
-TEST_F(PageFixture, WritingAFormWithoutACheckedButtonClearsTheGroup) {
+TEST_F(InletPageFixture, WritingAFormWithoutACheckedButtonClearsTheGroup) {
     InletForm form;
     page->ReadForm(form);
     for (int k = 0; k < 10; ++k) CheckTmbrVariantRadio(form, k);  // leaves rbTmbrVar9

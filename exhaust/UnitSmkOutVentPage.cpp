@@ -333,8 +333,10 @@ void TSmkOutVentPage::build() {
             if (row.edit == &TSmkOutVentPage::EditCrdrNoSmokeHeight) {
                 // The recommended range sits under the smoke-free height.
                 LabCrdrNoSmkHDiap = NewLabel("LabCrdrNoSmkHDiap", {}, gbCorridorSize);
-                LabCrdrNoSmkHDiap->setContentsMargins(kLabelWidth + 8, 0, 0, 0);
-                v->addWidget(LabCrdrNoSmkHDiap);
+                auto* range = new QHBoxLayout;
+                range->setContentsMargins(kLabelWidth + 8, 0, 0, 2);
+                range->addWidget(LabCrdrNoSmkHDiap);
+                v->addLayout(range);
             }
         }
     }
@@ -370,6 +372,7 @@ void TSmkOutVentPage::build() {
         };
         for (const RowSpec& row : gallery) g->addWidget(buildRow(PanForGallery, row));
         v->addWidget(PanForGallery);
+        v->addStretch(1);  // without the gallery rows the others stay at the top
     }
     column->addWidget(gbFireplace);
 

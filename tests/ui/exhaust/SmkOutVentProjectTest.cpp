@@ -212,5 +212,35 @@ TEST_F(ProjectFixture, ASampleProjectLoadsAndCalculates) {
     EXPECT_NE(report.Doc.bytes().find("0,9 x 2 "), std::string::npos);
 }
 
+// Numbers too small for the general format without an exponent still reach the
+// fields, and from there the calculation, as the same numbers.
+TEST_F(ProjectFixture, TinyValuesOfAFileReadBackUnchanged) {
+    Window a;
+    a.page.askSaveProjectName = [&](const QString&) { return path("tiny.exhprj"); };
+    ASSERT_TRUE(a.page.SaveProject(a.form()));
+    QFile file(path("tiny.exhprj"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    ASSERT_TRUE(text.contains("ConDuctResist=100\r\n"));
+    text.replace("ConDuctResist=100\r\n", "ConDuctResist=1E-6\r\n");
+    text.replace("WindSpeed=2\r\n", "WindSpeed=1,5E-7\r\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+
+    Window b;
+    b.page.askOpenProjectName = [&] { return path("tiny.exhprj"); };
+    ExhaustForm f = b.form();
+    ASSERT_TRUE(b.page.OpenProject(f));
+    EXPECT_EQ(T(b.page.EditShaftConDuctResist->text()), "0,000001");
+    EXPECT_EQ(T(b.page.EditWindSpeed->text()), "0,00000015");
+    ExhaustReport report;
+    RecordingPrompt runPrompt;
+    ExhaustRun(b.form(), b.model, runPrompt, report);
+    EXPECT_EQ(b.model.In.ConDuctResist, 1e-6);
+    EXPECT_EQ(b.model.In.WindSpeed, 1.5e-7);
+}
+
 }  // namespace
 }  // namespace velmora

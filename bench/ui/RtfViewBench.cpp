@@ -1,5 +1,6 @@
 // The report view: reading and laying out a large report. A detailed exhaust network
-// of 100 segments gives a report of about 300 KB.
+// of 100 segments gives a report of about 300 KB. Times are per report; CPU time is
+// the figure to read on a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -26,31 +27,55 @@ void EnsureApplication() {
     (void)app;
 }
 
-// One segment of a detailed network report: a heading, labelled values with indices,
-// powers and Greek letters, and a table of 2 rows by 7 columns.
+// One segment of a detailed network report, written as the network report writes it:
+// bold labels, formulas with indices, powers and Greek letters.
 void WriteSegment(ReportBuffer& body, int n) {
-    RTFHeading(body, "Участок " + std::to_string(n));
-    const std::string v = std::to_string(n) + ",25";
-    for (int k = 0; k < 2; ++k) {
-        RTFWriteText(body, "\\par\\tab\\b Длина участка l\\sub " + std::to_string(k) + "\\nosupersub , м:\\b0  " + v);
-        RTFWriteText(body, "\\par\\tab\\b Сечение F\\sub уч\\nosupersub , м\\super 2\\nosupersub :\\b0  0,64");
-        RTFWriteText(body, "\\par\\tab \\u0916?P = \\u0955? \\u8729? l / d \\u8729? \\u0961? \\u8729? v\\super 2\\nosupersub  / 2 + "
-                           "\\f1\\fs24\\u8721?\\f0\\fs22 \\u0958? = " + v + " Па");
+    const std::string v = std::to_string(n) + ",15";
+    RTFWriteText(body, "\\par\\b Участок " + std::to_string(n) + " - " + std::to_string(n) + " этаж:\\b0 ");
+    RTFWriteText(body, "\\par\\b     Скорость продуктов горения в клапане\\par     V\\sub кл\\nosupersub\\b0  = "
+                       "G\\sub ПГ\\nosupersub  / (F\\sub кл\\nosupersub  \\u8729? \\u0961?\\sub ПГ\\nosupersub ) = "
+                       "3,39 / (0,36 \\u8729? 0,61) = \\b " + v + " м/с");
+    RTFWriteText(body, "\\par\\b     Потери давления в открытом клапане\\par     \\u0916?P\\sub кл\\nosupersub\\b0  = "
+                       "1 / 2 \\u8729? (Z\\sub кл\\nosupersub  + Z') \\u8729? V\\sub кл\\nosupersub\\super 2\\nosupersub  "
+                       "\\u8729? \\u0961?\\sub ПГ\\nosupersub  = 1 / 2 \\u8729? (0,28 + 1,8) \\u8729? 15,15\\super 2\\nosupersub  "
+                       "\\u8729? 0,61 = \\b 147,23 Па");
+    for (const char* side : {"наветренной", "заветренной"}) {
+        RTFWriteText(body, std::string("\\par\\b     Давление снаружи здания с ") + side +
+                               " стороны\\par     P\\sub НН\\nosupersub\\b0  = 0,4 \\u8729? \\u0961?\\sub Н\\nosupersub  "
+                               "\\u8729? V\\sub В\\nosupersub\\super 2\\nosupersub  - 9,81 \\u8729? h\\sub 1\\nosupersub  "
+                               "\\u8729? (\\u0961?\\sub Н\\nosupersub  - \\u0961?\\sub П\\nosupersub ) =\\par\\tab 0,4 \\u8729? "
+                               "1,18 \\u8729? 2\\super 2\\nosupersub  - 9,81 \\u8729? 0 \\u8729? (1,18 - 1,19) = \\b 1,88 Па");
     }
-    TRTFTable table(2);
-    for (int c = 0; c < 7; ++c) {
-        table[0].push_back({1200, "\\u0961?\\sub " + std::to_string(c) + "\\nosupersub , кг/м\\super 3\\nosupersub ", 0, true});
-        table[1].push_back({1200, v, 0, false});
-    }
-    RTFWriteTable(body, table);
+    RTFWriteText(body, "\\par\\b     Подсос воздуха через неплотности\\par     G\\sub у\\nosupersub\\b0  = "
+                       "\\f1\\fs24\\u8721?\\f0\\fs22  \\u0961?\\sub В\\nosupersub  \\u8729? \\u8730?(\\u0916?P / S) = \\b 0,042 кг/с");
 }
 
+// A detailed network report of the given number of segments.
 std::string NetworkReport(int segments) {
     ReportBuffer body;
     RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
     for (int n = 1; n <= segments; ++n) WriteSegment(body, n);
     ReportBuffer doc;
     ReportAssemble(doc, body, kExhaustReportTitle, "ДУ-1");
+    return doc.bytes();
+}
+
+// A per-storey table of an inlet report: a bold header row and one row per storey.
+std::string StoreyTableReport(int storeys) {
+    TRTFTable table(1);
+    const char* heads[] = {"Этаж", "P\\sub ст\\nosupersub , Па", "G, кг/с", "L, м\\super 3\\nosupersub /ч", "\\u0961?",
+                           "F, м\\super 2\\nosupersub ", "\\u0916?P, Па"};
+    for (const char* h : heads) table[0].push_back({1200, h, 0, true});
+    for (int r = 1; r <= storeys; ++r) {
+        TRTFTableRow row;
+        for (int c = 0; c < 7; ++c) row.push_back({1200, std::to_string(r * 10 + c) + ",5", 0, false});
+        table.push_back(row);
+    }
+    ReportBuffer body;
+    RTFHeading(body, "РАСЧЁТ");
+    RTFWriteTable(body, table);
+    ReportBuffer doc;
+    ReportAssemble(doc, body, kInletReportTitle, "ПД-1");
     return doc.bytes();
 }
 
@@ -68,6 +93,18 @@ static void BM_RtfToDocumentAndLayout(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(rtf.size()));
 }
 BENCHMARK(BM_RtfToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same for a table of 100 storeys (tables cost Qt's layout the most).
+static void BM_StoreyTableToDocumentAndLayout(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = StoreyTableReport(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const auto doc = RtfToDocument(rtf);
+        benchmark::DoNotOptimize(doc->documentLayout()->documentSize());
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_StoreyTableToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Reading only, without the layout.
 static void BM_RtfToDocument(benchmark::State& state) {

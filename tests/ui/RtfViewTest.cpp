@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -356,6 +357,14 @@ TEST(RtfView, PdfHasOnePagePerPageBreakAndTheFooter) {
     exportPdf(rtf, path);
     EXPECT_EQ(PdfPages(ReadWholeFile(path)), 3);
     EXPECT_THROW(exportPdf(rtf, (dir.path() + QStringLiteral("/нет/отчёт.pdf")).toStdString()), FileError);
+
+    // Printing goes the same way; a PDF printer shows what a paper one gets.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.path() + QStringLiteral("/printed.pdf"));
+    ASSERT_TRUE(printDocument(rtf, printer));
+    EXPECT_EQ(PdfPages(ReadWholeFile((dir.path() + QStringLiteral("/printed.pdf")).toStdString())), 3);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
 TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {

@@ -220,7 +220,7 @@ bool StoreyListKeyAllowed(char c) {
 void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
     const bool group = d.EditMode == 2;
     f.EditStoreyName = d.Name;
-    f.SpinEditStoreyQty = 1;
+    if (d.EditMode == 0) f.SpinEditStoreyQty = 1;
     if (d.SegCount < 0) d.SegCount = 0;
     if (d.SegIndex < 0 || d.SegIndex >= d.SegCount) d.SegIndex = 0;
     if (group) {
@@ -301,11 +301,18 @@ bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& p
     d.ValveF = v.F;
     d.ValveZ = v.Z;
     d.NodeZ = nodeZ;
-    d.HMtrl = MaterialText(f.rgHorPartMaterial);
-    d.HA = ha;
-    d.HB = hb;
-    d.HL = hl;
-    d.HZ = hz;
+    if (d.EditMode == 1 && !d.HorEnabled) {
+        // A middle segment's horizontal part is hidden and belongs to segment 0:
+        // the edits hold texts of an earlier use, so nothing of it is given.
+        d.HMtrl.clear();
+        d.HA = d.HB = d.HL = d.HZ = -1;
+    } else {
+        d.HMtrl = MaterialText(f.rgHorPartMaterial);
+        d.HA = ha;
+        d.HB = hb;
+        d.HL = hl;
+        d.HZ = hz;
+    }
     if (d.WithShaft) {
         d.VMtrl = MaterialText(f.rgVertPartMaterial);
         d.VA = va;

@@ -24,13 +24,10 @@ std::string NonFinite(double x) {
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// The decimal digits of |x| rounded to `count` significant digits, half away
-// from zero, with the decimal exponent of the first digit. x must be finite
-// and non-zero.
-void SignificantDigits(double x, int count, std::string& digits, int& exponent) {
+// SignificantDigits from the exact decimal expansion: 40 exact digits are
+// enough to decide every rounding of up to 17 digits.
+void ExactSignificantDigits(double x, int count, std::string& digits, int& exponent) {
     char buf[128];
-    // 40 exact digits are enough to decide every rounding of up to 17 digits.
-    // to_chars gives the same exact digits as printf's "%.40e", several times faster.
     const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 40);
     *res.ptr = '\0';
     std::string all;
@@ -38,6 +35,43 @@ void SignificantDigits(double x, int count, std::string& digits, int& exponent) 
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p)) all += *p;
     exponent = std::atoi(p + 1);
+    digits = all.substr(0, count);
+    if (all[count] >= '5') {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+}
+
+// The decimal digits of |x| rounded to `count` significant digits, half away
+// from zero, with the decimal exponent of the first digit. x must be finite
+// and non-zero.
+void SignificantDigits(double x, int count, std::string& digits, int& exponent) {
+    // The shortest digits S that read back as x lie so close to x that no
+    // midpoint of count digits separates them, unless S is such a midpoint
+    // itself (count + 1 digits ending in 5): then the exact digits decide.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    std::string all;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (IsDigit(*p)) all += *p;
+    const int n = static_cast<int>(all.size());
+    if (n == count + 1 && all.back() == '5') {
+        ExactSignificantDigits(x, count, digits, exponent);
+        return;
+    }
+    std::from_chars(p + (p < res.ptr && p[1] == '+' ? 2 : 1), res.ptr, exponent);
+    if (n <= count) {
+        digits = all + std::string(count - n, '0');
+        return;
+    }
     digits = all.substr(0, count);
     if (all[count] >= '5') {
         int i = count - 1;

@@ -5,7 +5,13 @@
 namespace velmora {
 
 namespace {
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Message lines are separated by a carriage return, which a label does not break on.
+QString Utf8(const std::string& s) {
+    QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
 }  // namespace
 
 void GuiPrompt::warning(const std::string& text) {

@@ -50,6 +50,15 @@ TEST(ExhaustProjectTest, NewWindowFileByteForByte) {
     EXPECT_EQ(text, ReadWholeFile(DataFile("exhaust_new_window.exhprj")));
     EXPECT_EQ(text.find("UFLoad"), std::string::npos);
 
+    // Loaded into a new window and saved again: the same file.
+    ExhaustForm loadedForm;
+    ExhaustModel loadedModel;
+    ExhaustProjectLoad(DataFile("exhaust_new_window.exhprj"), loadedForm, loadedModel);
+    EXPECT_EQ(ExhaustProjectText(loadedForm, loadedModel, Moment(10, 5, 7)), text);
+    EXPECT_EQ(loadedModel.In.Segments.size(), 2u);
+    EXPECT_EQ(loadedModel.In.Segments[1].ValveF, model.In.Segments[1].ValveF);
+    EXPECT_EQ(loadedForm.EditWindSpeed, form.EditWindSpeed);
+
     const std::string midnight = ExhaustProjectText(form, model, Moment(0, 0, 0));
     EXPECT_NE(midnight.find("(Kelmoor, QRT) on 16.12.2026\r\n;\r\n[Project]"), std::string::npos);
 }

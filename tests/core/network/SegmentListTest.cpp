@@ -98,6 +98,20 @@ TEST(SegmentListTest, EditingTheFireStoreyPropagatesToTheMiddle) {
     EXPECT_EQ(w.segs[4].ValveW, 800);
 }
 
+TEST(SegmentListTest, EditingAMiddleSegmentKeepsItsHorizontalPart) {
+    test::ScopedDS ds(',');
+    Window w;
+    w.segs[0].HL = 6;
+    w.Add(1, 1, [](TSegmentEditorFields&) {});
+    ASSERT_EQ(w.segs.size(), 3u);
+    w.Edit1(2, [](TSegmentEditorFields& f) { f.EditHorPartL = "9"; });  // the top: texts left behind
+    EXPECT_EQ(w.segs[2].HL, 9);
+    w.Edit1(1, [](TSegmentEditorFields& f) { f.EditStoreyName = "2 этаж"; });
+    EXPECT_EQ(w.segs[1].Storey, "2 этаж");
+    EXPECT_EQ(w.segs[1].HL, 6);  // not the 9 still standing in the hidden edit
+    EXPECT_EQ(w.segs[1].HA, 0.8);
+}
+
 TEST(SegmentListTest, GroupEditOverAStoreyList) {
     test::ScopedDS ds(',');
     Window w;

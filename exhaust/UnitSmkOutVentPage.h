@@ -1,0 +1,261 @@
+#pragma once
+
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+namespace velmora {
+
+struct ExhaustForm;
+struct ExhaustModel;
+class Prompt;
+class TFormFireLoad;
+
+// A label that acts as a button: the fire-load slot panels and the second
+// caption lines of the variant radio buttons.
+class TClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The input page of the exhaust window (the content of ScrollBoxStart): its
+// groups of controls, the binding of every control to its ExhaustForm member,
+// and the page's own behaviour (variant layout, room-size modes, the car-park
+// "Задать", the corridor range label, the end segment, fire-load slots, tips).
+// The model it works on belongs to the window.
+class TSmkOutVentPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSmkOutVentPage(ExhaustModel& model, QWidget* parent = nullptr);
+    ~TSmkOutVentPage() override;
+
+    // ---- binding ---------------------------------------------------------------
+    // Copies every control of the page into its form member (controls of the frame
+    // and of the segment list are left as they are in the form).
+    void WidgetsToForm(ExhaustForm& form) const;
+    // Copies the form into the controls; the layout follows (variant, room-size
+    // panels, end segment) and the fire-load slots are shown from the model.
+    void FormToWidgets(const ExhaustForm& form);
+
+    // ---- behaviour -----------------------------------------------------------------
+    void rbCalcVariantClick();
+    void LabCalcCorridorClick();
+    void LabCalcRoom1Click();
+    void LabCalcGalleryClick();
+    void cbRoomSizeVariantChange();
+    void spParkingFireplaceCalcClick();
+    void EditCorridorHeightChange();
+    void rbEndExhaustClick();
+    void rbEndRoofFanClick();
+    void PanFireLoadClick(int slot);
+    void ShowFireLoadSlot(int slot);
+    void ShowFireLoadMass(int slot);
+    // The tip of a tip button (by its name) at its anchor.
+    void TipClick(const QString& tipButtonName);
+
+    // The text of a tip button's tip, empty for an unknown name.
+    static std::string TipText(const QString& tipButtonName);
+    // Names of the twenty tip buttons in page order.
+    static const std::vector<QString>& TipButtonNames();
+
+    // ---- project files ---------------------------------------------------------------
+    static const QString kOpenProjectTitle;
+    static const QString kOpenProjectFilter;
+    static const QString kSaveProjectTitle;
+    static const QString kSaveProjectFilter;
+    // The file dialogs: the save dialog gets the proposed name; empty = cancelled.
+    // Replaceable in tests.
+    std::function<QString(const QString& proposedName)> askSaveProjectName;
+    std::function<QString()> askOpenProjectName;
+    // ActionSaveFileExecute: form holds every control of the window. False when the
+    // dialog was cancelled or the file could not be written (the error is shown).
+    bool SaveProject(const ExhaustForm& form);
+    // ActionOpenFileExecute up to the run: the chosen file fills form, model and
+    // page. False when cancelled or unreadable (shown; then nothing changes).
+    bool OpenProject(ExhaustForm& form);
+    // After a load: controls, layout, slots, room-size panel and user loads follow
+    // the form and the model.
+    void ProjectLoaded(const ExhaustForm& form);
+
+    // ---- connections to the window ---------------------------------------------------
+    // Shows a tip: anchor in screen coordinates, the tip's text (lines ended by CR).
+    std::function<void(QPoint anchor, const std::string& text)> showTip;
+    // Runs the fire-load dialog modally; true for OK. Replaceable in tests.
+    std::function<bool(TFormFireLoad& dialog)> execFireLoadDialog;
+    // Where the page's messages go: a fixed prompt, or the window's current one.
+    void setPrompt(Prompt* prompt);
+    void setPromptSource(std::function<Prompt*()> source);
+
+    TFormFireLoad* FormFireLoad() const { return formFireLoad_; }
+    ExhaustModel& Model() const { return model_; }
+
+    // Design heights of the seven collapsible groups, taken at creation.
+    struct TGroupHeights {
+        int gbDoorSizes, gbHeightNoSmoke, gbFireLoads, gbFirePower, gbCorridorSize, gbFireplace,
+            gbParkingFireplace;
+    } GroupHeights{};
+
+    // ---- controls ------------------------------------------------------------------
+    QGroupBox* gbProject;
+    QLineEdit* EditProjectName;
+    QLineEdit* EditSystemName;
+    QToolButton* sbOpenProject;  // ActionOpenFile
+    QToolButton* sbSaveProject;  // ActionSaveFile
+
+    QLabel* Label1;
+    QGroupBox* gbCalcVariant;
+    QRadioButton* rbCalcCorridor;
+    QRadioButton* rbCalcReserve;
+    QRadioButton* rbCalcRoom;
+    QRadioButton* rbCalcGallery;
+    QRadioButton* rbCalcParking;
+    TClickLabel* LabCalcCorridor;
+    TClickLabel* LabCalcRoom1;
+    TClickLabel* LabCalcGallery;
+
+    QWidget* PanBuildingType;
+    QRadioButton* rbLivingBuilding;
+    QRadioButton* rbPublicBuilding;
+    QRadioButton* rbInTownBuilding;
+    QRadioButton* rbOutTownBuilding;
+
+    QWidget* PanFireArea;
+    QRadioButton* rbAUPTNo;
+    QRadioButton* rbAUPTSprinkler3x3;
+    QRadioButton* rbAUPTSprinkler4x4;
+    QGroupBox* gbFireArea;
+    QLineEdit* EditFireArea;
+
+    QGroupBox* gbRoomSizes;
+    QComboBox* cbRoomSizeVariant;
+    QWidget* PanRoomSizeABH;
+    QWidget* PanRoomSizeSH;
+    QWidget* PanRoomSizeSV;
+    QLineEdit* EditRoomLength;
+    QLineEdit* EditRoomWidth;
+    QLineEdit* EditRoomHeight;
+    QLineEdit* EditFloorAreaSH;
+    QLineEdit* EditRoomWidthSH;
+    QLineEdit* EditRoomHeightSH;
+    QLineEdit* EditFloorAreaSV;
+    QLineEdit* EditRoomVolumeSV;
+
+    QGroupBox* gbDoorSizes;
+    QTableWidget* sgDoorSizes;
+    QGroupBox* gbHeightNoSmoke;
+    QLineEdit* EditNoSmokeHeight;
+
+    QWidget* PanFireLoad;
+    QGroupBox* gbFirePower;
+    QLineEdit* EditFireHeatPower;
+    QGroupBox* gbFireLoads;
+    std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
+    std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
+    std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
+    std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
+
+    QGroupBox* gbRoomAirTemp;
+    QLineEdit* EditRoomAirTemp;
+
+    QGroupBox* gbCorridorSize;
+    QLineEdit* EditCorridorLength;
+    QLineEdit* EditCorridorArea;
+    QLineEdit* EditCrdrDoorArea;
+    QLineEdit* EditCrdrDoorHeight;
+    QLineEdit* EditCorridorHeight;
+    QLineEdit* EditCrdrNoSmokeHeight;
+    QLabel* LabCrdrNoSmkHDiap;
+    QLineEdit* EditFirstFloorLevel;
+
+    QGroupBox* gbFireplace;
+    QLineEdit* EditRoomMaxSmkPerim;
+    QLineEdit* EditBurningFullness;
+    QLineEdit* EditHeatRadiation;
+    QWidget* PanForGallery;
+    QLineEdit* EditInitSmkWidth;
+    QLineEdit* EditGlrTopSmkBot;
+    QLineEdit* EditGalleryTopHeight;
+
+    QGroupBox* gbParkingFireplace;
+    QLineEdit* EditParkMaxSmkPerim;
+    QLineEdit* EditSmokeEquArea;
+    QLineEdit* EditParkHRadiation;
+    QPushButton* spParkingFireplaceCalc;
+
+    QGroupBox* gbOutside;
+    QLineEdit* EditOutsideAirTemp;
+    QLineEdit* EditWindSpeed;
+
+    QGroupBox* gbShaft;
+    QWidget* PanShaftSegments;  // the segment list and its buttons go here
+
+    QGroupBox* gbEndSegment;
+    QRadioButton* rbEndExhaust;
+    QRadioButton* rbEndRoofFan;
+
+    QGroupBox* gbExhaust;
+    QLabel* LabConDuctResist1;
+    QLabel* LabConDuctResist2;
+    QLineEdit* EditShaftConDuctResist;
+    QLabel* LabConDuctResistU;
+    QLabel* LabExhaustGasSpeed1;
+    QLabel* LabExhaustGasSpeed2;
+    QLineEdit* EditExhaustGasSpeed;
+    QLabel* LabExhaustGasSpeedU;
+
+signals:
+    void openProjectRequested();
+    void saveProjectRequested();
+    // A project was loaded: the segments of the model changed too.
+    void projectLoaded();
+
+private:
+    struct RowSpec;
+    void build();
+    QWidget* buildRow(QWidget* parent, const RowSpec& row);
+    QToolButton* tipButton(const char* name, QWidget* parent);
+    QWidget* buildProject();
+    QWidget* buildCalcVariant();
+    QWidget* buildBuildingType();
+    QWidget* buildFireArea();
+    QWidget* buildRoomSizes();
+    QWidget* buildDoorSizes();
+    QWidget* buildFireLoads();
+    QWidget* buildShaft();
+    QWidget* buildEndSegment();
+    QWidget* buildExhaust();
+    void recordGroupHeights();
+    void setGroupFull(QWidget* group, int designHeight, bool full);
+    void updateEndSegment();
+    void setRadioChecked(QRadioButton* button, bool checked);
+    // Runs a handler; a number that cannot be read or a file error is reported and
+    // the page stays usable. False when it was.
+    bool guarded(const std::function<void()>& handler);
+    void showError(const std::string& text);
+
+    ExhaustModel& model_;
+    TFormFireLoad* formFireLoad_;
+    std::function<Prompt*()> promptSource_;
+    std::vector<QButtonGroup*> radioGroups_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "exhaust/UnitSmkOutVentCalc.h"
+#include "exhaust/UnitSmkOutVentPage.h"
+#include "platform/Prompt.h"
+#include "shell/UnitWPopupTip.h"
+#include "tests/core/TestSupport.h"
+
+namespace velmora {
+namespace {
+
+using test::ScopedDS;
+
+std::string T(const QString& s) { return s.toStdString(); }
+
+struct WindowFixture : ::testing::Test {
+    ScopedDS ds{','};
+    RecordingPrompt prompt;
+    TFormWPopupTip tip;
+    TFormSmkOutVentCalc window{nullptr, &tip};
+    WindowFixture() { window.setPrompt(&prompt); }
+    const std::string& doc() { return window.ReportDoc().bytes(); }
+    template <class W>
+    W* get(const char* name) {
+        auto* w = window.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(WindowFixture, ThePageSitsOnTheStartPage) {
+    ASSERT_NE(window.Page(), nullptr);
+    EXPECT_TRUE(window.ScrollBoxStart->isAncestorOf(window.Page()));
+    EXPECT_EQ(get<QLineEdit>("EditCorridorLength")->text(), "30");
+    EXPECT_NE(get<QWidget>("PanShaftSegments"), nullptr);
+}
+
+TEST_F(WindowFixture, TheCalculationUsesWhatWasTyped) {
+    get<QLineEdit>("EditSystemName")->setText("ДУ-12");
+    get<QLineEdit>("EditCorridorLength")->setText("44,5");
+    get<QLineEdit>("EditOutsideAirTemp")->setText("-28");
+    window.ActionGoNext->trigger();
+    EXPECT_TRUE(prompt.entries().empty());
+    EXPECT_NE(doc().find("44,5 \\u1084?"), std::string::npos);  // "44,5 м"
+    EXPECT_NE(doc().find("-28 \\u176?C"), std::string::npos);    // "-28 °C"
+    EXPECT_NE(doc().find("\\u1044?\\u1059?-12"), std::string::npos);  // the system name in the title row
+    EXPECT_EQ(window.Model().In.CrdrL, 44.5);
+    EXPECT_EQ(window.Form().EditCorridorLength, "44,5");
+    EXPECT_EQ(window.SystemName(), "ДУ-12");
+}
+
+TEST_F(WindowFixture, AFailedCheckStopsWithItsMessage) {
+    window.Page()->rbCalcRoom->click();
+    get<QLineEdit>("EditNoSmokeHeight")->setText("10");  // above the room
+    window.ActionGoNext->trigger();
+    ASSERT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+}
+
+TEST_F(WindowFixture, ProjectSaveAndOpenThroughTheActions) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("проект");
+    get<QLineEdit>("EditProjectName")->setText("Склад");
+    window.Page()->rbCalcParking->click();
+    window.Page()->askSaveProjectName = [&](const QString&) { return file; };
+    window.Page()->sbSaveProject->click();  // the page's button triggers ActionSaveFile
+    ASSERT_TRUE(QFile::exists(file + ".exhprj"));
+
+    TFormSmkOutVentCalc other(nullptr, nullptr);
+    RecordingPrompt otherPrompt;
+    other.setPrompt(&otherPrompt);
+    other.Page()->askOpenProjectName = [&] { return file + ".exhprj"; };
+    other.ActionOpenFile->trigger();
+    EXPECT_TRUE(other.Page()->rbCalcParking->isChecked());
+    EXPECT_EQ(other.ProjectName(), "Склад");
+    // The loaded project is calculated at once.
+    EXPECT_NE(other.ReportDoc().bytes().find("\\u1056?\\u1040?\\u1057?\\u1063?\\u1025?\\u1058?\\u1053?\\u1067?\\u1045?"),
+              std::string::npos);  // "РАСЧЁТНЫЕ"
+    EXPECT_NE(other.ReportDoc().bytes().find("\\u1057?\\u1082?\\u1083?\\u1072?\\u1076?"), std::string::npos);
+}
+
+TEST_F(WindowFixture, TipsGoToThePopupTip) {
+    window.show();
+    window.Page()->findChild<QToolButton*>("sbTipShaft")->click();
+    EXPECT_EQ(tip.TipText(), TSmkOutVentPage::TipText("sbTipShaft"));
+    EXPECT_TRUE(tip.TipTitle().empty());
+    EXPECT_TRUE(tip.isVisible());
+    tip.hide();
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+#include "exhaust/ExhInput.h"
+#include "exhaust/ExhaustForm.h"
+#include "exhaust/ExhaustRun.h"
+#include "exhaust/UnitInputStyle.h"
+#include "exhaust/UnitSmkOutVentPage.h"
+#include "platform/Prompt.h"
+#include "report/NumFormat.h"
+#include "tests/core/TestSupport.h"
+
+namespace velmora {
+namespace {
+
+using test::ScopedDS;
+
+std::string T(const QString& s) { return s.toStdString(); }
+
+// A page on a fresh model, laid out at the width of the window's input panel.
+struct PageFixture : ::testing::Test {
+    ScopedDS ds{','};
+    ExhaustModel model;
+    RecordingPrompt prompt;
+    TSmkOutVentPage page{model};
+
+    PageFixture() {
+        page.setPrompt(&prompt);
+        page.resize(480, page.sizeHint().height());
+        relayout();
+    }
+    void relayout() { page.layout()->activate(); }
+    template <class W>
+    W* get(const char* name) {
+        auto* w = page.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
+};
+
+TEST_F(PageFixture, EveryControlExistsByName) {
+    const char* names[] = {
+        "gbProject", "EditProjectName", "EditSystemName", "sbOpenProject", "sbSaveProject", "Label1",
+        "gbCalcVariant", "rbCalcCorridor", "rbCalcReserve", "rbCalcRoom", "rbCalcGallery", "rbCalcParking",
+        "LabCalcCorridor", "LabCalcRoom1", "LabCalcGallery", "PanBuildingType", "rbLivingBuilding",
+        "rbPublicBuilding", "rbInTownBuilding", "rbOutTownBuilding", "PanFireArea", "rbAUPTNo",
+        "rbAUPTSprinkler3x3", "rbAUPTSprinkler4x4", "gbFireArea", "EditFireArea", "gbRoomSizes",
+        "cbRoomSizeVariant", "PanRoomSizeABH", "PanRoomSizeSH", "PanRoomSizeSV", "EditRoomLength",
+        "EditRoomWidth", "EditRoomHeight", "EditFloorAreaSH", "EditRoomWidthSH", "EditRoomHeightSH",
+        "gbDoorSizes", "sgDoorSizes", "gbHeightNoSmoke", "EditNoSmokeHeight", "PanFireLoad", "gbFirePower",
+        "EditFireHeatPower", "gbFireLoads", "gbRoomAirTemp", "EditRoomAirTemp", "gbCorridorSize",
+        "EditCorridorLength", "EditCorridorArea", "EditCrdrDoorArea", "EditCrdrDoorHeight", "EditCorridorHeight",
+        "EditCrdrNoSmokeHeight", "LabCrdrNoSmkHDiap", "EditFirstFloorLevel", "gbFireplace",
+        "EditRoomMaxSmkPerim", "EditBurningFullness", "EditHeatRadiation", "PanForGallery", "EditInitSmkWidth",
+        "EditGlrTopSmkBot", "EditGalleryTopHeight", "gbParkingFireplace", "EditParkMaxSmkPerim",
+        "EditSmokeEquArea", "EditParkHRadiation", "spParkingFireplaceCalc", "gbOutside", "EditOutsideAirTemp",
+        "EditWindSpeed", "gbShaft", "PanShaftSegments", "gbEndSegment", "rbEndExhaust", "rbEndRoofFan",
+        "gbExhaust", "LabConDuctResist1", "LabConDuctResist2", "EditShaftConDuctResist", "LabConDuctResistU",
+        "LabExhaustGasSpeed1", "LabExhaustGasSpeed2", "EditExhaustGasSpeed", "LabExhaustGasSpeedU",
+    };
+    for (const char* name : names) EXPECT_NE(page.findChild<QWidget*>(name), nullptr) << name;
+    for (int k = 0; k < 10; ++k)
+        for (const char* prefix : {"PanFireLoad", "EditFLMass", "LabFLEnergy", "LabFLSpeed"})
+            EXPECT_NE(page.findChild<QWidget*>(QString(prefix) + QString::number(k)), nullptr) << prefix << k;
+    ASSERT_EQ(TSmkOutVentPage::TipButtonNames().size(), 20u);
+    for (const QString& tip : TSmkOutVentPage::TipButtonNames())
+        EXPECT_NE(page.findChild<QToolButton*>(tip), nullptr) << T(tip);
+
+    // Captions the page is read by.
+    EXPECT_EQ(T(page.gbCalcVariant->title()), " Вариант вытяжной противодымной вентиляции ");
+    EXPECT_EQ(T(page.LabCalcRoom1->text()), "атриумов");
+    EXPECT_EQ(T(page.rbEndRoofFan->text()), "Крышный/настенный вентилятор (Psv)");
+    EXPECT_EQ(T(page.LabConDuctResist2->text()), "присоединительных воздуховодов, Pd:");
+    EXPECT_EQ(T(page.LabExhaustGasSpeedU->text()), "м/с");
+    EXPECT_EQ(T(page.spParkingFireplaceCalc->toolTip()), "Задать в соответствии с размерами помещения");
+    EXPECT_EQ(T(page.EditFireArea->toolTip()), "Если не задано, то вычисляется");
+    ASSERT_EQ(page.cbRoomSizeVariant->count(), 2);
+    EXPECT_EQ(T(page.cbRoomSizeVariant->itemText(1)), "Площадь пола + Ширина + Высота");
+    ASSERT_EQ(page.sgDoorSizes->rowCount(), 10);
+    ASSERT_EQ(page.sgDoorSizes->columnCount(), 2);
+    EXPECT_EQ(T(page.sgDoorSizes->horizontalHeaderItem(0)->text()), "Ширина Bi, м");
+    EXPECT_EQ(T(page.sgDoorSizes->horizontalHeaderItem(1)->text()), "Высота Hi, м");
+    EXPECT_FALSE(page.rbCalcReserve->isEnabled());
+    EXPECT_TRUE(page.rbCalcReserve->isHidden());
+    EXPECT_EQ(page.PanFireLoadN[3]->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Every member of the form the page binds, compared by name.
+#define VELMORA_TEXT_MEMBERS(X)                                                                          \
+    X(EditProjectName) X(EditSystemName) X(EditFireArea) X(EditRoomLength) X(EditRoomWidth)              \
+    X(EditRoomHeight) X(EditFloorAreaSH) X(EditRoomWidthSH) X(EditRoomHeightSH) X(EditNoSmokeHeight)     \
+    X(EditFireHeatPower) X(EditFLMass0) X(EditFLMass1) X(EditFLMass5) X(EditFLMass9) X(EditRoomAirTemp)  \
+    X(EditCorridorLength) X(EditCorridorArea) X(EditCrdrDoorArea) X(EditCrdrDoorHeight)                  \
+    X(EditCorridorHeight) X(EditCrdrNoSmokeHeight) X(EditFirstFloorLevel) X(EditRoomMaxSmkPerim)         \
+    X(EditBurningFullness) X(EditHeatRadiation) X(EditInitSmkWidth) X(EditGlrTopSmkBot)                  \
+    X(EditGalleryTopHeight) X(EditParkMaxSmkPerim) X(EditSmokeEquArea) X(EditParkHRadiation)             \
+    X(EditOutsideAirTemp) X(EditWindSpeed) X(EditShaftConDuctResist) X(EditExhaustGasSpeed)              \
+    X(rbCalcCorridor) X(rbCalcReserve) X(rbCalcRoom) X(rbCalcGallery) X(rbCalcParking)                   \
+    X(rbLivingBuilding) X(rbPublicBuilding) X(rbInTownBuilding) X(rbOutTownBuilding) X(rbAUPTNo)         \
+    X(rbAUPTSprinkler3x3) X(rbAUPTSprinkler4x4) X(rbEndExhaust) X(rbEndRoofFan) X(cbRoomSizeVariant)     \
+    X(sgDoorSizes)
+
+void ExpectSameForm(const ExhaustForm& a, const ExhaustForm& b) {
+#define VELMORA_EQ(m) EXPECT_EQ(a.m, b.m) << #m;
+    VELMORA_TEXT_MEMBERS(VELMORA_EQ)
+#undef VELMORA_EQ
+}
+
+TEST_F(PageFixture, NewPageShowsTheNewForm) {
+    ExhaustForm shown;
+    shown.EditProjectName = "x";  // must be overwritten
+    page.WidgetsToForm(shown);
+    const ExhaustForm fresh;
+    ExpectSameForm(shown, fresh);
+    // Spot checks written out by hand.
+    EXPECT_EQ(T(page.EditRoomHeight->text()), "3,9");
+    EXPECT_EQ(T(page.sgDoorSizes->item(0, 1)->text()), "2,1");
+    EXPECT_EQ(T(page.sgDoorSizes->item(4, 0)->text()), "0");
+    EXPECT_EQ(T(page.EditFLMass[0]->text()), "500");
+    EXPECT_EQ(T(page.EditParkMaxSmkPerim->text()), "18");
+    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "20");
+    EXPECT_EQ(T(page.EditParkHRadiation->text()), "0,75");
+    EXPECT_TRUE(page.EditFireArea->text().isEmpty());
+    EXPECT_TRUE(page.PanRoomSizeABH->isVisibleTo(&page));
+    EXPECT_FALSE(page.PanRoomSizeSH->isVisibleTo(&page));
+    EXPECT_FALSE(page.PanRoomSizeSV->isVisibleTo(&page));
+    EXPECT_EQ(page.PanRoomSizeSH->geometry(), page.PanRoomSizeABH->geometry());
+}
+
+TEST_F(PageFixture, FormToWidgetsThenBackGivesTheSameForm) {
+    ExhaustForm f;
+    f.EditProjectName = "Дом";
+    f.EditSystemName = "ДУ1";
+    f.rbCalcCorridor = false;
+    f.rbCalcGallery = true;
+    f.rbLivingBuilding = true;
+    f.rbPublicBuilding = false;
+    f.rbInTownBuilding = false;
+    f.rbOutTownBuilding = true;
+    f.rbAUPTNo = false;
+    f.rbAUPTSprinkler4x4 = true;
+    f.EditFireArea = "12,5";
+    f.cbRoomSizeVariant = 1;
+    f.EditFloorAreaSH = "120";
+    f.sgDoorSizes[3] = {"0,9", "2"};
+    f.EditFLMass5 = "7";
+    f.rbEndExhaust = false;
+    f.rbEndRoofFan = true;
+    f.EditWindSpeed = "0,000001";
+    page.FormToWidgets(f);
+    ExhaustForm back;
+    page.WidgetsToForm(back);
+    ExpectSameForm(back, f);
+    EXPECT_EQ(model.In.Variant, kVariantGallery);
+    EXPECT_TRUE(page.PanRoomSizeSH->isVisibleTo(&page));
+    EXPECT_FALSE(page.EditShaftConDuctResist->isEnabled());
+}
+
+struct VariantRow {
+    const char* radio;
+    int code;
+    bool building, aupt, fireArea, doors, noSmoke, fireLoads, firePower, corridor, fireplace, gallery, parking;
+};
+
+TEST_F(PageFixture, VariantLayoutTable) {
+    const VariantRow rows[] = {
+        // radio          code bld   aupt  area   doors  nosmk  loads  power  crdr   place  glry   park
+        {"rbCalcRoom", 2, false, true, true, false, true, true, false, false, true, false, false},
+        {"rbCalcGallery", 3, false, true, true, false, true, true, false, false, true, true, false},
+        {"rbCalcParking", 5, false, false, false, false, true, false, true, false, false, true, true},
+        {"rbCalcCorridor", 0, true, false, false, true, false, true, false, true, false, true, false},
+    };
+    const auto& g = page.GroupHeights;
+    for (int h : {g.gbDoorSizes, g.gbHeightNoSmoke, g.gbFireLoads, g.gbFirePower, g.gbCorridorSize, g.gbFireplace,
+                  g.gbParkingFireplace})
+        EXPECT_GT(h, 20);
+    for (const VariantRow& r : rows) {
+        SCOPED_TRACE(r.radio);
+        page.EditFireArea->setText("7");
+        get<QRadioButton>(r.radio)->click();
+        relayout();
+        EXPECT_EQ(model.In.Variant, r.code);
+        EXPECT_EQ(page.rbLivingBuilding->isEnabled(), r.building);
+        EXPECT_EQ(page.rbPublicBuilding->isEnabled(), r.building);
+        for (QRadioButton* rb : {page.rbAUPTNo, page.rbAUPTSprinkler3x3, page.rbAUPTSprinkler4x4})
+            EXPECT_EQ(rb->isEnabled(), r.aupt);
+        EXPECT_EQ(page.gbFireArea->isVisibleTo(&page), r.fireArea);
+        EXPECT_EQ(page.EditFireArea->text().isEmpty(), !r.fireArea);
+        if (!r.fireArea) {
+            EXPECT_EQ(model.In.FireA, 0);
+        }
+        auto height = [](QWidget*, bool full, int design) { return full ? design : 1; };
+        EXPECT_EQ(page.gbDoorSizes->height(), height(page.gbDoorSizes, r.doors, g.gbDoorSizes));
+        EXPECT_EQ(page.gbHeightNoSmoke->height(), height(nullptr, r.noSmoke, g.gbHeightNoSmoke));
+        EXPECT_EQ(page.gbFireLoads->height(), height(nullptr, r.fireLoads, g.gbFireLoads));
+        EXPECT_EQ(page.gbFirePower->height(), height(nullptr, r.firePower, g.gbFirePower));
+        EXPECT_EQ(page.gbCorridorSize->height(), height(nullptr, r.corridor, g.gbCorridorSize));
+        EXPECT_EQ(page.gbFireplace->height(), height(nullptr, r.fireplace, g.gbFireplace));
+        EXPECT_EQ(page.gbParkingFireplace->height(), height(nullptr, r.parking, g.gbParkingFireplace));
+        EXPECT_EQ(page.PanForGallery->isVisibleTo(&page), r.gallery);
+        EXPECT_EQ(page.findChild<QToolButton*>("sbTipFireLoad")->isVisibleTo(&page), !r.parking);
+        // The groups are stacked: each starts where the one above ends.
+        EXPECT_EQ(page.gbRoomAirTemp->y(), page.gbFireLoads->geometry().bottom() + 1 + page.layout()->spacing());
+    }
+}
+
+TEST_F(PageFixture, SecondCaptionLinesCheckTheirVariant) {
+    emit page.LabCalcGallery->clicked();
+    EXPECT_TRUE(page.rbCalcGallery->isChecked());
+    EXPECT_EQ(model.In.Variant, kVariantGallery);
+    emit page.LabCalcRoom1->clicked();
+    EXPECT_TRUE(page.rbCalcRoom->isChecked());
+    EXPECT_FALSE(page.PanForGallery->isVisibleTo(&page));
+    emit page.LabCalcCorridor->clicked();
+    EXPECT_TRUE(page.rbCalcCorridor->isChecked());
+    relayout();
+    EXPECT_EQ(page.gbCorridorSize->height(), page.GroupHeights.gbCorridorSize);
+}
+
+TEST_F(PageFixture, CorridorRangeLabelFollowsEveryChange) {
+    page.EditCorridorHeight->setText("5");
+    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 2 до 2,5 м)");
+    page.EditCorridorHeight->setText("");
+    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 0 до 0 м)");
+    page.EditCorridorHeight->setText("3");  // 0.4 * 3 = 1.2000000000000002
+    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1,2 до 1,5 м)");
+    EXPECT_DOUBLE_EQ(model.In.CrdrH, 3);
+    {
+        ScopedDS point('.');
+        page.EditCorridorHeight->setText("4.5");
+        EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1.8 до 2.25 м)");
+    }
+    // A lone separator is no number: reported, the label keeps its text.
+    page.EditCorridorHeight->setText(",");
+    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1.8 до 2.25 м)");
+    ASSERT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
+}
+
+TEST_F(PageFixture, ParkingFireplaceFromTheRoomInBothModes) {
+    page.cbRoomSizeVariant->setCurrentIndex(1);
+    page.EditFloorAreaSH->setText("120");
+    page.EditRoomWidthSH->setText("0");
+    page.EditRoomHeightSH->setText("4");
+    page.spParkingFireplaceCalc->click();
+    // 14 * sqrt(120 / 12) = 44.2718872423573
+    EXPECT_NEAR(ReadInputNum(T(page.EditParkMaxSmkPerim->text())), 44.2718872423573, 1e-9);
+    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "120");
+    EXPECT_EQ(T(page.EditParkHRadiation->text()), "0,75");
+    EXPECT_EQ(model.In.RoomL, 0);
+    EXPECT_EQ(model.In.FloorA, 120);
+    EXPECT_EQ(model.In.RoomV, 480);
+
+    page.cbRoomSizeVariant->setCurrentIndex(0);
+    page.EditRoomLength->setText("5");
+    page.EditRoomWidth->setText("4");
+    page.spParkingFireplaceCalc->click();
+    EXPECT_EQ(T(page.EditParkMaxSmkPerim->text()), "18");
+    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "20");
+}
+
+TEST_F(PageFixture, RoomSizeModeShowsTheStoredValuesNotTheTypedOnes) {
+    model.In.RoomL = 6;
+    model.In.RoomW = 4.5;
+    model.In.FloorA = 27;
+    page.EditRoomWidth->setText("9");  // typed, never run
+    page.cbRoomSizeVariant->setCurrentIndex(1);
+    EXPECT_EQ(model.In.RSVrnt, 1);
+    EXPECT_FALSE(page.PanRoomSizeABH->isVisibleTo(&page));
+    EXPECT_TRUE(page.PanRoomSizeSH->isVisibleTo(&page));
+    EXPECT_EQ(T(page.EditFloorAreaSH->text()), "27");
+    EXPECT_EQ(T(page.EditRoomWidthSH->text()), "4,5");
+    page.cbRoomSizeVariant->setCurrentIndex(0);
+    EXPECT_EQ(T(page.EditRoomLength->text()), "6");
+    EXPECT_EQ(T(page.EditRoomWidth->text()), "4,5");
+    EXPECT_FALSE(page.PanRoomSizeSV->isVisibleTo(&page));
+    // Tiny values go into the fields in plain notation, so they read back the same.
+    model.In.RoomH = 1.5e-7;
+    page.cbRoomSizeVariant->setCurrentIndex(1);
+    EXPECT_EQ(T(page.EditRoomHeightSH->text()), "0,00000015");
+}
+
+TEST_F(PageFixture, EndSegmentSwitchesTheExhaustEdits) {
+    ASSERT_NE(WindowColour(), ButtonFaceColour());
+    EXPECT_TRUE(page.EditShaftConDuctResist->isEnabled());
+    EXPECT_EQ(InputBackground(page.EditShaftConDuctResist), WindowColour());
+    page.rbEndRoofFan->click();
+    for (QLineEdit* e : {page.EditShaftConDuctResist, page.EditExhaustGasSpeed}) {
+        EXPECT_FALSE(e->isEnabled());
+        EXPECT_EQ(InputBackground(e), ButtonFaceColour());
+    }
+    for (QLabel* l : {page.LabConDuctResist1, page.LabConDuctResist2, page.LabConDuctResistU,
+                      page.LabExhaustGasSpeed1, page.LabExhaustGasSpeed2, page.LabExhaustGasSpeedU})
+        EXPECT_FALSE(l->isEnabled());
+    page.rbEndExhaust->click();
+    for (QLineEdit* e : {page.EditShaftConDuctResist, page.EditExhaustGasSpeed}) {
+        EXPECT_TRUE(e->isEnabled());
+        EXPECT_EQ(InputBackground(e), WindowColour());
+    }
+    EXPECT_TRUE(page.LabExhaustGasSpeedU->isEnabled());
+    EXPECT_EQ(T(page.EditShaftConDuctResist->text()), "100");
+    EXPECT_EQ(T(page.EditExhaustGasSpeed->text()), "20");
+}
+
+TEST_F(PageFixture, TipsShowTheirTextAtTheLeftEdgeOfTheirRow) {
+    page.show();
+    relayout();
+    std::vector<std::pair<QPoint, std::string>> shown;
+    page.showTip = [&](QPoint anchor, const std::string& text) { shown.emplace_back(anchor, text); };
+    for (const QString& name : TSmkOutVentPage::TipButtonNames()) {
+        SCOPED_TRACE(T(name));
+        shown.clear();
+        auto* button = page.findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr);
+        if (!button->isVisible()) continue;
+        button->click();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].second, TSmkOutVentPage::TipText(name));
+        EXPECT_FALSE(shown[0].second.empty());
+        EXPECT_EQ(shown[0].first.y(), button->mapToGlobal(QPoint(0, 0)).y());
+        EXPECT_EQ(shown[0].first.x(), page.mapToGlobal(QPoint(0, 0)).x());  // every row spans the page
+    }
+    EXPECT_EQ(TSmkOutVentPage::TipText("sbTipProject"),
+              "Сохранение проекта в файл с возможностью\rзагрузки для редактирования.");
+    EXPECT_EQ(TSmkOutVentPage::TipText("sbTipFireHeatPower"),
+              "При отсутствии достоверных данных принимается\r5 МВт для одного автомобиля.");
+    EXPECT_EQ(TSmkOutVentPage::TipText("sbTipAUPT"),
+              "При наличии системы пожаротушения площадь очага пожара\rограничивается шагом сетки спринклеров - "
+              "3x3 м или 4x4 м.\rПри этом поле \"Площадь очага пожара\" должно быть пустым.");
+    EXPECT_EQ(TSmkOutVentPage::TipText("sbTipNoSuchTip"), "");
+}
+
+TEST_F(PageFixture, TheDoorTipAnchorsAtTheDoorGroup) {
+    page.show();
+    relayout();
+    QPoint anchor;
+    page.showTip = [&](QPoint a, const std::string&) { anchor = a; };
+    page.findChild<QToolButton*>("sbTipDoorSizes")->click();
+    EXPECT_EQ(anchor.x(), page.gbDoorSizes->mapToGlobal(QPoint(0, 0)).x());
+    page.findChild<QToolButton*>("sbTipLocation")->click();
+    EXPECT_EQ(anchor.x(), page.PanBuildingType->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(anchor.y(), page.findChild<QToolButton*>("sbTipLocation")->mapToGlobal(QPoint(0, 0)).y());
+}
+
+TEST_F(PageFixture, TypedValuesReachTheCalculation) {
+    page.EditCorridorLength->setText("42,5");
+    page.EditSystemName->setText("ДУ-7");
+    page.sgDoorSizes->item(1, 0)->setText("1,2");
+    page.sgDoorSizes->item(1, 1)->setText("2,4");
+    ExhaustForm form;
+    page.WidgetsToForm(form);
+    ExhaustReport report;
+    RecordingPrompt runPrompt;
+    EXPECT_EQ(ExhaustRun(form, model, runPrompt, report), ExhaustRunResult::Completed);
+    EXPECT_EQ(model.In.CrdrL, 42.5);
+    EXPECT_EQ(model.In.Door[1].W, 1.2);
+    EXPECT_EQ(model.In.Door[1].H, 2.4);
+    const std::string doc = report.Doc.bytes();
+    EXPECT_NE(doc.find("42,5 \\u1084?"), std::string::npos);  // "42,5 м"
+    EXPECT_NE(doc.find("1,2 x 2,4"), std::string::npos);
+}
+
+TEST_F(PageFixture, FireLoadSlotsOfANewPage) {
+    EXPECT_EQ(T(page.PanFireLoadN[0]->text()), " Мебель; дерево + облицовка");
+    EXPECT_EQ(T(page.LabFLEnergy[0]->text()), "14,4 МДж/кг");
+    EXPECT_EQ(T(page.LabFLSpeed[0]->text()), "0,0135 кг/м²/с");
+    for (int k = 1; k < 10; ++k) {
+        EXPECT_EQ(T(page.PanFireLoadN[static_cast<size_t>(k)]->text()), " - - -");
+        EXPECT_TRUE(page.LabFLEnergy[static_cast<size_t>(k)]->text().isEmpty());
+        EXPECT_EQ(T(page.EditFLMass[static_cast<size_t>(k)]->text()), "0");
+    }
+    model.In.FLoad[4].Mass = 1e-6;
+    page.ShowFireLoadMass(4);
+    EXPECT_EQ(T(page.EditFLMass[4]->text()), "0,000001");
+}
+
+}  // namespace
+}  // namespace velmora

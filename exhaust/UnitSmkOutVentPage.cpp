@@ -1042,18 +1042,32 @@ const QString TSmkOutVentPage::kOpenProjectFilter = QStringLiteral("Проект
 const QString TSmkOutVentPage::kSaveProjectTitle = QStringLiteral("Сохранение файла проекта расчёта дымоудаления");
 const QString TSmkOutVentPage::kSaveProjectFilter = QStringLiteral("Проект вытяжной вентиляции (*.exhprj)");
 
+std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeOpenProjectDialog() {
+    auto dialog = std::make_unique<QFileDialog>(window(), kOpenProjectTitle, QString(), kOpenProjectFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeSaveProjectDialog(const QString& proposedName) {
+    auto dialog = std::make_unique<QFileDialog>(window(), kSaveProjectTitle, QString(), kSaveProjectFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);  // asks before replacing a file
+    dialog->selectFile(proposedName);
+    return dialog;
+}
+
 bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
     const QString proposed = Q(ExhaustProposedFileName(form));
     QString chosen;
     if (askSaveProjectName) {
         chosen = askSaveProjectName(proposed);
     } else {
-        QFileDialog dialog(window(), kSaveProjectTitle, proposed, kSaveProjectFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("exhprj"));
-        dialog.selectFile(proposed);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().first();
+        const auto dialog = MakeSaveProjectDialog(proposed);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
     }
     if (chosen.isEmpty()) return false;
     const std::string path = ExhaustProjectPath(S(chosen));
@@ -1061,9 +1075,14 @@ bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
 }
 
 bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
-    const QString chosen = askOpenProjectName
-                               ? askOpenProjectName()
-                               : QFileDialog::getOpenFileName(window(), kOpenProjectTitle, QString(), kOpenProjectFilter);
+    QString chosen;
+    if (askOpenProjectName) {
+        chosen = askOpenProjectName();
+    } else {
+        const auto dialog = MakeOpenProjectDialog();
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+    }
     if (chosen.isEmpty()) return false;
     ExhaustForm loaded = form;
     if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;

@@ -5,11 +5,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QButtonGroup;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -83,6 +85,9 @@ public:
     static const QString kOpenProjectFilter;
     static const QString kSaveProjectTitle;
     static const QString kSaveProjectFilter;
+    // The project file dialogs as the page shows them.
+    std::unique_ptr<QFileDialog> MakeOpenProjectDialog();
+    std::unique_ptr<QFileDialog> MakeSaveProjectDialog(const QString& proposedName);
     // The file dialogs: the save dialog gets the proposed name; empty = cancelled.
     // Replaceable in tests.
     std::function<QString(const QString& proposedName)> askSaveProjectName;

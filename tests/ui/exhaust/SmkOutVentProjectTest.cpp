@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -240,6 +241,21 @@ TEST_F(ProjectFixture, TinyValuesOfAFileReadBackUnchanged) {
     ExhaustRun(b.form(), b.model, runPrompt, report);
     EXPECT_EQ(b.model.In.ConDuctResist, 1e-6);
     EXPECT_EQ(b.model.In.WindSpeed, 1.5e-7);
+}
+
+TEST_F(ProjectFixture, TheFileDialogs) {
+    Window w;
+    const auto open = w.page.MakeOpenProjectDialog();
+    EXPECT_EQ(T(open->windowTitle()), "Открытие файла проекта расчёта дымоудаления");
+    EXPECT_EQ(open->nameFilters(), QStringList{"Проект вытяжной вентиляции (*.exhprj *.smkprj)"});
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->defaultSuffix(), "exhprj");
+    const auto save = w.page.MakeSaveProjectDialog("Дом.exhprj");
+    EXPECT_EQ(T(save->windowTitle()), "Сохранение файла проекта расчёта дымоудаления");
+    EXPECT_EQ(save->nameFilters(), QStringList{"Проект вытяжной вентиляции (*.exhprj)"});
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->defaultSuffix(), "exhprj");
+    EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace

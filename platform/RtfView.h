@@ -1,0 +1,84 @@
+#pragma once
+
+// The report view: reads the RTF our reports are written in and shows, prints and
+// exports it. Qt has no RTF reader, so this one covers what the report writer emits
+// (and what word processors commonly add), and shows whatever it can of anything else.
+//
+// Everything here needs a QGuiApplication (fonts and images); without a display,
+// run with QT_QPA_PLATFORM=offscreen.
+
+#include <QTextEdit>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace velmora {
+
+// Parses RTF bytes into a new document. Never fails: malformed input (unbalanced
+// braces, a cut-off file, huge numbers, binary junk) gives what could be read.
+// Lengths are converted to the document's pixel unit (the application's logical DPI),
+// so the document lays out like any other QTextDocument on screen. The page footer
+// the RTF defines is kept with the document (see RtfFooterText).
+std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf);
+
+// The footer text of page `page` of `pages` as the document's footer group defines it
+// ("\chpgn  / NUMPAGES" gives "1 / 3"); empty when the RTF has no footer.
+QString RtfFooterText(const QTextDocument& document, int page, int pages);
+
+// Page set-up of printed and exported reports: A4 portrait, these margins in mm.
+// The footer stands in the bottom margin, its bottom kFooterFromEdgeMm above the edge.
+struct RtfPageSetup {
+    static constexpr double kLeftMm = 20.0;
+    static constexpr double kTopMm = 20.0;
+    static constexpr double kRightMm = 15.0;
+    static constexpr double kBottomMm = 20.0;
+    static constexpr double kFooterFromEdgeMm = 12.7;
+};
+
+// Lays the RTF out on A4 pages of the device (a QPrinter or a QPdfWriter) and paints
+// every page with its footer. Returns the number of pages painted, 0 when the device
+// could not be painted on (a printer that failed to start).
+int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device);
+
+// Prints the report on an already set-up printer (the print dialog is the caller's).
+// Returns false when the printer could not start.
+bool printDocument(std::string_view rtf, QPrinter& printer);
+
+// The report as PDF bytes (A4, margins, "page / pages" footer on every page).
+std::string RtfToPdf(std::string_view rtf);
+
+// Writes the report as a PDF file (path in UTF-8). The file is replaced only once all
+// bytes are written; FileError when it cannot be written.
+void exportPdf(std::string_view rtf, const std::string& path);
+
+// The read-only report view of the calculation windows (RichMemoOut): no border, no
+// word wrap, scroll bars as needed, a white page, the selection visible without focus.
+class RtfView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RtfView(QWidget* parent = nullptr);
+
+    enum class Scroll { Keep, Top };
+
+    // Replaces the shown document with the one the bytes describe. With Scroll::Keep
+    // the view stays where it was (as far as the new document reaches), so a user
+    // who recalculates sees the same part of the report again.
+    void loadRtf(std::string_view rtf, Scroll scroll = Scroll::Keep);
+
+    // The bytes last loaded (what print and export render).
+    const std::string& rtf() const { return rtf_; }
+
+    // Print / export what is shown (see printDocument and exportPdf).
+    bool printReport(QPrinter& printer) const { return printDocument(rtf_, printer); }
+    void exportReportPdf(const std::string& path) const { exportPdf(rtf_, path); }
+
+private:
+    std::string rtf_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+// The inlet window with its input page: first activation, the calculate action,
+// the project commands of the frame and the page, the tips.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "inlet/UnitSmkInVentCalc.h"
+#include "inlet/UnitSmkInVentPage.h"
+#include "platform/Prompt.h"
+#include "report/ReportRtf.h"
+#include "shell/UnitWPopupTip.h"
+#include "tests/core/TestSupport.h"
+
+namespace velmora {
+namespace {
+
+struct InletWindowTest : ::testing::Test {
+    test::ScopedDS ds{','};
+    RecordingPrompt messages;
+    TFormSmkInVentCalc window{nullptr, nullptr};
+    TSmkInVentPage* page = nullptr;
+
+    void SetUp() override {
+        window.setPrompt(&messages);
+        page = window.Page();
+        ASSERT_NE(page, nullptr);
+    }
+    void Activate() {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+    }
+    // The heading of the calculation part, as the report writes it.
+    static bool HasResultHeading(CalcWindowFrame& w) {
+        ReportBuffer probe;
+        RTFHeading(probe, "РАСЧЁТ");
+        return w.ReportDoc().bytes().find(probe.bytes()) != std::string::npos;
+    }
+    bool Contains(const std::string& text) {
+        ReportBuffer probe;
+        RTFWriteText(probe, text);
+        return window.ReportDoc().bytes().find(probe.bytes()) != std::string::npos;
+    }
+};
+
+TEST_F(InletWindowTest, ThePageSitsOnTheStartPageAndIsLaidOutAtTheFirstActivation) {
+    EXPECT_EQ(window.ScrollBoxStartContent->findChild<TSmkInVentPage*>(), page);
+    EXPECT_NE(window.findChild<QLineEdit*>("EditLiftOGExPress"), nullptr);
+    EXPECT_EQ(window.RichMemoOut->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_FALSE(page->IsCollapsed("PanLift"));
+    Activate();
+    EXPECT_FALSE(window.LayoutPending());
+    EXPECT_TRUE(page->IsCollapsed("PanLift"));
+    EXPECT_FALSE(page->IsCollapsed("PanStairWell"));
+    // The frame reads the names from the page.
+    page->edit("EditProjectName")->setText("Корпус Б");
+    page->edit("EditSystemName")->setText("П2");
+    EXPECT_EQ(window.ProjectName(), "Корпус Б");
+    EXPECT_EQ(window.SystemName(), "П2");
+}
+
+TEST_F(InletWindowTest, CalculateRunsTheDriverOnThePageAndCorrectsTheLiftPressure) {
+    Activate();
+    window.bbNext->click();
+    EXPECT_TRUE(messages.entries().empty());
+    EXPECT_TRUE(HasResultHeading(window));
+    EXPECT_GT(window.FanFlow(), 0);
+
+    page->radio("rbLift")->click();
+    page->edit("EditLiftUGExPress")->setText("15");
+    page->edit("EditSystemName")->setText("ПД1");
+    window.bbNext->click();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].text,
+              "Задано слишком малое избыточное давление\rв подземной части ЛШ (исправлено на 20 Па).");
+    EXPECT_EQ(page->edit("EditLiftUGExPress")->text(), "20");
+    EXPECT_EQ(page->focusWidget(), page->edit("EditLiftUGExPress"));
+    EXPECT_FALSE(HasResultHeading(window));
+    EXPECT_TRUE(Contains("ПД1"));  // the title row with the system name the page shows
+    EXPECT_EQ(window.Form().EditLiftUGExPress, "20");
+
+    // A text that cannot be read: the message, the report kept, the window usable.
+    messages.clear();
+    const std::string shown = window.ReportDoc().bytes();
+    page->edit("EditLiftShaftArea")->setText(",");
+    window.ActionGoNext->trigger();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Error);
+    EXPECT_EQ(window.ReportDoc().bytes(), shown);
+}
+
+TEST_F(InletWindowTest, ProjectCommandsSaveAndLoadThenCalculate) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("tambour.incprj");
+    Activate();
+    page->radio("rbTambour")->click();
+    page->radio("rbTmbrVar7")->click();
+    page->edit("EditTmbrNozzleAirSpeed")->setText("12");
+    page->askSaveFileName = [&](const QString&, const QString&, const QString&) {
+        return QDir(dir.path()).filePath("tambour");
+    };
+    page->button("SpeedButtonSaveFile")->click();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(HasResultHeading(window));  // saving does not calculate
+
+    TFormSmkInVentCalc other(nullptr, nullptr);
+    other.setPrompt(&messages);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&other, &activate);
+    other.Page()->askOpenFileName = [&](const QString&, const QString&) { return path; };
+    other.MIOpenFile->trigger();
+    EXPECT_TRUE(messages.entries().empty());
+    EXPECT_TRUE(other.Page()->radio("rbTmbrVar7")->isChecked());
+    EXPECT_EQ(other.Page()->edit("EditTmbrNozzleAirSpeed")->text(), "12");
+    EXPECT_EQ(other.Page()->control("gbTmbrFanSelect")->maximumHeight(), 2);
+    // The load ran the calculation of the air curtain.
+    EXPECT_TRUE(HasResultHeading(other));
+    ReportBuffer curtain;
+    RTFWriteText(curtain, "Расход воздуха, подаваемого в настильную завесу взамен тамбур-шлюза");
+    EXPECT_NE(other.ReportDoc().bytes().find(curtain.bytes()), std::string::npos);
+
+    // A file that cannot be read: the error box, nothing changed.
+    other.Page()->askOpenFileName = [&](const QString&, const QString&) { return dir.path(); };
+    const std::string shown = other.ReportDoc().bytes();
+    other.ActionOpenFile->trigger();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Error);
+    EXPECT_EQ(other.ReportDoc().bytes(), shown);
+    EXPECT_TRUE(other.Page()->radio("rbTmbrVar7")->isChecked());
+}
+
+TEST_F(InletWindowTest, TipButtonsOpenThePopupTip) {
+    TFormWPopupTip tip;
+    window.setPopupTipWindow(&tip);
+    window.resize(800, 650);
+    window.show();
+    Activate();
+    page->button("sbTipSWCutFloor")->click();
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.TipTitle(), "");
+    ASSERT_EQ(tip.TextLines().size(), 4u);
+    EXPECT_EQ(tip.TextLines()[3], "Если рассечки нет, оставить поле пустым.");
+
+    // Opened left of the input groups: its right edge at the group's left edge,
+    // its top level with the button.
+    QToolButton* b = page->button("sbTipProject");
+    b->click();
+    EXPECT_EQ(tip.TextLines().at(0), "Сохранение проекта в файл с возможностью");
+    const QPoint anchor = page->group("gbProject")->mapToGlobal(QPoint(0, b->y()));
+    EXPECT_EQ(tip.geometry().right() + 1, anchor.x());
+    EXPECT_EQ(tip.geometry().top(), anchor.y());
+    Activate();
+    EXPECT_FALSE(tip.isVisible());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "exhaust/UnitShaftSegment.h"
 #include "exhaust/UnitSmkOutVentCalc.h"
 #include "inlet/UnitSmkInVentCalc.h"
 #include "shell/CalcWindowFrame.h"
@@ -73,6 +74,8 @@ void AppWindows::Create() {
     FormSmkOutVentCalc = new TFormSmkOutVentCalc(FormAbout, nullptr);
     FormSmkInVentCalc = new TFormSmkInVentCalc(FormAbout, nullptr);
     FormWPopupTip = new TFormWPopupTip;
+    // The segment editor lives for the whole program (it frees itself at exit).
+    TFormShaftSegment::Instance();
     // The calculation windows close the tip when they become active.
     for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
         w->setPopupTipWindow(FormWPopupTip);

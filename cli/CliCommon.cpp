@@ -22,6 +22,7 @@ PromptAnswer StderrPrompt::ask(const std::string&) { return PromptAnswer::No; }
 
 void WriteReport(const CliOptions& options, const std::string& bytes) {
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
+    if (!options.pdfPath.empty()) WritePdfReport(options.pdfPath, bytes);
 }
 
 }  // namespace velmora::cli

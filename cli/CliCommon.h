@@ -18,6 +18,7 @@ enum ExitStatus : int {
 struct CliOptions {
     std::string project;     // PROJECT
     std::string reportPath;  // -o REPORT; empty: no report file
+    std::string pdfPath;     // --pdf FILE; empty: no PDF
     bool json = false;
     char separator = ',';
 };
@@ -37,8 +38,13 @@ private:
     std::vector<std::string> messages_;
 };
 
-// Writes the assembled report when a path was given; FileError otherwise.
+// Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);
+
+// Whether this build can draw PDF reports (it needs the Qt report view).
+bool PdfAvailable();
+// The report drawn on A4 pages with page numbers, written atomically to path.
+void WritePdfReport(const std::string& path, const std::string& rtf);
 
 // The calculations, one file each; every one returns an ExitStatus.
 int RunExhaustCommand(const CliOptions& options);

@@ -15,7 +15,7 @@ namespace {
 using namespace velmora;
 using namespace velmora::cli;
 
-constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] PROJECT\n";
+constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] PROJECT\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -30,6 +30,8 @@ constexpr const char* kHelp = R"(
   -o REPORT           записать отчёт (RTF) в файл REPORT. Отчёт записывается и тогда,
                       когда расчёт остановлен проверкой исходных данных: в нём то,
                       что успело войти в отчёт до остановки.
+  --pdf FILE          записать тот же отчёт в FILE в виде PDF (страницы A4 с номерами
+                      страниц), как его показывает окно расчёта; экран не нужен.
   --json              вывести результаты в стандартный вывод одним объектом JSON.
   --decimal-separator SEP
                       десятичный разделитель чисел в отчёте: "," или ".".
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--pdf") {
+            if (i + 1 >= argc) return Fail("после --pdf нужно значение\n" + std::string(kUsage));
+            if (!PdfAvailable()) return Fail("эта сборка не умеет записывать PDF (собрана без Qt)");
+            options.pdfPath = argv[++i];
         } else if (arg == "-o" || arg == "--decimal-separator") {
             if (i + 1 >= argc) return Fail("после " + std::string(arg) + " нужно значение\n" + kUsage);
             const std::string value = argv[++i];

@@ -69,8 +69,9 @@ public:
     // ---- the commands of the window on the page ------------------------------------
     // Each takes the window's form: the page is copied into it first and shown
     // from it afterwards.
-    // ActionGoNext: the page into the form, the run, the form back onto the page;
-    // the control a stopped run names gets the focus. A ConversionError leaves the
+    // ActionGoNext: the page into the form (its PageControlSmk as the window set
+    // it), the run, the form back onto the page; the control a stopped run names
+    // gets the focus. A ConversionError leaves the
     // page, the record and the report as they were. True when the calculation ran.
     bool RunCalculation(InletForm& form, Prompt& prompt);
     // ActionSaveFile: the save dialog, then the file; false when cancelled.
@@ -99,7 +100,7 @@ signals:
 
 private:
     void build();
-        QWidget* buildGroup(const inletpage::PageBlock& block);
+    QWidget* buildGroup(const inletpage::PageBlock& block);
     void connectHandlers();
     void setHints();
     void registerControl(QWidget* w, const QString& name);

@@ -15,6 +15,21 @@ QFrame* MakePanel(QWidget* parent, const QString& objectName, const QColor& colo
     return panel;
 }
 
+void SetTextColor(QWidget* w, const QColor& text) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    w->setPalette(pal);
+}
+
+void SetColors(QWidget* w, const QColor& text, const QColor& background) {
+    SetTextColor(w, text);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
 QFont ArialPx(int pixels, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);

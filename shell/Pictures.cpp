@@ -26,9 +26,10 @@ QPixmap ShellPicture(const QString& name, QSize size) {
 }
 
 QIcon ShellIcon(const QString& name) {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64}) icon.addPixmap(ShellPicture(name, QSize(side, side)));
-    return icon;
+    static const bool registered = (InitShellResources(), true);
+    (void)registered;
+    // The icon engine draws the SVG at whatever size is asked, when it is asked.
+    return QIcon(QStringLiteral(":/shell/") + name);
 }
 
 TImage::TImage(QWidget* parent, const QString& objectName, const QString& picture, QRect bounds)

@@ -1,32 +1,27 @@
 #include "shell/ReportDisplay.h"
 
-#include <QTextEdit>
+#include "platform/RtfView.h"
 
 namespace velmora {
 
 namespace {
 
-// Shows the document text as it is, until the rich-text view is in place.
-class PlainReportDisplay final : public ReportDisplay {
+class RtfReportDisplay final : public ReportDisplay {
 public:
-    explicit PlainReportDisplay(QWidget* parent) : edit_(new QTextEdit(parent)) {
-        edit_->setReadOnly(true);
-        edit_->setLineWrapMode(QTextEdit::NoWrap);
-        edit_->setFrameShape(QFrame::NoFrame);
+    explicit RtfReportDisplay(QWidget* parent) : view_(new RtfView(parent)) {
+        view_->setFrameShape(QFrame::NoFrame);
     }
-    QWidget* widget() override { return edit_; }
-    void loadRtf(const std::string& document) override {
-        edit_->setPlainText(QString::fromLatin1(document.data(), qsizetype(document.size())));
-    }
+    QWidget* widget() override { return view_; }
+    void loadRtf(const std::string& document) override { view_->loadRtf(document); }
 
 private:
-    QTextEdit* edit_;
+    RtfView* view_;
 };
 
 }  // namespace
 
 std::unique_ptr<ReportDisplay> MakeReportDisplay(QWidget* parent) {
-    return std::make_unique<PlainReportDisplay>(parent);
+    return std::make_unique<RtfReportDisplay>(parent);
 }
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ QLabel* WhiteLabel(QWidget* parent, const QString& name, const QString& text, in
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    SetTextColor(label, Qt::white);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -103,7 +103,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     PanOK->setGeometry(136, 176, 96, 32);
     PanOK->setAlignment(Qt::AlignCenter);
     PanOK->setFont(ArialPx(13, true));
-    PanOK->setStyleSheet(QStringLiteral("color: white; background-color: rgb(42, 42, 42);"));
+    SetColors(PanOK, Qt::white, colors::kDarkGrey);
     PanOK->setCursor(Qt::PointingHandCursor);
     PanOK->installEventFilter(this);
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "exhaust/UnitShaftSegment.h"
 #include "exhaust/UnitSmkOutVentCalc.h"
 #include "inlet/UnitSmkInVentCalc.h"
 #include "shell/CalcWindowFrame.h"
@@ -60,8 +61,6 @@ QToolButton* HeaderButton(QWidget* parent, const char* name, int x, const QStrin
     button->setIconSize(QSize(20, 20));
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                         "QToolButton:hover { background: rgba(255,255,255,40); }"));
     return button;
 }
 
@@ -75,6 +74,8 @@ void AppWindows::Create() {
     FormSmkOutVentCalc = new TFormSmkOutVentCalc(FormAbout, nullptr);
     FormSmkInVentCalc = new TFormSmkInVentCalc(FormAbout, nullptr);
     FormWPopupTip = new TFormWPopupTip;
+    // The segment editor lives for the whole program (it frees itself at exit).
+    TFormShaftSegment::Instance();
     // The calculation windows close the tip when they become active.
     for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
         w->setPopupTipWindow(FormWPopupTip);
@@ -146,7 +147,7 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     ShowConnectionState(SystemIsOnline());
-    LabLoginInd->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    SetTextColor(LabLoginInd, colors::kOffline);
     LabLoginStatus->setText(QStringLiteral("Trelvo Logoff"));
     LabLoginStatus->adjustSize();
 
@@ -254,7 +255,7 @@ void TFormMain::buildClient() {
     LabCopyr = Label(PanCopyr, "LabCopyr",
                      QStringLiteral("© НПП Halvren. Результаты расчёта проверяет и подписывает проектировщик."),
                      32, 5);
-    LabCopyr->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110);"));
+    SetTextColor(LabCopyr, QColor(110, 110, 110));
     LabVersion = Label(PanCopyr, "LabVersion", QString::fromStdString(VersionLabelText()), 672, 5);
 }
 
@@ -293,7 +294,7 @@ void TFormMain::buildMenu() {
 
 void TFormMain::ShowConnectionState(bool online) {
     const QColor c = online ? colors::kOnline : colors::kOffline;
-    LabInetInd->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+    SetTextColor(LabInetInd, c);
     LabInetStatus->setText(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
     LabInetStatus->adjustSize();
 }

@@ -20,6 +20,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/Prompt.h"
+#include "platform/RtfView.h"
 #include "shell/UnitWPopupTip.h"
 #include "UiTestSupport.h"
 
@@ -340,6 +341,12 @@ TEST_F(FrameTest, CalculateInANewExhaustWindowShowsTheWholeDefaultReport) {
     EXPECT_EQ(doc.find(kInputHeading), before.size() - kInputHeading.size() - 1);
     EXPECT_NE(doc.find(kResultHeading), std::string::npos);
     EXPECT_TRUE(EndsWith(doc, "}"));
+    // The view shows that document.
+    auto* view = qobject_cast<RtfView*>(exhaust.RichMemoOut);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rtf(), doc);
+    EXPECT_TRUE(view->toPlainText().contains("РАСЧЁТНЫЕ ВЕЛИЧИНЫ"));
+    EXPECT_TRUE(view->isReadOnly());
     // The network ran and set the duty point the fan command line hands over.
     EXPECT_GT(exhaust.FanFlow(), 0);
     EXPECT_GT(exhaust.FanPressure(), 0);

@@ -85,7 +85,7 @@ TEST_F(StartWindowTest, WindowAndControls) {
     EXPECT_EQ(main->LabInetInd->text(), "●");
     EXPECT_EQ(main->LabLoginInd->text(), "●");
     EXPECT_EQ(main->LabLoginStatus->text(), "Trelvo Logoff");
-    EXPECT_TRUE(main->LabLoginInd->styleSheet().contains("rgb(255, 0, 0)"));
+    EXPECT_EQ(main->LabLoginInd->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(main->LabInetInd->font().pixelSize(), 16);
     EXPECT_EQ(main->LabInetStatus->font().pixelSize(), 15);
 
@@ -194,10 +194,10 @@ TEST_F(StartWindowTest, DragsOnlyWithTheLeftButtonOnHeaderAndLogo) {
 TEST_F(StartWindowTest, ConnectionIndicator) {
     main->ShowConnectionState(false);
     EXPECT_EQ(main->LabInetStatus->text(), "Offline");
-    EXPECT_TRUE(main->LabInetInd->styleSheet().contains("#ff0000"));
+    EXPECT_EQ(main->LabInetInd->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     main->ShowConnectionState(true);
     EXPECT_EQ(main->LabInetStatus->text(), "Online");
-    EXPECT_TRUE(main->LabInetInd->styleSheet().contains("#00b050"));
+    EXPECT_EQ(main->LabInetInd->palette().color(QPalette::WindowText), QColor(0, 176, 80));
 }
 
 TEST_F(StartWindowTest, WebLinksOpenTheirAddresses) {

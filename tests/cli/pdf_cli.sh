@@ -1,0 +1,33 @@
+#!/bin/bash
+# velmora-calc --pdf: the report as PDF, without a display.
+# Usage: pdf_cli.sh <velmora-calc> <tests/data> <tests/samples>
+set -u
+CALC="$1"
+SAMPLES="$3"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+# No display and no platform chosen: the PDF is still drawn.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$CALC" -o "$TMP/office.doc" --pdf "$TMP/office.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
+rc=$?
+[ $rc -eq 0 ] || fail "exit $rc: $(cat "$TMP/err")"
+head -c 5 "$TMP/office.pdf" | grep -q '%PDF-' || fail "not a PDF"
+tail -c 1024 "$TMP/office.pdf" | grep -q '%%EOF' || fail "PDF not finished"
+pages="$(grep -a -c '/Type /Page$\|/Type /Page[^s]' "$TMP/office.pdf")"
+[ "$pages" -ge 2 ] || fail "pages: $pages"
+grep -a -q "/Count $pages" "$TMP/office.pdf" || fail "page tree does not count $pages pages"
+grep -a -q '/MediaBox \[0 0 595[.0-9]* 842[.0-9]*\]' "$TMP/office.pdf" || fail "not A4"
+[ -s "$TMP/office.doc" ] || fail "the RTF report was not written beside the PDF"
+
+# A folder that does not exist: an error, exit 1, nothing left behind.
+"$CALC" --pdf "$TMP/nowhere/r.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
+rc=$?
+[ $rc -eq 1 ] || fail "bad path: exit $rc"
+[ -s "$TMP/err" ] || fail "bad path: no message"
+"$CALC" --pdf 2>/dev/null && fail "--pdf without a value accepted"
+
+[ $fails -eq 0 ] && echo "pdf_cli: all passed"
+exit $fails

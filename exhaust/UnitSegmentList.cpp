@@ -133,8 +133,12 @@ TFormShaftSegment& TSegmentList::Editor() {
     return *editor_;
 }
 
+void TSegmentList::SetPrompt(Prompt* prompt) {
+    SetPromptSource([prompt] { return prompt; });
+}
+
 Prompt& TSegmentList::prompt() {
-    if (prompt_) return *prompt_;
+    if (Prompt* p = promptSource_ ? promptSource_() : nullptr) return *p;
     if (!fallbackPrompt_) fallbackPrompt_ = std::make_unique<GuiPrompt>(this);
     return *fallbackPrompt_;
 }
@@ -218,13 +222,20 @@ void TSegmentList::ListBoxYchastkiClick() { UpdateSegmentButtons(); }
 
 void TSegmentList::ListBoxYchastkiDblClick() { bEditClick(); }
 
+bool TSegmentList::showEditor() {
+    // The one editor of the application warns through the window that opened it.
+    TFormShaftSegment& editor = Editor();
+    editor.SetPrompt(&prompt());
+    return editor.ShowModal();
+}
+
 void TSegmentList::bAddClick() {
     const int n = count();
     const int sel = n > 0 ? SelectedSegment() : 0;
     TFormShaftSegment& editor = Editor();
     int ins = 0;
     if (!PrepareAddSegments(segments(), model_->In.WithShaft, sel, editor.Dialog, ins)) return;
-    if (!editor.ShowModal()) return;
+    if (!showEditor()) return;
     const int first = AddSegments(segments(), editor.Dialog, ins);
     RefreshSegmentList(first);
     UpdateSegmentButtons();
@@ -235,7 +246,7 @@ void TSegmentList::bEditClick() {
     const int sel = SelectedSegment();
     TFormShaftSegment& editor = Editor();
     if (!PrepareEditSegment(segments(), model_->In.WithShaft, sel, editor.Dialog)) return;
-    if (!editor.ShowModal()) return;
+    if (!showEditor()) return;
     EditSegment(segments(), editor.Dialog, sel);
     RefreshSegmentList(sel);
     emit SegmentsChanged();
@@ -247,7 +258,7 @@ void TSegmentList::bEditGroupClick() {
     // The editor keeps the flag of its last use; a group edit needs the current one.
     editor.Dialog.WithShaft = model_->In.WithShaft;
     if (!PrepareGroupEdit(segments(), sel, editor.Dialog)) return;
-    if (!editor.ShowModal()) return;
+    if (!showEditor()) return;
     GroupEditSegments(segments(), editor.Dialog);
     RefreshSegmentList(sel);
     emit SegmentsChanged();

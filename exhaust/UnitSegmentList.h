@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "exhaust/ExhInput.h"
@@ -39,10 +40,12 @@ public:
     // until one is given the list works on a new window's model of its own.
     void SetModel(ExhaustModel* model);
     ExhaustModel& Model() { return *model_; }
-    // The segment editor (default: the application's one) and the prompt of the
-    // remove question (default: message boxes).
+    // The segment editor (default: the application's one) and where the remove
+    // question and the editor's warning go: a fixed prompt or the window's current
+    // one (default: message boxes).
     void SetEditor(TFormShaftSegment* editor) { editor_ = editor; }
-    void SetPrompt(Prompt* prompt) { prompt_ = prompt; }
+    void SetPrompt(Prompt* prompt);
+    void SetPromptSource(std::function<Prompt*()> source) { promptSource_ = std::move(source); }
     TFormShaftSegment& Editor();
 
     QCheckBox* cbShaft;
@@ -88,7 +91,8 @@ private:
     ExhaustModel ownModel_;
     ExhaustModel* model_ = &ownModel_;
     TFormShaftSegment* editor_ = nullptr;
-    Prompt* prompt_ = nullptr;
+    bool showEditor();
+    std::function<Prompt*()> promptSource_;
     std::unique_ptr<Prompt> fallbackPrompt_;
 };
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "shell/GuiPrompt.h"
+#include "exhaust/UnitInputStyle.h"
 #include "exhaust/UnitPartResistCoef.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
@@ -30,17 +31,6 @@ namespace {
 
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string Std(const QString& s) { return s.toStdString(); }
-
-// An input switched off is disabled and painted in the button-face colour.
-void SetInputSwitchedOn(QWidget* edit, bool on) {
-    const QPalette app = QApplication::palette();
-    const QColor colour = app.color(QPalette::Active, on ? QPalette::Base : QPalette::Button);
-    QPalette pal = edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Base, colour);
-    edit->setPalette(pal);
-    edit->setEnabled(on);
-}
 
 QLineEdit* NewEdit(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);

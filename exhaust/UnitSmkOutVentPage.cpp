@@ -1,6 +1,7 @@
 #include "exhaust/UnitSmkOutVentPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "exhaust/ExhaustForm.h"
 #include "exhaust/ExhaustProject.h"
 #include "exhaust/UnitFireLoad.h"
+#include "exhaust/UnitSegmentList.h"
 #include "exhaust/UnitInputStyle.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
@@ -703,6 +705,9 @@ QWidget* TSmkOutVentPage::buildShaft() {
     PanShaftSegments->setObjectName("PanShaftSegments");
     auto* inner = new QVBoxLayout(PanShaftSegments);
     inner->setContentsMargins(0, 0, 0, 0);
+    SegmentList = new TSegmentList(PanShaftSegments);
+    SegmentList->SetModel(&model_);
+    inner->addWidget(SegmentList);
     v->addWidget(PanShaftSegments);
     return gbShaft;
 }
@@ -819,6 +824,7 @@ void TSmkOutVentPage::WidgetsToForm(ExhaustForm& form) const {
         for (int c = 0; c < 2; ++c)
             form.sgDoorSizes[static_cast<size_t>(r)][static_cast<size_t>(c)] = S(sgDoorSizes->item(r, c)->text());
     for (int k = 0; k < kFireLoadSlotCount; ++k) form.EditFLMass(k) = S(EditFLMass[static_cast<size_t>(k)]->text());
+    form.cbShaft = SegmentList->cbShaft->isChecked();
 }
 
 void TSmkOutVentPage::setRadioChecked(QRadioButton* button, bool checked) {
@@ -1090,6 +1096,7 @@ void TSmkOutVentPage::ProjectLoaded(const ExhaustForm& form) {
     // The room-size panel of the loaded mode with the loaded values.
     cbRoomSizeVariantChange();
     formFireLoad_->RefillUserCombo();
+    SegmentList->ShowModel();
     emit projectLoaded();
 }
 
@@ -1101,6 +1108,7 @@ void TSmkOutVentPage::setPrompt(Prompt* prompt) {
 
 void TSmkOutVentPage::setPromptSource(std::function<Prompt*()> source) {
     promptSource_ = source;
+    SegmentList->SetPromptSource(source);
     formFireLoad_->setPromptSource(std::move(source));
 }
 

@@ -25,6 +25,7 @@ struct ExhaustForm;
 struct ExhaustModel;
 class Prompt;
 class TFormFireLoad;
+class TSegmentList;
 
 // A label that acts as a button: the fire-load slot panels and the second
 // caption lines of the variant radio buttons.
@@ -52,7 +53,7 @@ public:
 
     // ---- binding ---------------------------------------------------------------
     // Copies every control of the page into its form member (controls of the frame
-    // and of the segment list are left as they are in the form).
+    // are left as they are in the form; of the segment list only cbShaft is one).
     void WidgetsToForm(ExhaustForm& form) const;
     // Copies the form into the controls; the layout follows (variant, room-size
     // panels, end segment) and the fire-load slots are shown from the model.
@@ -211,7 +212,8 @@ public:
     QLineEdit* EditWindSpeed;
 
     QGroupBox* gbShaft;
-    QWidget* PanShaftSegments;  // the segment list and its buttons go here
+    QWidget* PanShaftSegments;
+    TSegmentList* SegmentList;  // cbShaft, ListBoxYchastki and the four buttons
 
     QGroupBox* gbEndSegment;
     QRadioButton* rbEndExhaust;

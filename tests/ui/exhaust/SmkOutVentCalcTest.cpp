@@ -20,8 +20,6 @@ namespace {
 
 using test::ScopedDS;
 
-std::string T(const QString& s) { return s.toStdString(); }
-
 struct WindowFixture : ::testing::Test {
     ScopedDS ds{','};
     RecordingPrompt prompt;

@@ -4,29 +4,14 @@
 
 #include <cmath>
 
+#include "inlet/InletReportText.h"
 #include "report/NumFormat.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr double g = 9.81;
-
-// The window compared these values in single precision.
-bool IsZero(double x) { return std::fabs(x) <= 0.0001; }
-double Div(double a, double b) { return b == 0 ? 0 : a / b; }
-double Density(double t) { return Div(353, t + 273.15); }
-
-std::string F2(double x) { return RepFix2(x); }
-std::string Int(std::int64_t n) { return RepRoundInt(static_cast<double>(n)); }
-
-std::string Line(const std::string& label, const std::string& value, const std::string& unit = "") {
-    return label + value + unit + R"~(\b0\par )~";
-}
-
-const std::string kM = " м";
-const std::string kM2 = R"~( м\super 2\nosupersub )~";
-const std::string kC = " °C";
+using namespace inlettext;
 
 // The three duct lines of a regime's supply system.
 void SystemLines(InletRunContext& run, const std::string& h0Text, const std::string& pdText,

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "exhaust/UnitPartResistCoef.h"
 #include "exhaust/UnitShaftSegment.h"
 #include "exhaust/UnitSmkOutVentCalc.h"
 #include "inlet/UnitSmkInVentCalc.h"
@@ -74,8 +75,10 @@ void AppWindows::Create() {
     FormSmkOutVentCalc = new TFormSmkOutVentCalc(FormAbout, nullptr);
     FormSmkInVentCalc = new TFormSmkInVentCalc(FormAbout, nullptr);
     FormWPopupTip = new TFormWPopupTip;
-    // The segment editor lives for the whole program (it frees itself at exit).
-    TFormShaftSegment::Instance();
+    // The segment editor lives for the whole program (it frees itself at exit);
+    // the coefficient dialog it opens is created with it and freed with it.
+    TFormShaftSegment& editor = TFormShaftSegment::Instance();
+    editor.SetResistCoefDialog(new TFormPartResistCoef(&editor));
     // The calculation windows close the tip when they become active.
     for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
         w->setPopupTipWindow(FormWPopupTip);

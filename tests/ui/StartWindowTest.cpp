@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "exhaust/UnitPartResistCoef.h"
+#include "exhaust/UnitShaftSegment.h"
 #include "shell/CalcWindowFrame.h"
 #include "shell/Pictures.h"
 #include "shell/UnitAbout.h"
@@ -43,6 +45,17 @@ protected:
     AppWindows windows;
     TFormMain* main = nullptr;
 };
+
+TEST_F(StartWindowTest, StartUpCreatesTheDialogsOnlyShowingTheStartWindow) {
+    // The segment editor and its coefficient dialog exist from the start, hidden.
+    auto* coef = TFormShaftSegment::Instance().findChild<TFormPartResistCoef*>();
+    ASSERT_NE(coef, nullptr);
+    EXPECT_FALSE(coef->isVisible());
+    EXPECT_FALSE(TFormShaftSegment::Instance().isVisible());
+    EXPECT_FALSE(windows.FormAbout->isVisible());
+    EXPECT_FALSE(windows.FormSmkOutVentCalc->isVisible());
+    EXPECT_FALSE(windows.FormSmkInVentCalc->isVisible());
+}
 
 TEST_F(StartWindowTest, WindowAndControls) {
     EXPECT_EQ(main->size(), QSize(772, 560));

@@ -13,11 +13,6 @@ namespace velmora {
 namespace {
 constexpr double g = kGravity;
 std::string F2(double x) { return RepFix2(x); }
-double Density(double tCelsius) {
-    const double t = tCelsius + 273.15;
-    return t == 0 ? 0 : 353 / t;
-}
-double Speed(double G, double rhoS, double Fs) { return rhoS == 0 || Fs == 0 ? 0 : G / (rhoS * Fs); }
 }  // namespace
 
 TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
@@ -42,7 +37,7 @@ TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
     if (!a.firstSeparated && s1.P >= 0 && a.Sd != 0 && s1.P / a.Sd >= 0) leak1 = a.Fd * std::sqrt(s1.P / a.Sd);
     s1.G = a.Gs + leak1;  // not shown as the row's door leakage
     s1.PStack = stack * s1.HDoor - a.Pw;
-    double v = Speed(s1.G, a.rhoS, a.Fs);
+    double v = StairSpeed(s1.G, a.rhoS, a.Fs);
 
     // storey 2, the fire storey with its door open
     TOverGndStairFloor& s2 = at(2);
@@ -51,7 +46,7 @@ TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
     s2.HDoor = a.h2 + 0.5 * a.hd;
     s2.G = a.Gs;
     s2.PStack = stack * s2.HDoor - a.Pw;
-    v = Speed(a.Gs, a.rhoS, a.Fs);
+    v = StairSpeed(a.Gs, a.rhoS, a.Fs);
 
     for (int i = 3; i <= N; ++i) {
         const TOverGndStairFloor& below = at(i - 1);
@@ -78,7 +73,7 @@ TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
         const double Y = s.P + stack * s.HDoor;
         s.DGWin = Y > 0 ? a.Kw * std::pow(Y / 10, 2.0 / 3.0) : 0;
         s.G = base + s.DGDoor + s.DGWin;
-        v = Speed(s.G, a.rhoS, a.Fs);
+        v = StairSpeed(s.G, a.rhoS, a.Fs);
         s.Floor = i;
         s.PStack = stack * s.HDoor - a.Pw;
     }
@@ -128,30 +123,9 @@ void OGStairCalc(InletRunContext& run) {
     const double h2 = in.Floor2L, dh = in.OGFloorH, hd = in.DoorwayH;
     const int N = in.OGFloorQty;
 
-    const double Ta = ta + 273.15;
-    run.Text("\\par\\b T\\sub a\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273,15 = \\b " + F2(Ta) + " K" + "\\b0 ");
-    const double Tr = tr + 273.15;
-    run.Text("\\par\\b T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273,15 = \\b " + F2(Tr) + " K" +
-             "\\b0\\par ");
-    const double rhoA = Density(ta);
-    run.Text("\\par Плотность наружного воздуха\\par\\b \\u0961?\\sub a\\nosupersub\\b0  = 353 / T\\sub a\\nosupersub  = "
-             "\\b " +
-             F2(rhoA) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
-    const double rhoR = Density(tr);
-    run.Text("\\par Плотность воздуха в помещении\\par\\b \\u0961?\\sub r\\nosupersub\\b0  = 353 / T\\sub "
-             "r\\nosupersub  = \\b " +
-             F2(rhoR) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
-    const double ts = (tr + ta) * 0.5;
-    run.Text("\\par Средняя температура воздуха в лестничной клетке\\par\\b t\\sub s\\nosupersub\\b0  = (t\\sub "
-             "a\\nosupersub  + t\\sub r\\nosupersub ) / 2 = \\b " +
-             F2(ts) + " °C" + "\\b0\\par ");
-    const double Ts = ts + 273.15;
-    run.Text("\\par\\b T\\sub s\\nosupersub\\b0  = t\\sub s\\nosupersub  + 273,15 = \\b " + F2(Ts) + " K" +
-             "\\b0\\par ");
-    const double rhoS = Density(ts);
-    run.Text("\\par Плотность воздуха в лестничной клетке\\par\\b \\u0961?\\sub s\\nosupersub\\b0  = 353 / T\\sub "
-             "s\\nosupersub  = \\b " +
-             F2(rhoS) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    const StairAirState air = StairAirLines(run, ta, tr, "(t\\sub a\\nosupersub  + t\\sub r\\nosupersub )");
+    const double Ta = air.Ta, Tr = air.Tr;
+    const double rhoA = air.rhoA, rhoR = air.rhoR, rhoS = air.rhoS;
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * va * va;
     if (in.Term1)

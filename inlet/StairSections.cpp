@@ -224,4 +224,39 @@ bool StairDoorsSection(InletRunContext& run) {
     return true;
 }
 
+double StairDensity(double tCelsius) {
+    const double t = tCelsius + 273.15;
+    return t == 0 ? 0 : 353 / t;
+}
+
+double StairSpeed(double G, double rhoS, double Fs) { return rhoS == 0 || Fs == 0 ? 0 : G / (rhoS * Fs); }
+
+StairAirState StairAirLines(InletRunContext& run, double ta, double tr, const std::string& meanSum) {
+    const double Ta = ta + 273.15;
+    run.Text("\\par\\b T\\sub a\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273,15 = \\b " + F2(Ta) + " K" + "\\b0 ");
+    const double Tr = tr + 273.15;
+    run.Text("\\par\\b T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273,15 = \\b " + F2(Tr) + " K" +
+             "\\b0\\par ");
+    const double rhoA = StairDensity(ta);
+    run.Text("\\par Плотность наружного воздуха\\par\\b \\u0961?\\sub a\\nosupersub\\b0  = 353 / T\\sub a\\nosupersub  = "
+             "\\b " +
+             F2(rhoA) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    const double rhoR = StairDensity(tr);
+    run.Text("\\par Плотность воздуха в помещении\\par\\b \\u0961?\\sub r\\nosupersub\\b0  = 353 / T\\sub "
+             "r\\nosupersub  = \\b " +
+             F2(rhoR) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    const double ts = (tr + ta) * 0.5;
+    run.Text("\\par Средняя температура воздуха в лестничной клетке\\par\\b t\\sub s\\nosupersub\\b0  = " + meanSum +
+             " / 2 = \\b " +
+             F2(ts) + " °C" + "\\b0\\par ");
+    const double Ts = ts + 273.15;
+    run.Text("\\par\\b T\\sub s\\nosupersub\\b0  = t\\sub s\\nosupersub  + 273,15 = \\b " + F2(Ts) + " K" +
+             "\\b0\\par ");
+    const double rhoS = StairDensity(ts);
+    run.Text("\\par Плотность воздуха в лестничной клетке\\par\\b \\u0961?\\sub s\\nosupersub\\b0  = 353 / T\\sub "
+             "s\\nosupersub  = \\b " +
+             F2(rhoS) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    return {Ta, Tr, rhoA, rhoR, rhoS};
+}
+
 }  // namespace velmora

@@ -13,11 +13,6 @@ namespace velmora {
 namespace {
 constexpr double g = kGravity;
 std::string F2(double x) { return RepFix2(x); }
-double Density(double tCelsius) {
-    const double t = tCelsius + 273.15;
-    return t == 0 ? 0 : 353 / t;
-}
-double Speed(double G, double rhoS, double Fs) { return rhoS == 0 || Fs == 0 ? 0 : G / (rhoS * Fs); }
 // "Zero" as the underground formulas compare it: in single precision, to 1e-4.
 bool NearZero(double x) { return std::fabs(static_cast<float>(x)) <= 0.0001f; }
 }  // namespace
@@ -31,7 +26,7 @@ TUnderGndStairResult UGStairWalk(const UGStairWalkArgs& a) {
     r[0].G = a.Gs;
     double P = a.Ps;
     double G = a.Gs;
-    double v = Speed(G, a.rhoS, a.Fs);
+    double v = StairSpeed(G, a.rhoS, a.Fs);
     for (int i = 2; i <= n; ++i) {
         P += 0.5 * a.XIs * a.rhoS * v * v;
         // The level term that leaves 20 Pa across the door of storey -1.
@@ -40,7 +35,7 @@ TUnderGndStairResult UGStairWalk(const UGStairWalkArgs& a) {
         TUnderGndStairFloor& s = r[i - 1];
         s.DG = a.Sd != 0 && D / a.Sd >= 0 ? a.Fd * std::sqrt(D / a.Sd) : 0;
         G += s.DG;
-        v = Speed(G, a.rhoS, a.Fs);
+        v = StairSpeed(G, a.rhoS, a.Fs);
         s.Floor = -i;
         s.P = D;
         s.G = G;
@@ -80,30 +75,8 @@ void UGStairCalc(InletRunContext& run) {
     const double hd = in.DoorwayH, dhP = in.UGFloorH;
     const int NP = in.UGFloorQty;
 
-    const double Ta = ta + 273.15;
-    run.Text("\\par\\b T\\sub a\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273,15 = \\b " + F2(Ta) + " K" + "\\b0 ");
-    const double Tr = tr + 273.15;
-    run.Text("\\par\\b T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273,15 = \\b " + F2(Tr) + " K" +
-             "\\b0\\par ");
-    const double rhoA = Density(ta);
-    run.Text("\\par Плотность наружного воздуха\\par\\b \\u0961?\\sub a\\nosupersub\\b0  = 353 / T\\sub a\\nosupersub  = "
-             "\\b " +
-             F2(rhoA) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
-    const double rhoR = Density(tr);
-    run.Text("\\par Плотность воздуха в помещении\\par\\b \\u0961?\\sub r\\nosupersub\\b0  = 353 / T\\sub "
-             "r\\nosupersub  = \\b " +
-             F2(rhoR) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
-    const double ts = (tr + ta) * 0.5;
-    run.Text("\\par Средняя температура воздуха в лестничной клетке\\par\\b t\\sub s\\nosupersub\\b0  = (t\\sub "
-             "r\\nosupersub  + t\\sub a\\nosupersub ) / 2 = \\b " +
-             F2(ts) + " °C" + "\\b0\\par ");
-    const double Ts = ts + 273.15;
-    run.Text("\\par\\b T\\sub s\\nosupersub\\b0  = t\\sub s\\nosupersub  + 273,15 = \\b " + F2(Ts) + " K" +
-             "\\b0\\par ");
-    const double rhoS = Density(ts);
-    run.Text("\\par Плотность воздуха в лестничной клетке\\par\\b \\u0961?\\sub s\\nosupersub\\b0  = 353 / T\\sub "
-             "s\\nosupersub  = \\b " +
-             F2(rhoS) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    const StairAirState air = StairAirLines(run, ta, tr, "(t\\sub r\\nosupersub  + t\\sub a\\nosupersub )");
+    const double rhoA = air.rhoA, rhoR = air.rhoR, rhoS = air.rhoS;
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * va * va;
     run.Text("\\par Ветровой напор\\par\\b P\\sub wind\\nosupersub\\b0  = 0,25 \\u8729? (K\\sub WW\\nosupersub  - "

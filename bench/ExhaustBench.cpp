@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustRun.h"
 
 using namespace velmora;
 

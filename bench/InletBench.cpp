@@ -1,8 +1,8 @@
 // A whole inlet run (sections, calculation, Table 1, the assembled document).
 #include <benchmark/benchmark.h>
 
-#include "inlet/InletRun.h"
-#include "platform/Regional.h"
+#include "core/inlet/InletRun.h"
+#include "core/platform/Regional.h"
 
 namespace {
 

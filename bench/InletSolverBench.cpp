@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "inlet/LiftShaft.h"
-#include "inlet/SafeZones.h"
-#include "inlet/TambourLocks.h"
+#include "core/inlet/LiftShaft.h"
+#include "core/inlet/SafeZones.h"
+#include "core/inlet/TambourLocks.h"
 
 using namespace velmora;
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "exhaust/ExhaustProject.h"
-#include "exhaust/ExhaustRun.h"
-#include "exhaust/Network.h"
-#include "platform/Regional.h"
-#include "report/ReportRtf.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/Network.h"
+#include "core/platform/Regional.h"
+#include "core/report/ReportRtf.h"
 
 using namespace velmora;
 

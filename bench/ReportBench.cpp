@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "report/ReportRtf.h"
+#include "core/report/ReportRtf.h"
 
 using namespace velmora;
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/FileIO.h"
+#include "core/platform/FileIO.h"
 
 namespace velmora::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Prompt.h"
+#include "core/platform/Prompt.h"
 
 namespace velmora::cli {
 

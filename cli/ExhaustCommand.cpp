@@ -2,8 +2,8 @@
 
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
-#include "exhaust/ExhaustProject.h"
-#include "exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/ExhaustRun.h"
 
 namespace velmora::cli {
 

@@ -2,8 +2,8 @@
 
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
-#include "inlet/InletProject.h"
-#include "inlet/InletRun.h"
+#include "core/inlet/InletProject.h"
+#include "core/inlet/InletRun.h"
 
 namespace velmora::cli {
 

@@ -4,7 +4,7 @@
 #ifdef VELMORA_WITH_QT
 #include <QGuiApplication>
 
-#include "platform/RtfView.h"
+#include "ui/rtfview/RtfView.h"
 #endif
 
 namespace velmora::cli {

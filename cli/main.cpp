@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "cli/CliCommon.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
-#include "platform/Regional.h"
+#include "core/platform/Errors.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Regional.h"
 
 namespace {
 

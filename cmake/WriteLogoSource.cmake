@@ -23,7 +23,7 @@ picture_group(${RED} 915 900 red_group)
 picture_group(${BLUE} 975 975 blue_group)
 
 file(WRITE ${OUT} "// Generated from resources/logo_*.png; do not edit.\n"
-"#include \"report/ReportLogos.h\"\n\n"
+"#include \"core/report/ReportLogos.h\"\n\n"
 "namespace velmora {\n\n"
 "const char* const kLogoExhaust =\n${red_group};\n\n"
 "const char* const kLogoInlet =\n${blue_group};\n\n"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/IniFile.h"
-#include "report/NumFormat.h"
+#include "core/platform/IniFile.h"
+#include "core/report/NumFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

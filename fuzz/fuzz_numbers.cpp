@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Errors.h"
-#include "platform/Regional.h"
-#include "report/NumFormat.h"
-#include "report/ReportRtf.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Regional.h"
+#include "core/report/NumFormat.h"
+#include "core/report/ReportRtf.h"
 
 namespace {
 // Field texts carry 15 significant digits (or every digit, beyond the general

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
-#include "platform/RtfView.h"
+#include "ui/rtfview/RtfView.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/RtfView.h"
-#include "report/ReportRtf.h"
+#include "ui/rtfview/RtfView.h"
+#include "core/report/ReportRtf.h"
 
 using namespace velmora;
 

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QWindow>
 
-#include "exhaust/UnitSmkOutVentCalc.h"
-#include "platform/Prompt.h"
-#include "shell/UnitMain.h"
+#include "ui/exhaust/UnitSmkOutVentCalc.h"
+#include "core/platform/Prompt.h"
+#include "app/UnitMain.h"
 
 using namespace velmora;
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Errors.h"
-#include "platform/FileIO.h"
-#include "platform/IniFile.h"
-#include "platform/Regional.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Regional.h"
 
 using namespace velmora;
 

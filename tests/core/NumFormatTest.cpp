@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
-#include "report/NumFormat.h"
+#include "core/platform/Errors.h"
+#include "core/platform/IniFile.h"
+#include "core/report/NumFormat.h"
 #include "TestSupport.h"
 
 using namespace velmora;

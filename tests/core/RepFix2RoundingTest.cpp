@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "report/NumFormat.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "report/ReportLogos.h"
-#include "report/ReportRtf.h"
+#include "core/report/ReportLogos.h"
+#include "core/report/ReportRtf.h"
 
 using namespace velmora;
 

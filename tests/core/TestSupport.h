@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Regional.h"
+#include "core/platform/Regional.h"
 
 namespace velmora::test {
 

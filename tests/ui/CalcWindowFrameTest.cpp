@@ -15,13 +15,13 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "exhaust/UnitSmkOutVentCalc.h"
-#include "inlet/UnitSmkInVentCalc.h"
-#include "platform/Errors.h"
-#include "platform/FileIO.h"
-#include "platform/Prompt.h"
-#include "platform/RtfView.h"
-#include "shell/UnitWPopupTip.h"
+#include "ui/exhaust/UnitSmkOutVentCalc.h"
+#include "ui/inlet/UnitSmkInVentCalc.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/Prompt.h"
+#include "ui/rtfview/RtfView.h"
+#include "ui/frame/UnitWPopupTip.h"
 #include "UiTestSupport.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QScreen>
 
-#include "shell/UnitWPopupTip.h"
+#include "ui/frame/UnitWPopupTip.h"
 #include "UiTestSupport.h"
 
 namespace velmora {

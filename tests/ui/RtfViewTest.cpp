@@ -15,10 +15,10 @@
 
 #include <random>
 
-#include "platform/Errors.h"
-#include "platform/FileIO.h"
-#include "platform/RtfView.h"
-#include "report/ReportRtf.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "ui/rtfview/RtfView.h"
+#include "core/report/ReportRtf.h"
 
 using namespace velmora;
 

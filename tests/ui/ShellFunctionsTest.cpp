@@ -6,9 +6,9 @@
 #include <fstream>
 #include <set>
 
-#include "shell/FanSelection.h"
-#include "shell/ReportFile.h"
-#include "shell/TipLayout.h"
+#include "core/platform/FanSelection.h"
+#include "core/platform/ReportFile.h"
+#include "core/platform/TipLayout.h"
 
 namespace velmora {
 namespace {

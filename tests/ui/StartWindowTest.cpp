@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "exhaust/UnitPartResistCoef.h"
-#include "exhaust/UnitShaftSegment.h"
-#include "shell/CalcWindowFrame.h"
-#include "shell/Pictures.h"
-#include "shell/UnitAbout.h"
-#include "shell/UnitMain.h"
+#include "ui/exhaust/UnitPartResistCoef.h"
+#include "ui/exhaust/UnitShaftSegment.h"
+#include "ui/frame/CalcWindowFrame.h"
+#include "ui/frame/Pictures.h"
+#include "ui/frame/UnitAbout.h"
+#include "app/UnitMain.h"
 #include "UiTestSupport.h"
 
 namespace velmora {

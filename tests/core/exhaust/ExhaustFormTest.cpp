@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "exhaust/ExhInput.h"
-#include "exhaust/ExhaustForm.h"
-#include "platform/Errors.h"
-#include "report/NumFormat.h"
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+#include "core/platform/Errors.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;

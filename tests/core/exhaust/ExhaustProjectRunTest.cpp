@@ -2,10 +2,10 @@
 // them: load, then calculate.
 #include <gtest/gtest.h>
 
-#include "exhaust/ExhaustProject.h"
-#include "exhaust/ExhaustRun.h"
-#include "platform/IniFile.h"
-#include "report/NumFormat.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "core/platform/IniFile.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "exhaust/ExhaustRun.h"
-#include "platform/Errors.h"
-#include "report/NumFormat.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "core/platform/Errors.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;

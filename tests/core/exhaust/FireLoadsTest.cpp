@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exhaust/FireLoads.h"
+#include "core/exhaust/FireLoads.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;

@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
-#include "inlet/InletForm.h"
-#include "inlet/InletInput.h"
-#include "inlet/InletRun.h"
-#include "platform/Errors.h"
-#include "report/ReportRtf.h"
+#include "core/inlet/InletForm.h"
+#include "core/inlet/InletInput.h"
+#include "core/inlet/InletRun.h"
+#include "core/platform/Errors.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "inlet/InletProject.h"
-#include "inlet/InletRun.h"
-#include "platform/Errors.h"
-#include "platform/FileIO.h"
-#include "platform/IniFile.h"
-#include "platform/Regional.h"
+#include "core/inlet/InletProject.h"
+#include "core/inlet/InletRun.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Regional.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

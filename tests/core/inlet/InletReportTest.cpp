@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "inlet/InletRun.h"
-#include "report/ReportRtf.h"
+#include "core/inlet/InletRun.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "inlet/InletRun.h"
-#include "inlet/Stairwell.h"
-#include "report/ReportRtf.h"
+#include "core/inlet/InletRun.h"
+#include "core/inlet/Stairwell.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

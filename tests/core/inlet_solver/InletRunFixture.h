@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "inlet/InletForm.h"
-#include "inlet/InletRun.h"
-#include "platform/Prompt.h"
-#include "report/ReportRtf.h"
+#include "core/inlet/InletForm.h"
+#include "core/inlet/InletRun.h"
+#include "core/platform/Prompt.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora::test {

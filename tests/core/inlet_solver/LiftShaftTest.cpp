@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "inlet/InletProject.h"
-#include "inlet/LiftShaft.h"
+#include "core/inlet/InletProject.h"
+#include "core/inlet/LiftShaft.h"
 #include "tests/core/inlet_solver/InletRunFixture.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 // formulas (ta = -26, tr = 20, tsl = 14 °C unless a case says otherwise).
 #include <gtest/gtest.h>
 
-#include "inlet/SafeZones.h"
-#include "inlet/TambourLocks.h"
+#include "core/inlet/SafeZones.h"
+#include "core/inlet/TambourLocks.h"
 #include "tests/core/inlet_solver/InletRunFixture.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "inlet/UMATRIX.h"
-#include "platform/Prompt.h"
+#include "core/inlet/UMATRIX.h"
+#include "core/platform/Prompt.h"
 
 using namespace velmora;
 

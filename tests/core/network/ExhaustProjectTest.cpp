@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "exhaust/ExhaustProject.h"
-#include "platform/Errors.h"
-#include "platform/FileIO.h"
-#include "platform/IniFile.h"
-#include "platform/Regional.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Regional.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "exhaust/ExhaustRun.h"
-#include "platform/Prompt.h"
-#include "report/ReportRtf.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "core/platform/Prompt.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exhaust/Network.h"
-#include "platform/FileIO.h"
-#include "report/ReportRtf.h"
+#include "core/exhaust/Network.h"
+#include "core/platform/FileIO.h"
+#include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

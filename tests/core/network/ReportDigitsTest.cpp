@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/NumFormat.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

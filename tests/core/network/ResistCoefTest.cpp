@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exhaust/ResistCoef.h"
+#include "core/exhaust/ResistCoef.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

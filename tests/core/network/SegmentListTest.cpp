@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "exhaust/Segments.h"
-#include "platform/Errors.h"
-#include "platform/Prompt.h"
+#include "core/exhaust/Segments.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exhaust/Segments.h"
+#include "core/exhaust/Segments.h"
 
 namespace velmora {
 namespace {

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "exhaust/ExhInput.h"
-#include "exhaust/UnitFireLoad.h"
-#include "exhaust/UnitInputStyle.h"
-#include "exhaust/UnitSmkOutVentPage.h"
-#include "platform/Prompt.h"
+#include "core/exhaust/ExhInput.h"
+#include "ui/exhaust/UnitFireLoad.h"
+#include "ui/exhaust/UnitInputStyle.h"
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "exhaust/UnitSmkOutVentCalc.h"
-#include "exhaust/UnitSmkOutVentPage.h"
-#include "platform/Prompt.h"
-#include "shell/UnitWPopupTip.h"
+#include "ui/exhaust/UnitSmkOutVentCalc.h"
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "core/platform/Prompt.h"
+#include "ui/frame/UnitWPopupTip.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -11,13 +11,13 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "exhaust/ExhInput.h"
-#include "exhaust/ExhaustForm.h"
-#include "exhaust/ExhaustRun.h"
-#include "exhaust/UnitInputStyle.h"
-#include "exhaust/UnitSmkOutVentPage.h"
-#include "platform/Prompt.h"
-#include "report/NumFormat.h"
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "ui/exhaust/UnitInputStyle.h"
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "core/platform/Prompt.h"
+#include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

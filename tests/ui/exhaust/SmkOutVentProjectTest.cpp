@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "exhaust/ExhInput.h"
-#include "exhaust/ExhaustForm.h"
-#include "exhaust/ExhaustRun.h"
-#include "exhaust/UnitFireLoad.h"
-#include "exhaust/UnitSmkOutVentPage.h"
-#include "platform/Prompt.h"
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "ui/exhaust/UnitFireLoad.h"
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "inlet/InletForm.h"
-#include "inlet/InletInput.h"
-#include "inlet/InletRun.h"
-#include "inlet/UnitSmkInVentPage.h"
-#include "platform/Prompt.h"
+#include "core/inlet/InletForm.h"
+#include "core/inlet/InletInput.h"
+#include "core/inlet/InletRun.h"
+#include "ui/inlet/UnitSmkInVentPage.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

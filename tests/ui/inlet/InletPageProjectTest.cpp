@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/Errors.h"
+#include "core/platform/Errors.h"
 #include "tests/ui/inlet/InletPageFixture.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "inlet/UnitSmkInVentPageRows.h"
+#include "ui/inlet/UnitSmkInVentPageRows.h"
 #include "tests/ui/inlet/InletPageFixture.h"
 
 namespace velmora {

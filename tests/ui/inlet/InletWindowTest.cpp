@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "inlet/UnitSmkInVentCalc.h"
-#include "inlet/UnitSmkInVentPage.h"
-#include "platform/Prompt.h"
-#include "report/ReportRtf.h"
-#include "shell/UnitWPopupTip.h"
+#include "ui/inlet/UnitSmkInVentCalc.h"
+#include "ui/inlet/UnitSmkInVentPage.h"
+#include "core/platform/Prompt.h"
+#include "core/report/ReportRtf.h"
+#include "ui/frame/UnitWPopupTip.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "shell/GuiPrompt.h"
+#include "ui/frame/GuiPrompt.h"
 
 namespace velmora {
 namespace {

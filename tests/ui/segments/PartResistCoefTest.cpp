@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "exhaust/UnitPartResistCoef.h"
+#include "ui/exhaust/UnitPartResistCoef.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
 

@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "exhaust/ExhInput.h"
-#include "exhaust/ExhaustForm.h"
-#include "exhaust/UnitSegmentList.h"
-#include "exhaust/UnitShaftSegment.h"
-#include "exhaust/UnitSmkOutVentPage.h"
-#include "platform/Prompt.h"
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+#include "ui/exhaust/UnitSegmentList.h"
+#include "ui/exhaust/UnitShaftSegment.h"
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
 

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "exhaust/UnitSegmentList.h"
-#include "exhaust/UnitShaftSegment.h"
-#include "platform/Prompt.h"
+#include "ui/exhaust/UnitSegmentList.h"
+#include "ui/exhaust/UnitShaftSegment.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
 

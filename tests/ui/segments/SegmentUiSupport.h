@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "exhaust/UnitShaftSegment.h"
+#include "ui/exhaust/UnitShaftSegment.h"
 
 namespace velmora::test {
 

@@ -13,9 +13,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "exhaust/UnitPartResistCoef.h"
-#include "exhaust/UnitShaftSegment.h"
-#include "platform/Prompt.h"
+#include "ui/exhaust/UnitPartResistCoef.h"
+#include "ui/exhaust/UnitShaftSegment.h"
+#include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
 

@@ -1,0 +1,336 @@
+#include "app/UnitMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QNetworkInformation>
+#include <QScreen>
+#include <QToolButton>
+#include <QUrl>
+
+#include "ui/exhaust/UnitPartResistCoef.h"
+#include "ui/exhaust/UnitShaftSegment.h"
+#include "ui/exhaust/UnitSmkOutVentCalc.h"
+#include "ui/inlet/UnitSmkInVentCalc.h"
+#include "ui/frame/CalcWindowFrame.h"
+#include "ui/frame/Colors.h"
+#include "ui/frame/Panels.h"
+#include "ui/frame/Pictures.h"
+#include "ui/frame/UnitAbout.h"
+#include "ui/frame/UnitWPopupTip.h"
+#include "core/platform/Version.h"
+#include "core/platform/WebLinks.h"
+#include "ui/frame/WindowDrag.h"
+
+namespace velmora {
+
+namespace {
+
+struct Banner {
+    int x;
+    const char* picture;
+    const char* line1;
+    const char* line2;
+};
+
+const Banner kBanners[] = {
+    {24, "banner_supplier.svg", " один поставщик", " для всех задач"},
+    {168, "banner_range.svg", " огромный ассортимент", " продукции"},
+    {352, "banner_support.svg", " поддержка", " проектировщиков"},
+    {512, "banner_custom.svg", " изготовление", " на заказ"},
+    {648, "banner_warranty.svg", " гарантия", " до 5 лет"},
+};
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QToolButton* HeaderButton(QWidget* parent, const char* name, int x, const QString& hint,
+                          const char* picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(x, 10, 20, 20);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(ShellPicture(picture, QSize(20, 20))));
+    button->setIconSize(QSize(20, 20));
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+// ---- start-up ---------------------------------------------------------------------
+
+void AppWindows::Create() {
+    FormMain = new TFormMain(this);
+    FormAbout = new TFormAbout;
+    FormSmkOutVentCalc = new TFormSmkOutVentCalc(FormAbout, nullptr);
+    FormSmkInVentCalc = new TFormSmkInVentCalc(FormAbout, nullptr);
+    FormWPopupTip = new TFormWPopupTip;
+    // The segment editor lives for the whole program (it frees itself at exit);
+    // the coefficient dialog it opens is created with it and freed with it.
+    TFormShaftSegment& editor = TFormShaftSegment::Instance();
+    editor.SetResistCoefDialog(new TFormPartResistCoef(&editor));
+    // The calculation windows close the tip when they become active.
+    for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
+        w->setPopupTipWindow(FormWPopupTip);
+}
+
+void AppWindows::Destroy() {
+    delete FormSmkOutVentCalc.data();
+    delete FormSmkInVentCalc.data();
+    delete FormWPopupTip.data();
+    delete FormAbout.data();
+    delete FormMain.data();
+}
+
+bool SystemIsOnline() {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return false;
+    return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
+}
+
+// ---- start window -------------------------------------------------------------------
+
+TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), windows_(windows), drag_(new WindowDrag(this)) {
+    setObjectName("FormMain");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(772, 560);
+    setFont(ArialPx(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    // FormCreate
+    setWindowTitle(QStringLiteral("Противодымная вентиляция"));
+    setWindowIcon(ShellIcon("app_icon.svg"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+
+    ActionSmkOutVent = new QAction(QStringLiteral("Расчёт систем &вытяжной противодымной вентиляции"), this);
+    ActionSmkOutVent->setObjectName("ActionSmkOutVent");
+    ActionSmkOutVent->setToolTip(QStringLiteral("Вытяжная противодымная вентиляция"));
+    connect(ActionSmkOutVent, &QAction::triggered, this, [this] {
+        if (windows_ && windows_->FormSmkOutVentCalc) OpenCalcWindow(windows_->FormSmkOutVentCalc);
+    });
+    ActionSmkInVent = new QAction(QStringLiteral("Расчёт систем &приточной противодымной вентиляции"), this);
+    ActionSmkInVent->setObjectName("ActionSmkInVent");
+    ActionSmkInVent->setToolTip(QStringLiteral("Приточная противодымная вентиляция"));
+    connect(ActionSmkInVent, &QAction::triggered, this, [this] {
+        if (windows_ && windows_->FormSmkInVentCalc) OpenCalcWindow(windows_->FormSmkInVentCalc);
+    });
+    ActionWebTrelvo = webAction("ActionWebTrelvo", QStringLiteral("Вход в личный кабинет &Trelvo"),
+                                web::kTrelvoLogin);
+    ActionWebGroupProp = webAction(
+        "ActionWebGroupProp",
+        QStringLiteral("&Групповые характеристики оборудования (%1)").arg(QLatin1String(web::kServiceHost)),
+        web::kGroupProperties);
+    ActionWebCatalog = webAction(
+        "ActionWebCatalog",
+        QStringLiteral("Каталог оборудования (%1)").arg(QLatin1String(web::kMakerHost)), web::kCatalog);
+    ActionWebManual = webAction("ActionWebManual", QStringLiteral("&Руководство пользователя (в разработке)"), nullptr);
+    ActionWebFAQ = webAction("ActionWebFAQ", QStringLiteral("Вопрос-ответ (в разработке)"), nullptr);
+    ActionWebRef0 = webAction("ActionWebRef0", QString(), web::kSmokeControl);
+    ActionWebRef1 = webAction("ActionWebRef1", QString(), web::kVentilation);
+    ActionWebRef2 = webAction("ActionWebRef2", QString(), web::kThermal);
+
+    buildHeader();
+    buildClient();
+    buildMenu();
+
+    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    ShowConnectionState(SystemIsOnline());
+    SetTextColor(LabLoginInd, colors::kOffline);
+    LabLoginStatus->setText(QStringLiteral("Trelvo Logoff"));
+    LabLoginStatus->adjustSize();
+
+    drag_->startsOn(this);
+    drag_->startsOn(PanHeader);
+    drag_->startsOn(ImageHalvren);
+    // The window sees Alt before whichever control has the focus.
+    qApp->installEventFilter(this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = rect();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+QAction* TFormMain::webAction(const char* name, const QString& caption, const char* address) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (address) {
+        const QUrl url(QString::fromLatin1(address));
+        connect(action, &QAction::triggered, this, [this, url] { openUrl(url); });
+    } else {
+        // Pages still being written: shown, without a command.
+        action->setEnabled(false);
+    }
+    return action;
+}
+
+void TFormMain::buildHeader() {
+    PanHeader = MakePanel(this, "PanHeader", colors::kMakerRed);
+    PanHeader->setGeometry(0, 0, 772, 40);
+    ImageMenu = new TImage(PanHeader, "ImageMenu", "menu.svg", QRect(16, 10, 122, 20));
+    ImageMenu->setCursor(Qt::PointingHandCursor);
+    connect(ImageMenu, &TImage::clicked, this, &TFormMain::ImageMenuClick);
+    ImageHalvren = new TImage(PanHeader, "ImageHalvren", "halvren.svg", QRect(624, 10, 85, 20));
+    SpeedButtonMinimize = HeaderButton(PanHeader, "SpeedButtonMinimize", 720,
+                                       QStringLiteral("Свернуть"), "minimize.svg");
+    connect(SpeedButtonMinimize, &QToolButton::clicked, this, &QWidget::showMinimized);
+    SpeedButtonClose = HeaderButton(PanHeader, "SpeedButtonClose", 744, QStringLiteral("Закрыть"),
+                                    "close.svg");
+    connect(SpeedButtonClose, &QToolButton::clicked, this, &QWidget::close);
+
+    PanFooter = MakePanel(this, "PanFooter", colors::kMakerRed);
+    PanFooter->setGeometry(0, 552, 772, 8);
+}
+
+void TFormMain::buildClient() {
+    PanCenter = MakePanel(this, "PanCenter", Qt::white);
+    PanCenter->setGeometry(0, 40, 772, 512);
+    // Presses on the white area stay there: they do not drag the window.
+    PanCenter->setAttribute(Qt::WA_NoMousePropagation);
+    PanLeftEdge = MakePanel(PanCenter, "PanLeftEdge", QColor(192, 192, 192));
+    PanLeftEdge->setGeometry(0, 0, 1, 512);
+    PanRightEdge = MakePanel(PanCenter, "PanRightEdge", QColor(192, 192, 192));
+    PanRightEdge->setGeometry(771, 0, 1, 512);
+    PanClient = MakePanel(PanCenter, "PanClient", Qt::white);
+    PanClient->setGeometry(1, 0, 770, 512);
+
+    int n = 0;
+    for (const Banner& b : kBanners) {
+        new TImage(PanClient, QStringLiteral("ImageBanner%1").arg(n), b.picture, QRect(b.x, 30, 32, 32));
+        Label(PanClient, QStringLiteral("LabBanner%1Line1").arg(n), QString::fromUtf8(b.line1), b.x + 32, 32);
+        Label(PanClient, QStringLiteral("LabBanner%1Line2").arg(n), QString::fromUtf8(b.line2), b.x + 32, 46);
+        ++n;
+    }
+
+    const QString refHint = QStringLiteral("Переход на сайт %1").arg(QLatin1String(web::kMakerHost));
+    TImage** refs[] = {&ImageRef0, &ImageRef1, &ImageRef2};
+    QAction* refActions[] = {ActionWebRef0, ActionWebRef1, ActionWebRef2};
+    const char* refPictures[] = {"ref_smoke.svg", "ref_general.svg", "ref_thermal.svg"};
+    const int refX[] = {32, 280, 528};
+    for (int i = 0; i < 3; ++i) {
+        TImage* image = new TImage(PanClient, QStringLiteral("ImageRef%1").arg(i), refPictures[i],
+                                   QRect(refX[i], 96, 210, 210));
+        image->setCursor(Qt::PointingHandCursor);
+        image->setToolTip(refHint);
+        connect(image, &TImage::clicked, refActions[i], &QAction::trigger);
+        *refs[i] = image;
+    }
+
+    ImageSmkOutVent = new TImage(PanClient, "ImageSmkOutVent", "button_exhaust.svg", QRect(64, 360, 290, 52));
+    ImageSmkOutVent->setCursor(Qt::PointingHandCursor);
+    connect(ImageSmkOutVent, &TImage::clicked, ActionSmkOutVent, &QAction::trigger);
+    ImageSmkInVent = new TImage(PanClient, "ImageSmkInVent", "button_inlet.svg", QRect(416, 360, 290, 52));
+    ImageSmkInVent->setCursor(Qt::PointingHandCursor);
+    connect(ImageSmkInVent, &TImage::clicked, ActionSmkInVent, &QAction::trigger);
+
+    PanStatus = new QWidget(PanClient);
+    PanStatus->setObjectName("PanStatus");
+    PanStatus->setGeometry(24, 456, 264, 26);
+    LabInetInd = Label(PanStatus, "LabInetInd", QStringLiteral("●"), 8, 2);
+    LabInetInd->setFont(ArialPx(16));
+    LabInetInd->adjustSize();
+    LabInetStatus = Label(PanStatus, "LabInetStatus", QString(), 24, 4);
+    LabInetStatus->setFont(ArialPx(15));
+    LabLoginInd = Label(PanStatus, "LabLoginInd", QStringLiteral("●"), 88, 2);
+    LabLoginInd->setFont(ArialPx(16));
+    LabLoginInd->adjustSize();
+    LabLoginStatus = Label(PanStatus, "LabLoginStatus", QString(), 104, 4);
+    LabLoginStatus->setFont(ArialPx(15));
+
+    PanCopyr = MakePanel(PanClient, "PanCopyr", Qt::white);
+    PanCopyr->setGeometry(0, 488, 770, 24);
+    LabCopyr = Label(PanCopyr, "LabCopyr",
+                     QStringLiteral("© НПП Halvren. Результаты расчёта проверяет и подписывает проектировщик."),
+                     32, 5);
+    SetTextColor(LabCopyr, QColor(110, 110, 110));
+    LabVersion = Label(PanCopyr, "LabVersion", QString::fromStdString(VersionLabelText()), 672, 5);
+}
+
+void TFormMain::buildMenu() {
+    PopupMenuMain = new QMenu(this);
+    PopupMenuMain->setObjectName("PopupMenuMain");
+    PopupMenuMain->setToolTipsVisible(true);
+    const auto item = [this](const char* name, QAction* action) {
+        auto* mi = new QAction(action->text(), PopupMenuMain);
+        mi->setObjectName(name);
+        mi->setToolTip(action->toolTip());
+        mi->setEnabled(action->isEnabled());
+        connect(mi, &QAction::triggered, action, &QAction::trigger);
+        PopupMenuMain->addAction(mi);
+        return mi;
+    };
+    item("MISmkOutVent", ActionSmkOutVent);
+    item("MISmkInVent", ActionSmkInVent);
+    PopupMenuMain->addSeparator();
+    item("MIWebTrelvo", ActionWebTrelvo);
+    item("MIWebGroupProp", ActionWebGroupProp);
+    item("MIWebCatalog", ActionWebCatalog);
+    item("MIWebManual", ActionWebManual);
+    item("MIActionWebFAQ", ActionWebFAQ);
+    PopupMenuMain->addSeparator();
+    auto* about = new QAction(QStringLiteral("&О программе"), PopupMenuMain);
+    about->setObjectName("MIAbout");
+    connect(about, &QAction::triggered, this, &TFormMain::MIAboutClick);
+    PopupMenuMain->addAction(about);
+    PopupMenuMain->addSeparator();
+    auto* exit = new QAction(QStringLiteral("В&ыход"), PopupMenuMain);
+    exit->setObjectName("MIExit");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    PopupMenuMain->addAction(exit);
+}
+
+void TFormMain::ShowConnectionState(bool online) {
+    const QColor c = online ? colors::kOnline : colors::kOffline;
+    SetTextColor(LabInetInd, c);
+    LabInetStatus->setText(online ? QStringLiteral("Online") : QStringLiteral("Offline"));
+    LabInetStatus->adjustSize();
+}
+
+void TFormMain::ImageMenuClick() {
+    PopupMenuMain->popup(ImageMenu->mapToGlobal(QPoint(0, ImageMenu->height())));
+}
+
+void TFormMain::MIAboutClick() {
+    if (windows_ && windows_->FormAbout) windows_->FormAbout->ShowModalCentred();
+}
+
+void TFormMain::OpenCalcWindow(CalcWindowFrame* window) {
+    // Out of view on the left; an ordinary frame so that the move is not undone.
+    setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Window);
+    move(-2 * width(), y());
+    show();
+    window->ShowModal();
+    close();
+}
+
+bool TFormMain::Dragging() const { return drag_->dragging(); }
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+            ImageMenuClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+
+namespace velmora {
+
+class IniFile;
+
+// The extension of exhaust project files; ".smkprj" files are read the same way.
+inline constexpr const char* kExhaustProjectExt = ".exhprj";
+
+// True for a path ending in ".exhprj" or ".smkprj" (any letter case).
+bool IsExhaustProjectPath(const std::string& path);
+
+// The file name the save dialog proposes: the project name made safe, with the
+// extension; empty when there is no project name.
+std::string ExhaustProposedFileName(const ExhaustForm& form);
+// The chosen name with ".exhprj" appended when it has no extension.
+std::string ExhaustProjectPath(const std::string& chosen);
+
+// The file text: every input of the page, the user fire loads, the fire-load
+// slots and the segments, each value read from its control and stored into the
+// record first. ConversionError for a control that cannot be read; then nothing
+// changes.
+std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, const std::tm& moment);
+// ExhaustProjectText written atomically to path, dated now. FileError when the
+// file cannot be written; then neither the old file nor the model changes.
+void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, ExhaustModel& model);
+
+// Fills the page, the record, the user fire loads and the segments from a
+// project as the window's load does (every missing or unreadable value takes the
+// reader's default); the saved segments of the shaft option stay. The caller
+// then runs the calculation.
+void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model);
+// The same from a file; FileError when it cannot be read (then nothing changes).
+void ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model);
+
+}  // namespace velmora

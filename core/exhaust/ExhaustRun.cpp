@@ -1,0 +1,74 @@
+#include "core/exhaust/ExhaustRun.h"
+
+#include "core/exhaust/Network.h"
+
+namespace velmora {
+
+namespace {
+
+void BodyStart(ReportBuffer& body) {
+    body.truncate();
+    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+}
+
+}  // namespace
+
+void ExhaustReportShow(const ExhaustForm& form, ExhaustReport& report) {
+    ReportAssemble(report.Doc, report.Body, kExhaustReportTitle, form.EditSystemName);
+}
+
+void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report) {
+    BodyStart(report.Body);
+    ExhaustReportShow(form, report);
+}
+
+void ExhVariantCalc(ExhInput& in, ReportBuffer& body) {
+    switch (in.Variant) {
+        case kVariantCorridor: ExhCorridorCalc(in, body); break;
+        case kVariantRoom:
+        case kVariantGallery: ExhRoomCalc(in, body); break;
+        case kVariantParking: ExhParkingCalc(in, body); break;
+        default: break;
+    }
+}
+
+ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
+                            ExhaustReport& report) {
+    if (form.PageControlSmk != "tshStart") {
+        BodyStart(report.Body);
+        return ExhaustRunResult::NotStartPage;
+    }
+
+    // The input sections work on copies: a text that is no number throws out of
+    // them and must leave the record and the report as they were.
+    ExhInput in = model.In;
+    ReportBuffer body;
+    BodyStart(body);
+    ExhaustRunContext c{form, in, model.Loads, prompt, body};
+
+    in.Variant = form.CheckedVariant();
+    bool ok = ExhCommonInputs(c);
+    if (ok) ok = ExhFireLoadInputs(c);
+    if (ok) {
+        switch (in.Variant) {
+            case kVariantCorridor: ok = ExhCorridorInputs(c); break;
+            case kVariantRoom:
+            case kVariantGallery: ok = ExhFirePlaceInputs(c); break;
+            case kVariantParking: ok = ExhParkingInputs(c); break;
+            default: break;
+        }
+    }
+    if (ok) ok = ExhOutsideInputs(c);
+
+    model.In = std::move(in);
+    report.Body = std::move(body);
+    ExhaustReportShow(form, report);
+    if (!ok) return ExhaustRunResult::Stopped;
+
+    ExhVariantCalc(model.In, report.Body);
+    ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
+    ExhaustReportShow(form, report);
+    return ExhaustRunResult::Completed;
+}
+
+}  // namespace velmora

@@ -1,0 +1,350 @@
+// The input data sections of an exhaust run: read the form into the record,
+// check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
+#include "core/exhaust/ExhaustRun.h"
+#include "core/report/NumFormat.h"
+
+namespace velmora {
+
+namespace {
+
+std::string N(std::int64_t n) { return RepRoundInt(static_cast<double>(n)); }
+
+// Message parts are joined by a carriage return.
+std::string Msg(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s += '\r';
+    s += b;
+    return s;
+}
+
+// "\par\b Label:    value unit\b0\par " with the value read from an edit.
+double ReadLine(ReportBuffer& body, std::string_view label, std::string_view text, std::string_view unit) {
+    const double v = ReadInputNum(text);
+    ReportLine(body, {label, RepNum2(v), unit, R"(\b0\par )"});
+    return v;
+}
+
+}  // namespace
+
+void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) {
+    std::string s;
+    for (std::string_view item : items) {
+        // Pure ASCII escapes to itself; most items are.
+        bool ascii = true;
+        for (char ch : item)
+            if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
+        if (ascii)
+            s += item;
+        else
+            s += RTFEscape(item);
+    }
+    RTFWriteRaw(body, s);
+}
+
+bool ExhCommonInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    in.Name = f.EditProjectName;
+    in.System = f.EditSystemName;
+    ReportLine(b, {R"(\par\b Название проекта:    )", f.EditProjectName, R"(\b0\par )"});
+
+    std::string_view v1, v2;
+    switch (in.Variant) {
+        case kVariantCorridor:
+            v1 = "Удаление дыма из вестибюлей, холлов, коридоров, торговых моллов,";
+            v2 = R"(\par\tab\tab атриумов и т.п., смежных с горящим помещением)";
+            break;
+        case kVariantRoom:
+            v1 = "Удаление дыма из зальных помещений различного назначения и";
+            v2 = R"(\par\tab\tab атриумов)";
+            break;
+        case kVariantGallery:
+            v1 = "Удаление дыма из залов атриумов, при пожаре непосредственно";
+            v2 = R"(\par\tab\tab под галереей на уровне основания атриума)";
+            break;
+        case kVariantParking:
+            v1 = "Удаление дыма из закрытых надземных и подземных автостоянок";
+            break;
+        default: break;
+    }
+    ReportLine(b, {R"(\par\b Вариант:    )", v1, v2, R"(\b0\par )"});
+
+    const bool roomLike = in.Variant == kVariantRoom || in.Variant == kVariantGallery;
+    in.Living = f.rbLivingBuilding;
+    if (in.Variant == kVariantCorridor)
+        ReportLine(b, {R"(\par\b Тип здания:    )", in.Living ? "Жилое" : "Общественное", R"(\b0\par )"});
+
+    in.InTown = f.rbInTownBuilding;
+    in.FireTime = 0;
+    if (roomLike) {
+        ReportLine(b, {R"(\par\b Местонахождение:    )", in.InTown ? "в городе" : "за городом", R"(\b0\par )"});
+        in.FireTime = in.InTown ? 10 : 20;
+    }
+
+    in.AUPT = 0;
+    if (f.rbAUPTSprinkler3x3) in.AUPT = 1;
+    if (f.rbAUPTSprinkler4x4) in.AUPT = 2;
+    if (roomLike && in.AUPT != 0)
+        ReportLine(b, {R"(\par\b Система АУПТ:    )", in.AUPT == 1 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м",
+                       R"(\b0\par )"});
+
+    in.FireA = ReadInputNum(f.EditFireArea);
+    if (in.FireA < 0) in.FireA = 0;
+
+    if (in.RSVrnt == 1) {
+        in.FloorA = ReadInputNum(f.EditFloorAreaSH);
+        in.RoomW = ReadInputNum(f.EditRoomWidthSH);
+        in.RoomH = ReadInputNum(f.EditRoomHeightSH);
+        in.RoomL = in.RoomW != 0 ? in.FloorA / in.RoomW : 0;
+        in.RoomV = in.RoomH * in.FloorA;
+        ReportLine(b, {R"(\par\b Площадь пола, F\sub f\nosupersub :    )", RepNum2(in.FloorA),
+                       R"( м\super 2\nosupersub )", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Минимальная ширина, b:    )", RepNum2(in.RoomW), " м", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Высота помещения, h:    )", RepNum2(in.RoomH), " м", R"(\b0\par )"});
+    } else {
+        in.RoomL = ReadInputNum(f.EditRoomLength);
+        in.RoomW = ReadInputNum(f.EditRoomWidth);
+        in.RoomH = ReadInputNum(f.EditRoomHeight);
+        in.FloorA = in.RoomW * in.RoomL;
+        in.RoomV = in.RoomW * in.RoomL * in.RoomH;
+        ReportLine(b, {R"(\par\b Размеры помещения, a x b x h:    )", RepNum2(in.RoomL), " x ", RepNum2(in.RoomW),
+                       " x ", RepNum2(in.RoomH), " м", R"(\b0\par )"});
+    }
+
+    if (in.Variant == kVariantCorridor) {
+        ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"});
+        for (size_t i = 0; i < in.Door.size(); ++i) {
+            TDoorSize& d = in.Door[i];
+            d.W = ReadInputNum(f.sgDoorSizes[i][0]);
+            d.H = ReadInputNum(f.sgDoorSizes[i][1]);
+            if (d.W > 0 && d.H > 0)
+                ReportLine(b, {R"(\tab\tab )", RepNum2(d.W), " x ", RepNum2(d.H), " м", R"(\par )"});
+            else
+                d = TDoorSize{};
+        }
+    } else {
+        in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
+                             " м");
+        in.Hsm = in.RoomH - in.NoSmkH;
+        ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )",
+                       R"((h - H\sub НЗ\nosupersub ):    )", RepNum2(in.Hsm), " м", R"(\b0\par )"});
+        if (in.NoSmkH < 0 || in.NoSmkH > in.RoomH) {
+            c.prompt.warning(Msg("Высота незадымляемой зоны должна быть", "не менее 0 и не более высоты помещения."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ExhFireLoadInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    if (in.Variant == kVariantParking) {
+        in.FHPwr = ReadLine(b, R"(\par\b Мощность тепловыделения, Q\sub f\nosupersub :    )", f.EditFireHeatPower,
+                            " кВт");
+    } else {
+        ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"});
+        in.FLMassSum = 0;
+        in.FLHeatSum = 0;
+        in.FLSpeedMax = 0;
+        double psiSum = 0;
+        int count = 0;
+        for (int k = 0; k < kFireLoadSlotCount; ++k) {
+            TFireLoadSlot& slot = in.FLoad[static_cast<size_t>(k)];
+            slot.Mass = ReadInputNum(f.EditFLMass(k));
+            const TFireLoad* load = c.loads.Find(slot.Indx);
+            if (!load) continue;
+            const double m = slot.Mass;
+            ++count;
+            in.FLMassSum += m;
+            in.FLHeatSum += load->MBEnergy * m;
+            psiSum += load->SBSpeed * m;
+            if (load->FSpeed > in.FLSpeedMax) in.FLSpeedMax = load->FSpeed;
+            ReportLine(b, {R"(\tab )", c.loads.GetLongName(slot.Indx),
+                           c.loads.IsUser(slot.Indx) ? " (добавлено пользователем)" : "", R"(\par )"});
+            ReportLine(b, {R"(\tab     )", R"(m\sub i\nosupersub  = )", RepNum2(m), " кг",
+                           R"(      Q\sub нi\nosupersub  = )", GeneralFormat(load->MBEnergy), " МДж/кг",
+                           R"(      \u0936?\sub i\nosupersub  = )", GeneralFormat(load->SBSpeed),
+                           R"( кг/м\super 2\nosupersub /с)", R"(\par )"});
+        }
+        if (count == 0) {
+            c.prompt.error("Не заданы горючие вещества.");
+            return false;
+        }
+        if (!(in.FLMassSum > 0)) {
+            c.prompt.error("Общая масса горючих веществ должна быть больше 0 кг.");
+            return false;
+        }
+        in.FLHeatAvg = in.FLHeatSum / in.FLMassSum;
+        in.FLPsiAvg = psiSum / in.FLMassSum;
+    }
+
+    const double t = ReadLine(b, R"(\par\b Температура воздуха в помещении, t\sub r\nosupersub :    )",
+                              f.EditRoomAirTemp, " °C");
+    in.AirTmp = t + kKelvinOffset;
+
+    if (in.Variant == kVariantCorridor)
+        ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )", RepNum2(13.8),
+                       R"( МДж/кг \b0 (константа))", R"(\b0\par )"});
+    return true;
+}
+
+bool ExhCorridorInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    in.KSm = in.Living ? 1.0 : 1.2;
+    ReportLine(b, {R"(\par\b Коэффициент, k\sub sm\nosupersub :    )", RepNum2(in.KSm), R"(\b0\par )"});
+    in.CrdrL = ReadLine(b, R"(\par\b Длина коридора, l\sub c\nosupersub :    )", f.EditCorridorLength, " м");
+    in.CrdrA = ReadLine(b, R"(\par\b Площадь коридора, A\sub c\nosupersub:    )", f.EditCorridorArea,
+                        R"( м\super 2\nosupersub )");
+    in.DoorA = ReadLine(b, R"(\par\b Площадь двери при выходе из коридора, A\sub d\nosupersub:    )",
+                        f.EditCrdrDoorArea, R"( м\super 2\nosupersub )");
+    in.DoorH = ReadLine(b, R"(\par\b Высота двери, H\sub d\nosupersub :    )", f.EditCrdrDoorHeight, " м");
+    in.CrdrH = ReadLine(b, R"(\par\b Высота потолка коридора, h\sub к\nosupersub :    )", f.EditCorridorHeight, " м");
+    in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )",
+                         f.EditCrdrNoSmokeHeight, " м");
+
+    const double lo = 0.4 * in.CrdrH;
+    const double hi = 0.5 * in.CrdrH;
+    if (in.NoSmkH < lo || in.NoSmkH > hi) {
+        c.prompt.warning(Msg("Высота незадымляемой зоны Hнз должна быть в диапазоне",
+                             "от " + GeneralFormat(lo) + " до " + GeneralFormat(hi) + " м  (0,4*hк - 0,5*hк)."));
+        return false;
+    }
+
+    in.Hsm = in.CrdrH - in.NoSmkH;
+    ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )",
+                   R"((h\sub к\nosupersub  - H\sub НЗ\nosupersub ):    )", RepNum2(in.Hsm), " м", R"(\b0\par )"});
+    in.Floor1Lvl = ReadLine(b, R"(\par\b Отметка клапана первого обслуживаемого этажа, h\sub 1\nosupersub :    )",
+                            f.EditFirstFloorLevel, " м");
+    return true;
+}
+
+bool ExhFirePlaceInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    in.MaxSmkPerimeter = ReadInputNum(f.EditRoomMaxSmkPerim);
+    if (in.MaxSmkPerimeter < 0) in.MaxSmkPerimeter = 0;
+
+    in.BurnK = ReadLine(b, R"(\par\b Полнота сгорания, \u0951?:    )", f.EditBurningFullness, "");
+    if (in.BurnK < 0 || in.BurnK > 1) {
+        c.prompt.error("Полнота сгорания должна быть в диапазоне от 0 до 1.");
+        return false;
+    }
+    in.HeatK = ReadLine(b, R"(\par\b Коэффициент теплопотерь на излучение, r:    )", f.EditHeatRadiation, "");
+    if (in.HeatK < 0 || in.HeatK > 1) {
+        c.prompt.error(Msg("Коэффициент теплопотерь на излучение", "должен быть в диапазоне от 0 до 1."));
+        return false;
+    }
+    if (in.Variant == kVariantGallery) {
+        in.ISmkW = ReadLine(b, R"(\par\b Начальная ширина струи дыма, W:    )", f.EditInitSmkWidth, " м");
+        in.GlrSmkH = ReadLine(
+            b, R"(\par\b Высота от потолка галереи до нижней границы дымового слоя, Z\sub b\nosupersub :    )",
+            f.EditGlrTopSmkBot, " м");
+        in.GTopH = ReadLine(b, R"(\par\b Высота до потолка галереи, H\sub g\nosupersub :    )", f.EditGalleryTopHeight,
+                            " м");
+    }
+    return true;
+}
+
+bool ExhParkingInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    in.MaxSmkPerimeter = ReadLine(
+        b, R"(\par\b Макс. периметр горизонтального сечения дымового слоя, l\sub sm\nosupersub :    )",
+        f.EditParkMaxSmkPerim, " м");
+    in.SmkEquA = ReadLine(
+        b, R"(\par\b Эквивалентная площадь горизонтального сечения дымового слоя, A\sub sm\nosupersub :    )",
+        f.EditSmokeEquArea, R"( м\super 2\nosupersub )");
+    in.HeatK = ReadLine(b, R"(\par\b Коэффициент теплопотерь на излучение, r:    )", f.EditParkHRadiation, "");
+    return true;
+}
+
+namespace {
+
+void DamperLine(ReportBuffer& b, const Ychastok_record& s) {
+    ReportLine(b, {"    Клапан ", N(s.ValveW), " x ", N(s.ValveH), " мм,     Сечение ", RepNum3(s.ValveF),
+                   R"( м\super 2\nosupersub )", R"(\par )"});
+}
+
+void HorizontalLines(ReportBuffer& b, const Ychastok_record& s, bool withZ) {
+    if (!(s.HA > 0 && s.HB > 0 && s.HL > 0)) return;
+    ReportLine(b, {"    Горизонтальный участок", R"(\par )"});
+    std::string z;
+    if (withZ) z = R"(     Z\sub ВВ\nosupersub  = )" + RepNum2(s.HZ) + ",";
+    ReportLine(b, {R"(\tab F\sub ВВ\nosupersub  = )", RepNum2(s.HB * s.HA), R"( м\super 2\nosupersub ,)",
+                   R"(     L\sub ВВ\nosupersub  = )", RepNum2(s.HL), " м,", z, "     ", s.HMtrl, R"(\par )"});
+}
+
+void VerticalLines(ReportBuffer& b, const Ychastok_record& s) {
+    if (!(s.VA > 0 && s.VB > 0 && s.VL > 0)) return;
+    ReportLine(b, {"    Вертикальный участок", R"(\par )"});
+    ReportLine(b, {R"(\tab F\sub Ш\nosupersub  = )", RepNum2(s.VB * s.VA), R"( м\super 2\nosupersub ,)",
+                   R"(     L\sub Ш\nosupersub  = )", RepNum2(s.VL), " м,", R"(     Z\sub Ш\nosupersub  = )",
+                   RepNum2(s.VZ), ",", "     ", s.VMtrl, R"(\par )"});
+}
+
+}  // namespace
+
+bool ExhOutsideInputs(ExhaustRunContext& c) {
+    const ExhaustForm& f = c.form;
+    ExhInput& in = c.in;
+    ReportBuffer& b = c.body;
+
+    const double t = ReadLine(b, R"(\par\b Температура наружного воздуха, t\sub Н\nosupersub :    )",
+                              f.EditOutsideAirTemp, " °C");
+    in.OutAirTmp = t + kKelvinOffset;
+    in.WindSpeed = ReadLine(b, R"(\par\b Скорость ветра, V\sub В\nosupersub :    )", f.EditWindSpeed, " м/с");
+
+    in.WithShaft = f.cbShaft;
+    const TSegments& segs = in.Segments;
+    const size_t n = segs.size();
+    if (in.WithShaft) {
+        if (n < 2) {
+            c.prompt.warning("Необходимо задать хотя бы 2 участка сети.");
+            return false;
+        }
+        ReportLine(b, {R"(\par\b Участки сети вытяжной противодымной вентиляции (всего )",
+                       N(static_cast<std::int64_t>(n)), ")", R"(\b0\par )"});
+        for (size_t k = 0; k < n; ++k) {
+            const Ychastok_record& s = segs[k];
+            ReportLine(b, {"Участок ", N(static_cast<std::int64_t>(k + 1)), s.Storey.empty() ? "" : " - ",
+                           s.Storey, ":", R"(\par )"});
+            if (k < n - 1) DamperLine(b, s);
+            HorizontalLines(b, s, k == 0 || k == n - 1);
+            VerticalLines(b, s);
+        }
+    } else {
+        if (n < 1) {
+            c.prompt.warning("Необходимо задать хотя бы 1 участок сети.");
+            return false;
+        }
+        ReportLine(b, {R"(\par\b Сеть вытяжной противодымной вентиляции\b0\par )"});
+        DamperLine(b, segs[0]);
+        HorizontalLines(b, segs[0], true);
+    }
+
+    in.EndExhaust = f.rbEndExhaust;
+    in.ConDuctResist = ReadInputNum(f.EditShaftConDuctResist);
+    if (in.EndExhaust)
+        ReportLine(b, {R"(\par\b Суммарное сопротивление присоединительных воздуховодов, P\sub d\nosupersub :    )",
+                       RepNum2(in.ConDuctResist), " Па", R"(\b0\par )"});
+    in.ExhaustGasSpeed = ReadInputNum(f.EditExhaustGasSpeed);
+    in.HasExitSpeed = in.ExhaustGasSpeed > 0;
+    if (in.EndExhaust && in.HasExitSpeed)
+        ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )",
+                       RepNum2(in.ExhaustGasSpeed), " м/с", R"(\b0\par )"});
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+#include "core/inlet/InletRun.h"
+
+#include "core/report/NumFormat.h"
+
+namespace velmora {
+
+int ReadFormInt(const std::string& text) { return TextToInt(DigitsOnly(text)); }
+
+double ReadFormReal(const std::string& text) { return ReadInputNum(text); }
+
+bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
+
+void InletReportStart(ReportBuffer& body) {
+    body.truncate();
+    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+}
+
+void InletReportShow(InletModel& model, const InletForm& form) {
+    ReportAssemble(model.ReportDoc, model.ReportBody, kInletReportTitle, form.EditSystemName);
+}
+
+bool ProjectSection(InletRunContext& run) {
+    run.Text("\\par\\b Название проекта:    " + run.form.EditProjectName + "\\b0\\par ");
+    run.Text("\\par\\b Вариант:    " + VariantText(run.in.Variant) + "\\b0\\par ");
+    return true;
+}
+
+void InletSetDefaults(InletForm& form, InletModel& model) {
+    form = InletForm();
+    model.Input = InletInput();
+    model.Input.Term4 = form.rbExitsToSWViaTambour;
+    InletReportStart(model.ReportBody);
+    InletReportShow(model, form);
+}
+
+bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
+    // The page and the record are worked on as copies, so a conversion error
+    // leaves the window as it was; the body is rebuilt in place (only the
+    // assembled document is shown, and that is left alone on an error).
+    InletForm page = form;
+    page.FocusControl.clear();
+    InletInput in = model.Input;
+    ReportBuffer& body = model.ReportBody;
+    InletReportStart(body);
+
+    bool calculated = false;
+    if (page.PageControlSmk == "tshStart") {
+        in.Variant = VariantFromRadios(page);
+        InletRunContext run{page, in, body, prompt};
+        ProjectSection(run);
+        const InletVariantSteps& steps = InletStepsOf(in.Variant);
+        bool go = true;
+        for (InletSection section : steps.sections) {
+            go = section(run);
+            if (!go) break;
+        }
+        if (go && steps.calculation) {
+            RTFWriteRaw(body, "\\par ");
+            RTFHeading(body, "РАСЧЁТ");
+            steps.calculation(run);
+            calculated = true;
+        }
+    }
+
+    form = std::move(page);
+    model.Input = std::move(in);
+    InletReportShow(model, form);
+    return calculated;
+}
+
+}  // namespace velmora

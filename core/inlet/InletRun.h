@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/inlet/InletForm.h"
+#include "core/inlet/InletInput.h"
+#include "core/platform/Prompt.h"
+#include "core/report/ReportRtf.h"
+
+namespace velmora {
+
+// What the inlet window owns besides its controls: the input record with the
+// fan duty point, and the two report buffers.
+struct InletModel {
+    InletInput Input;
+    ReportBuffer ReportBody;
+    ReportBuffer ReportDoc;
+};
+
+// What the input sections and the calculation of one run work on. Sections read
+// the page (form), store into the record (in) and write report lines (body).
+struct InletRunContext {
+    InletForm& form;
+    InletInput& in;
+    ReportBuffer& body;
+    Prompt& prompt;
+
+    // One RTFWriteText call.
+    void Text(std::string_view text) const { RTFWriteText(body, text); }
+};
+
+// A whole-number control: digits only, then the 32-bit conversion
+// (ConversionError when the digits do not fit).
+int ReadFormInt(const std::string& text);
+// A decimal control (ReadInputNum; ConversionError for a lone separator).
+double ReadFormReal(const std::string& text);
+
+// An input section answers true to let the run go on; a calculation cannot stop.
+using InletSection = bool (*)(InletRunContext&);
+using InletCalculation = void (*)(InletRunContext&);
+struct InletVariantSteps {
+    std::vector<InletSection> sections;   // in run order
+    InletCalculation calculation = nullptr;
+};
+
+// The input sections and the calculation of a variant (InletVariants.cpp holds
+// the table; an unknown index gives the above-ground stairwell).
+const InletVariantSteps& InletStepsOf(int variant);
+// Whether the variant has its calculation yet.
+bool InletVariantAvailable(int variant);
+
+// Empties the body and writes the heading "ИСХОДНЫЕ ДАННЫЕ".
+void InletReportStart(ReportBuffer& body);
+// Assembles the document shown in the report view from the body, with the inlet
+// logo and title and the system name as the page shows it.
+void InletReportShow(InletModel& model, const InletForm& form);
+
+// The project and variant lines; always true.
+bool ProjectSection(InletRunContext& run);
+
+// A new window: the form and the record take their defaults, FanFlow and
+// FanPress are 0, and the report shows the title row and "ИСХОДНЫЕ ДАННЫЕ".
+void InletSetDefaults(InletForm& form, InletModel& model);
+
+// The calculate action: report start, the project section, the variant's input
+// sections while they answer true, then "РАСЧЁТ" and the calculation, and the
+// report shown. Returns true when the calculation ran. A number that cannot be
+// converted throws ConversionError; then the form, the record and the shown
+// document are as they were (the body is left as far as it was written).
+bool InletRun(InletForm& form, InletModel& model, Prompt& prompt);
+
+}  // namespace velmora

@@ -1,0 +1,8 @@
+#include "core/platform/Errors.h"
+
+namespace velmora {
+
+FileError::FileError(const std::string& path, const std::string& reason)
+    : std::runtime_error("Файл \"" + path + "\": " + reason), path_(path), reason_(reason) {}
+
+}  // namespace velmora

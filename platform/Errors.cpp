@@ -1,8 +1,0 @@
-#include "platform/Errors.h"
-
-namespace velmora {
-
-FileError::FileError(const std::string& path, const std::string& reason)
-    : std::runtime_error("Файл \"" + path + "\": " + reason), path_(path), reason_(reason) {}
-
-}  // namespace velmora

@@ -1,0 +1,1134 @@
+#include "ui/exhaust/UnitSmkOutVentPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QToolTip>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustForm.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "ui/exhaust/UnitFireLoad.h"
+#include "ui/exhaust/UnitSegmentList.h"
+#include "ui/exhaust/UnitInputStyle.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Prompt.h"
+#include "core/report/NumFormat.h"
+
+namespace velmora {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+constexpr int kLabelWidth = 250;
+constexpr int kEditWidth = 80;
+constexpr int kUnitWidth = 40;
+constexpr int kDoorRowHeight = 20;
+
+// ---- the tips of the page, in page order -----------------------------------------
+
+struct TipEntry {
+    const char* button;
+    const char* text;
+};
+
+const TipEntry kTips[] = {
+    {"sbTipProject", "Сохранение проекта в файл с возможностью\rзагрузки для редактирования."},
+    {"sbTipCalcCorridor",
+     "Объёмный пожар в одном из помещений, сообщающихся\rсо смежными с ними коридорами, вестибюлями, "
+     "холлами,\rторговыми моллами, атриумами и другими, по которым\rпроходит путь эвакуации при пожаре.\r"
+     "Определение расхода удаляемых продуктов горения из\rсмежных с горящим помещений с целью "
+     "обеспечения\rзаданной высоты незадымляемой зоны."},
+    {"sbTipCalcRoom",
+     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - на уровне "
+     "основания посередине зала.\rОпределение расхода удаляемых продуктов горения из горящего\r"
+     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
+    {"sbTipCalcGallery",
+     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - под галереей, на "
+     "уровне основания помещения.\rОпределение расхода удаляемых продуктов горения из горящего\r"
+     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
+    {"sbTipCalcParking",
+     "Возгорание и полный охват пламенем одного автомобиля на любом из\rпарковочных мест. В "
+     "помещениях многоярусного хранения рассматривается\rохват пламенем автомобилей на всех ярусах "
+     "одного из парковочных устройств."},
+    {"sbTipBuilding",
+     "Тип здания учитывается при определении расхода продуктов горения,\rудаляемых из коридора "
+     "согласно зависимости (17).\rДля жилого здания ksm = 1, для общественного здания ksm = 1.2.\r"
+     "Таким образом для общественных зданий массовый расход\rпродуктов горения принимается на 20% "
+     "больше, чем для жилых."},
+    {"sbTipLocation",
+     "В зависимости от выбора местонахождения время распространения\rочага пожара принимается: в "
+     "городе - 10 минут, за городом - 20 минут.\rПо времени и скорости распространения пламени "
+     "определяется\rразмер очага к началу тушения пожара."},
+    {"sbTipAUPT",
+     "При наличии системы пожаротушения площадь очага пожара\rограничивается шагом сетки "
+     "спринклеров - 3x3 м или 4x4 м.\rПри этом поле \"Площадь очага пожара\" должно быть пустым."},
+    {"sbTipFireArea",
+     "Если горючие вещества распределены по поверхности неравномерно\r(например, сосредоточены на "
+     "стеллажах или паллетах, либо это предметы\rмебели), то очаг пожара расширяется за счёт "
+     "теплового излучения.\rПлощадь очага в этом случае задаётся по результатам отдельного расчёта.\r"
+     "Если в поле \"Площадь очага пожара\" введено ненулевое значение,\rоно принимается к расчёту, а "
+     "\"Система АУПТ\" игнорируется."},
+    {"sbTipRoomSizes",
+     "Размеры помещения можно задать по одному из двух вариантов:\rпо длине, ширине и высоте, либо "
+     "по площади пола, ширине и высоте.\rВторой вариант предназначен для помещений неправильной "
+     "формы.\rВ этом случае ширина - минимальное расстояние между\rстенами в месте предполагаемого "
+     "возгорания."},
+    {"sbTipDoorSizes",
+     "Все проёмы, окна и двери, выходящие наружу, а также\rпроёмы, окна и двери, ведущие в смежные "
+     "помещения,\rвключая выход по пути эвакуации."},
+    {"sbTipNoSmokeH",
+     "Во избежание распространения дыма незадымляемая зона\rдолжна быть выше дверей, ведущих в "
+     "смежные помещения."},
+    {"sbTipFireLoad",
+     "Выбрать горючие вещества из списка, либо ввести пользовательские значения.\rПри удалении дыма "
+     "непосредственно из горящего помещения к расчёту\rпринимается не масса горючих веществ, а доля "
+     "каждого в составе пожарной нагрузки.\rСредняя теплота сгорания пожарной нагрузки определяется "
+     "по соотношению\rQср = Сумма(miQi),\rгде mi - доля в вещества в составе нагрузки,\rQi - "
+     "теплота сгорания этого вещества.\rЛинейная скорость распространения принимается по "
+     "максимальному значению.\rПри удалении дыма из смежного с горящим помещения к расчёту "
+     "принимается\rабсолютное значение массы горючих веществ, что необходимо для\rопределения типа "
+     "объёмного пожара - ПРН или ПРВ."},
+    {"sbTipFireHeatPower", "При отсутствии достоверных данных принимается\r5 МВт для одного автомобиля."},
+    {"sbTipCrdrDoor",
+     "СП 7.13130.2013. \"Отопление, вентиляция и кондиционирование. Требования\rпожарной "
+     "безопасности\".\r7.16. При расчете параметров приточной противодымной вентиляции следует\r"
+     "принимать: в) площадь большей створки двустворчатых дверей. При этом\rширина такой створки "
+     "должна быть не менее необходимой для эвакуации,\rв противном случае в расчете следует "
+     "учитывать всю ширину дверей.\rСП 1.13130.2009. \"Системы противопожарной защиты. "
+     "Эвакуационные пути и выходы\".\r4.2.5. Высота эвакуационных выходов в свету должна быть не "
+     "менее 1,9 м,\rширина выходов в свету - не менее 0,8 м, за исключением специально\rоговоренных "
+     "случаев."},
+    {"sbTipCrdrHeight",
+     "К расчёту высоты незадымляемой зоны следует принимать тот потолок,\rкоторый является верхней "
+     "границей дымового слоя.\rЕсли потолок достаточно плотный, к расчёту принимается отметка "
+     "потолка.\rЕсли потолок проницаем для дыма, к расчёту принимается отметка перекрытия."},
+    {"sbTipCrdrNoSmkH",
+     "Методические рекомендации ВНИИПО, пункт 3.2.1.\r\"...толщина дымового слоя в коридоре должна "
+     "удовлетворять условию:\r0.5 <= hsm/H <= 0.6, где H - высота коридора\".\rТаким образом, на "
+     "незадымляемую зону остается 0.4-0.5 от высоты\rкоридора. Из защищаемого помещения (например, "
+     "коридора) удаляется\rдым, который поступает из смежного горящего помещения через дверь.\r"
+     "Незадымляемая зона в коридоре вполне может быть ниже отметки\rдвери, через которую дым "
+     "поступает из горящего помещения."},
+    {"sbTipShaft",
+     "Если выбрана \"Шахта\", расчёт производится согласно\r5.1. \"Оборудование систем вытяжной "
+     "противодымной вентиляции\"\rдля пожара на нижнем этаже (клапан открыт).\rНа вышележащих этажах "
+     "клапаны закрыты, последовательно для\rкаждого этажа рассчитываются подсосы воздуха и "
+     "температура смеси.\rНеобходимо задать параметры минимум для двух участков шахты.\rВариант "
+     "расчёта без \"Шахты\", применяется в случае удаления\rпродуктов горения только с одного этажа "
+     "пожара."},
+    {"sbTipEndSegment",
+     "Если используется крышный или настенный вентилятор, для его подбора\rрассчитывается "
+     "статическое давление. Данные о воздуховодах на этаже\rпожара и размер клапана необходимо "
+     "ввести для первого участка шахты."},
+    {"sbTipExhaust",
+     "Если есть участок сети с напорной стороны вентилятора,\rдля его подбора необходимо отдельно "
+     "рассчитать суммарные потери\rдавления присоединительных воздуховодов и внести в поле.\r"
+     "Предусмотрена возможность задания скорости истечения газа из\rвыбросного устройства. Для "
+     "подбора вентилятора в таком случае\rрассчитывается полное давление с учётом скоростного "
+     "напора.\rДля справки выводится расчётное сечение выбросного устройства."},
+};
+
+QGroupBox* NewGroup(const char* name, const QString& title, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+QRadioButton* NewRadio(const char* name, const QString& text, QWidget* parent) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(name);
+    return radio;
+}
+
+QLabel* NewLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+// ---- rows: label lines, edit, unit, tip ---------------------------------------------
+
+struct TSmkOutVentPage::RowSpec {
+    QLineEdit* TSmkOutVentPage::*edit;
+    const char* editName;
+    const char* line1;
+    const char* line2;      // second label line or nullptr
+    const char* unit;       // may be empty
+    const char* tip;        // tip button name or nullptr
+    const char* labelName;  // base name of the labels; nullptr: "Lab" + the edit name without "Edit"
+};
+
+QToolButton* TSmkOutVentPage::tipButton(const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("?"));
+    button->setAutoRaise(true);
+    button->setFixedSize(20, 20);
+    button->setCursor(Qt::PointingHandCursor);
+    const QString tipName = QString::fromLatin1(name);
+    connect(button, &QToolButton::clicked, this, [this, tipName] { TipClick(tipName); });
+    return button;
+}
+
+QWidget* TSmkOutVentPage::buildRow(QWidget* parent, const RowSpec& row) {
+    const QString editName = QString::fromLatin1(row.editName);
+    QString base = row.labelName ? QString::fromLatin1(row.labelName)
+                                 : QStringLiteral("Lab") + editName.mid(editName.startsWith("Edit") ? 4 : 0);
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Row") + editName.mid(4));
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(4, 1, 2, 1);
+    h->setSpacing(4);
+
+    auto* labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    if (row.line2) {
+        labels->addWidget(NewLabel(base + "1", QString::fromUtf8(row.line1), panel));
+        labels->addWidget(NewLabel(base + "2", QString::fromUtf8(row.line2), panel));
+    } else {
+        labels->addWidget(NewLabel(base, QString::fromUtf8(row.line1), panel));
+    }
+    auto* labelBox = new QWidget(panel);
+    labelBox->setLayout(labels);
+    labels->setContentsMargins(0, 0, 0, 0);
+    labelBox->setFixedWidth(kLabelWidth);
+    h->addWidget(labelBox);
+
+    auto* edit = new QLineEdit(panel);
+    edit->setObjectName(editName);
+    edit->setFixedWidth(kEditWidth);
+    h->addWidget(edit);
+    this->*(row.edit) = edit;
+
+    auto* unit = NewLabel(base + "U", QString::fromUtf8(row.unit), panel);
+    unit->setMinimumWidth(kUnitWidth);
+    h->addWidget(unit);
+    h->addStretch(1);
+    if (row.tip)
+        h->addWidget(tipButton(row.tip, panel));
+    else
+        h->addSpacing(20);
+    return panel;
+}
+
+// ---- construction ---------------------------------------------------------------
+
+TSmkOutVentPage::TSmkOutVentPage(ExhaustModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("SmkOutVentPage");
+    formFireLoad_ = new TFormFireLoad(model_.Loads, this);
+    execFireLoadDialog = [](TFormFireLoad& dialog) { return dialog.exec() == QDialog::Accepted; };
+    build();
+    recordGroupHeights();
+
+    // A new window shows a new form: variant 0, room-size mode 0, the default room
+    // behind the car-park inputs.
+    FormToWidgets(ExhaustForm());
+    cbRoomSizeVariantChange();
+    spParkingFireplaceCalcClick();
+}
+
+TSmkOutVentPage::~TSmkOutVentPage() = default;
+
+void TSmkOutVentPage::build() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    column->addWidget(buildProject());
+
+    Label1 = NewLabel("Label1", QStringLiteral("  Параметры горящего помещения"), this);
+    QFont heading = Label1->font();
+    heading.setBold(true);
+    Label1->setFont(heading);
+    column->addWidget(Label1);
+
+    column->addWidget(buildCalcVariant());
+    column->addWidget(buildBuildingType());
+    column->addWidget(buildFireArea());
+    column->addWidget(buildRoomSizes());
+    column->addWidget(buildDoorSizes());
+
+    gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
+    (new QVBoxLayout(gbHeightNoSmoke))
+        ->addWidget(buildRow(gbHeightNoSmoke, {&TSmkOutVentPage::EditNoSmokeHeight, "EditNoSmokeHeight",
+                                               "Высота незадымляемой зоны, Hнз:", nullptr, "м",
+                                               "sbTipNoSmokeH", nullptr}));
+    column->addWidget(gbHeightNoSmoke);
+
+    PanFireLoad = new QWidget(this);
+    PanFireLoad->setObjectName("PanFireLoad");
+    {
+        auto* h = new QHBoxLayout(PanFireLoad);
+        h->setContentsMargins(0, 4, 2, 0);
+        auto* caption = NewLabel("LabFireLoadHeading", QStringLiteral("  Параметры горючих веществ"), PanFireLoad);
+        caption->setFont(heading);
+        h->addWidget(caption);
+        h->addStretch(1);
+        h->addWidget(tipButton("sbTipFireLoad", PanFireLoad));
+    }
+    column->addWidget(PanFireLoad);
+
+    gbFirePower = NewGroup("gbFirePower", {}, this);
+    (new QVBoxLayout(gbFirePower))
+        ->addWidget(buildRow(gbFirePower, {&TSmkOutVentPage::EditFireHeatPower, "EditFireHeatPower",
+                                           "Мощность тепловыделения:", nullptr, "кВт", "sbTipFireHeatPower",
+                                           nullptr}));
+    column->addWidget(gbFirePower);
+
+    column->addWidget(buildFireLoads());
+
+    gbRoomAirTemp = NewGroup("gbRoomAirTemp", {}, this);
+    (new QVBoxLayout(gbRoomAirTemp))
+        ->addWidget(buildRow(gbRoomAirTemp, {&TSmkOutVentPage::EditRoomAirTemp, "EditRoomAirTemp",
+                                             "Температура воздуха в помещении, tr:", nullptr, "°C", nullptr,
+                                             nullptr}));
+    column->addWidget(gbRoomAirTemp);
+
+    gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
+    {
+        const RowSpec rows[] = {
+            {&TSmkOutVentPage::EditCorridorLength, "EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
+             nullptr, nullptr},
+            {&TSmkOutVentPage::EditCorridorArea, "EditCorridorArea", "Площадь коридора, Ac:", nullptr, "м²",
+             nullptr, nullptr},
+            {&TSmkOutVentPage::EditCrdrDoorArea, "EditCrdrDoorArea", "Площадь двери при выходе",
+             "из коридора, Ad:", "м²", "sbTipCrdrDoor", nullptr},
+            {&TSmkOutVentPage::EditCrdrDoorHeight, "EditCrdrDoorHeight", "Высота двери, Hd:", nullptr, "м",
+             nullptr, nullptr},
+            {&TSmkOutVentPage::EditCorridorHeight, "EditCorridorHeight", "Высота потолка коридора, hк:", nullptr,
+             "м", "sbTipCrdrHeight", nullptr},
+            {&TSmkOutVentPage::EditCrdrNoSmokeHeight, "EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз:",
+             nullptr, "м", "sbTipCrdrNoSmkH", nullptr},
+            {&TSmkOutVentPage::EditFirstFloorLevel, "EditFirstFloorLevel", "Отметка клапана первого",
+             "обслуживаемого этажа, h1:", "м", nullptr, nullptr},
+        };
+        auto* v = new QVBoxLayout(gbCorridorSize);
+        v->setSpacing(0);
+        for (const RowSpec& row : rows) {
+            QWidget* panel = buildRow(gbCorridorSize, row);
+            v->addWidget(panel);
+            if (row.edit == &TSmkOutVentPage::EditCrdrNoSmokeHeight) {
+                // The recommended range sits under the smoke-free height.
+                LabCrdrNoSmkHDiap = NewLabel("LabCrdrNoSmkHDiap", {}, gbCorridorSize);
+                auto* range = new QHBoxLayout;
+                range->setContentsMargins(kLabelWidth + 8, 0, 0, 2);
+                range->addWidget(LabCrdrNoSmkHDiap);
+                v->addLayout(range);
+            }
+        }
+    }
+    connect(EditCorridorHeight, &QLineEdit::textChanged, this, [this] { EditCorridorHeightChange(); });
+    column->addWidget(gbCorridorSize);
+
+    gbFireplace = NewGroup("gbFireplace", QStringLiteral("Параметры очага пожара"), this);
+    {
+        auto* v = new QVBoxLayout(gbFireplace);
+        v->setSpacing(0);
+        const RowSpec rows[] = {
+            {&TSmkOutVentPage::EditRoomMaxSmkPerim, "EditRoomMaxSmkPerim", "Макс. периметр сечения",
+             "дымового слоя, lsm:", "м", nullptr, nullptr},
+            {&TSmkOutVentPage::EditBurningFullness, "EditBurningFullness", "Полнота сгорания, η:", nullptr, "",
+             nullptr, nullptr},
+            {&TSmkOutVentPage::EditHeatRadiation, "EditHeatRadiation", "Коэффициент теплопотерь",
+             "на излучение, r:", "", nullptr, nullptr},
+        };
+        for (const RowSpec& row : rows) v->addWidget(buildRow(gbFireplace, row));
+        EditRoomMaxSmkPerim->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
+        PanForGallery = new QWidget(gbFireplace);
+        PanForGallery->setObjectName("PanForGallery");
+        auto* g = new QVBoxLayout(PanForGallery);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setSpacing(0);
+        const RowSpec gallery[] = {
+            {&TSmkOutVentPage::EditInitSmkWidth, "EditInitSmkWidth", "Начальная ширина струи дыма, W:", nullptr,
+             "м", nullptr, nullptr},
+            {&TSmkOutVentPage::EditGlrTopSmkBot, "EditGlrTopSmkBot", "Высота от потолка галереи до",
+             "нижней границы дымового слоя, Zb:", "м", nullptr, nullptr},
+            {&TSmkOutVentPage::EditGalleryTopHeight, "EditGalleryTopHeight", "Высота до потолка галереи, Hg:",
+             nullptr, "м", nullptr, nullptr},
+        };
+        for (const RowSpec& row : gallery) g->addWidget(buildRow(PanForGallery, row));
+        v->addWidget(PanForGallery);
+        v->addStretch(1);  // without the gallery rows the others stay at the top
+    }
+    column->addWidget(gbFireplace);
+
+    gbParkingFireplace = NewGroup("gbParkingFireplace", QStringLiteral("Параметры очага пожара"), this);
+    {
+        auto* v = new QVBoxLayout(gbParkingFireplace);
+        v->setSpacing(0);
+        const RowSpec rows[] = {
+            {&TSmkOutVentPage::EditParkMaxSmkPerim, "EditParkMaxSmkPerim", "Макс. периметр сечения",
+             "дымового слоя, lsm:", "м", nullptr, nullptr},
+            {&TSmkOutVentPage::EditSmokeEquArea, "EditSmokeEquArea", "Эквивалентная площадь",
+             "сечения дымового слоя, Asm:", "м²", nullptr, nullptr},
+            {&TSmkOutVentPage::EditParkHRadiation, "EditParkHRadiation", "Коэффициент теплопотерь",
+             "на излучение, r:", "", nullptr, nullptr},
+        };
+        for (const RowSpec& row : rows) v->addWidget(buildRow(gbParkingFireplace, row));
+        spParkingFireplaceCalc = new QPushButton(QStringLiteral("Задать"), gbParkingFireplace);
+        spParkingFireplaceCalc->setObjectName("spParkingFireplaceCalc");
+        spParkingFireplaceCalc->setToolTip(QStringLiteral("Задать в соответствии с размерами помещения"));
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(kLabelWidth + 8, 2, 0, 2);
+        h->addWidget(spParkingFireplaceCalc);
+        h->addStretch(1);
+        v->addLayout(h);
+        connect(spParkingFireplaceCalc, &QPushButton::clicked, this, [this] { spParkingFireplaceCalcClick(); });
+    }
+    column->addWidget(gbParkingFireplace);
+
+    gbOutside = NewGroup("gbOutside", {}, this);
+    {
+        auto* v = new QVBoxLayout(gbOutside);
+        v->setSpacing(0);
+        const RowSpec rows[] = {
+            {&TSmkOutVentPage::EditOutsideAirTemp, "EditOutsideAirTemp", "Температура наружного воздуха, tн:",
+             nullptr, "°C", nullptr, nullptr},
+            {&TSmkOutVentPage::EditWindSpeed, "EditWindSpeed", "Скорость ветра:", nullptr, "м/с", nullptr,
+             nullptr},
+        };
+        for (const RowSpec& row : rows) v->addWidget(buildRow(gbOutside, row));
+    }
+    column->addWidget(gbOutside);
+
+    column->addWidget(buildShaft());
+    column->addWidget(buildEndSegment());
+    column->addWidget(buildExhaust());
+    column->addStretch(1);
+}
+
+QWidget* TSmkOutVentPage::buildProject() {
+    gbProject = NewGroup("gbProject", {}, this);
+    auto* grid = new QGridLayout(gbProject);
+    grid->setVerticalSpacing(2);
+    EditProjectName = new QLineEdit(gbProject);
+    EditProjectName->setObjectName("EditProjectName");
+    EditSystemName = new QLineEdit(gbProject);
+    EditSystemName->setObjectName("EditSystemName");
+    grid->addWidget(NewLabel("LabProjectName", QStringLiteral("Название проекта:"), gbProject), 0, 0);
+    grid->addWidget(EditProjectName, 0, 1);
+    grid->addWidget(NewLabel("LabSystemName", QStringLiteral("Название системы:"), gbProject), 1, 0);
+    grid->addWidget(EditSystemName, 1, 1);
+
+    sbOpenProject = new QToolButton(gbProject);
+    sbOpenProject->setObjectName("sbOpenProject");
+    sbOpenProject->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    sbOpenProject->setToolTip(QStringLiteral("Загрузить проект из файла"));
+    sbSaveProject = new QToolButton(gbProject);
+    sbSaveProject->setObjectName("sbSaveProject");
+    sbSaveProject->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    sbSaveProject->setToolTip(QStringLiteral("Сохранить проект в файл"));
+    connect(sbOpenProject, &QToolButton::clicked, this, &TSmkOutVentPage::openProjectRequested);
+    connect(sbSaveProject, &QToolButton::clicked, this, &TSmkOutVentPage::saveProjectRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbOpenProject);
+    buttons->addWidget(sbSaveProject);
+    buttons->addStretch(1);
+    buttons->addWidget(tipButton("sbTipProject", gbProject));
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    return gbProject;
+}
+
+QWidget* TSmkOutVentPage::buildCalcVariant() {
+    gbCalcVariant = NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
+    auto* grid = new QGridLayout(gbCalcVariant);
+    grid->setVerticalSpacing(0);
+    rbCalcCorridor = NewRadio("rbCalcCorridor", QStringLiteral("из вестибюлей, холлов, коридоров, торговых моллов,"),
+                              gbCalcVariant);
+    rbCalcReserve = NewRadio("rbCalcReserve", QStringLiteral("из Вестибюля"), gbCalcVariant);
+    rbCalcRoom = NewRadio("rbCalcRoom", QStringLiteral("из зальных помещений различного назначения и"), gbCalcVariant);
+    rbCalcGallery = NewRadio("rbCalcGallery", QStringLiteral("из залов атриумов, при пожаре непосредственно"),
+                             gbCalcVariant);
+    rbCalcParking = NewRadio("rbCalcParking", QStringLiteral("из закрытых надземных и подземных автостоянок"),
+                             gbCalcVariant);
+    // The reserved variant is never selectable.
+    rbCalcReserve->setEnabled(false);
+    rbCalcReserve->setVisible(false);
+
+    auto second = [this](const char* name, const QString& text) {
+        auto* label = new TClickLabel(text, gbCalcVariant);
+        label->setObjectName(name);
+        label->setContentsMargins(22, 0, 0, 0);
+        return label;
+    };
+    LabCalcCorridor = second("LabCalcCorridor", QStringLiteral("атриумов и т.п., смежных с горящим помещением"));
+    LabCalcRoom1 = second("LabCalcRoom1", QStringLiteral("атриумов"));
+    LabCalcGallery = second("LabCalcGallery", QStringLiteral("под галереей на уровне основания атриума"));
+
+    int r = 0;
+    grid->addWidget(rbCalcCorridor, r, 0);
+    grid->addWidget(tipButton("sbTipCalcCorridor", gbCalcVariant), r++, 1);
+    grid->addWidget(LabCalcCorridor, r++, 0);
+    grid->addWidget(rbCalcReserve, r++, 0);
+    grid->addWidget(rbCalcRoom, r, 0);
+    grid->addWidget(tipButton("sbTipCalcRoom", gbCalcVariant), r++, 1);
+    grid->addWidget(LabCalcRoom1, r++, 0);
+    grid->addWidget(rbCalcGallery, r, 0);
+    grid->addWidget(tipButton("sbTipCalcGallery", gbCalcVariant), r++, 1);
+    grid->addWidget(LabCalcGallery, r++, 0);
+    grid->addWidget(rbCalcParking, r, 0);
+    grid->addWidget(tipButton("sbTipCalcParking", gbCalcVariant), r++, 1);
+    grid->setColumnStretch(0, 1);
+
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* rb : {rbCalcCorridor, rbCalcReserve, rbCalcRoom, rbCalcGallery, rbCalcParking}) {
+        group->addButton(rb);
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) rbCalcVariantClick();
+        });
+    }
+    radioGroups_.push_back(group);
+    connect(LabCalcCorridor, &TClickLabel::clicked, this, [this] { LabCalcCorridorClick(); });
+    connect(LabCalcRoom1, &TClickLabel::clicked, this, [this] { LabCalcRoom1Click(); });
+    connect(LabCalcGallery, &TClickLabel::clicked, this, [this] { LabCalcGalleryClick(); });
+    return gbCalcVariant;
+}
+
+QWidget* TSmkOutVentPage::buildBuildingType() {
+    PanBuildingType = new QWidget(this);
+    PanBuildingType->setObjectName("PanBuildingType");
+    auto* h = new QHBoxLayout(PanBuildingType);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* type = NewGroup("gbBuildingType", QStringLiteral(" Тип здания "), PanBuildingType);
+    rbLivingBuilding = NewRadio("rbLivingBuilding", QStringLiteral("Жилое"), type);
+    rbPublicBuilding = NewRadio("rbPublicBuilding", QStringLiteral("Общественное"), type);
+    auto* tv = new QGridLayout(type);
+    tv->addWidget(rbLivingBuilding, 0, 0);
+    tv->addWidget(tipButton("sbTipBuilding", type), 0, 1);
+    tv->addWidget(rbPublicBuilding, 1, 0);
+
+    auto* place = NewGroup("gbLocation", QStringLiteral(" Местонахождение "), PanBuildingType);
+    rbInTownBuilding = NewRadio("rbInTownBuilding", QStringLiteral("В городе"), place);
+    rbOutTownBuilding = NewRadio("rbOutTownBuilding", QStringLiteral("За городом"), place);
+    auto* pv = new QGridLayout(place);
+    pv->addWidget(rbInTownBuilding, 0, 0);
+    pv->addWidget(tipButton("sbTipLocation", place), 0, 1);
+    pv->addWidget(rbOutTownBuilding, 1, 0);
+
+    h->addWidget(type, 1);
+    h->addWidget(place, 1);
+    for (auto pair : {std::pair{rbLivingBuilding, rbPublicBuilding}, std::pair{rbInTownBuilding, rbOutTownBuilding}}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair.first);
+        group->addButton(pair.second);
+        radioGroups_.push_back(group);
+    }
+    return PanBuildingType;
+}
+
+QWidget* TSmkOutVentPage::buildFireArea() {
+    PanFireArea = new QWidget(this);
+    PanFireArea->setObjectName("PanFireArea");
+    auto* h = new QHBoxLayout(PanFireArea);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* aupt = NewGroup("gbAUPT", QStringLiteral(" Система АУПТ "), PanFireArea);
+    rbAUPTNo = NewRadio("rbAUPTNo", QStringLiteral("Нет"), aupt);
+    rbAUPTSprinkler3x3 = NewRadio("rbAUPTSprinkler3x3", QStringLiteral("Спринклеры 3x3 м²"), aupt);
+    rbAUPTSprinkler4x4 = NewRadio("rbAUPTSprinkler4x4", QStringLiteral("Спринклеры 4x4"), aupt);
+    auto* av = new QGridLayout(aupt);
+    av->setVerticalSpacing(0);
+    av->addWidget(rbAUPTNo, 0, 0);
+    av->addWidget(tipButton("sbTipAUPT", aupt), 0, 1);
+    av->addWidget(rbAUPTSprinkler3x3, 1, 0);
+    av->addWidget(rbAUPTSprinkler4x4, 2, 0);
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) group->addButton(rb);
+    radioGroups_.push_back(group);
+
+    gbFireArea = NewGroup("gbFireArea", {}, PanFireArea);
+    auto* fv = new QGridLayout(gbFireArea);
+    fv->addWidget(NewLabel("LabFireArea", QStringLiteral("Площадь очага пожара, Fo:"), gbFireArea), 0, 0, 1, 3);
+    EditFireArea = new QLineEdit(gbFireArea);
+    EditFireArea->setObjectName("EditFireArea");
+    EditFireArea->setFixedWidth(kEditWidth);
+    EditFireArea->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
+    fv->addWidget(EditFireArea, 1, 0);
+    fv->addWidget(NewLabel("LabFireAreaU", QStringLiteral("м²"), gbFireArea), 1, 1);
+    fv->addWidget(tipButton("sbTipFireArea", gbFireArea), 1, 2);
+    fv->setColumnStretch(1, 1);
+
+    h->addWidget(aupt, 1);
+    h->addWidget(gbFireArea, 1);
+    return PanFireArea;
+}
+
+QWidget* TSmkOutVentPage::buildRoomSizes() {
+    gbRoomSizes = NewGroup("gbRoomSizes", QStringLiteral(" Размеры помещения "), this);
+    auto* v = new QVBoxLayout(gbRoomSizes);
+    v->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(4, 0, 2, 2);
+    top->addWidget(NewLabel("LabRoomSizeVariant", QStringLiteral("Вариант:"), gbRoomSizes));
+    cbRoomSizeVariant = new QComboBox(gbRoomSizes);
+    cbRoomSizeVariant->setObjectName("cbRoomSizeVariant");
+    cbRoomSizeVariant->addItem(QStringLiteral("Длина + Ширина + Высота"));
+    cbRoomSizeVariant->addItem(QStringLiteral("Площадь пола + Ширина + Высота"));
+    top->addWidget(cbRoomSizeVariant, 1);
+    top->addWidget(tipButton("sbTipRoomSizes", gbRoomSizes));
+    v->addLayout(top);
+
+    auto panel = [this](const char* name) {
+        auto* p = new QWidget(gbRoomSizes);
+        p->setObjectName(name);
+        auto* l = new QVBoxLayout(p);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        return p;
+    };
+    PanRoomSizeABH = panel("PanRoomSizeABH");
+    PanRoomSizeSH = panel("PanRoomSizeSH");
+    PanRoomSizeSV = panel("PanRoomSizeSV");
+    const std::pair<QWidget*, RowSpec> rows[] = {
+        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomLength, "EditRoomLength", "a:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomWidth, "EditRoomWidth", "b:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH,
+         {&TSmkOutVentPage::EditRoomHeight, "EditRoomHeight", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeSH,
+         {&TSmkOutVentPage::EditFloorAreaSH, "EditFloorAreaSH", "Площадь, Ff:", nullptr, "м²", nullptr, nullptr}},
+        {PanRoomSizeSH,
+         {&TSmkOutVentPage::EditRoomWidthSH, "EditRoomWidthSH", "b:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeSH,
+         {&TSmkOutVentPage::EditRoomHeightSH, "EditRoomHeightSH", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeSV, {&TSmkOutVentPage::EditFloorAreaSV, "EditFloorAreaSV", "Площадь пола, Ff:", nullptr, "м²",
+                         nullptr, nullptr}},
+        {PanRoomSizeSV,
+         {&TSmkOutVentPage::EditRoomVolumeSV, "EditRoomVolumeSV", "Объём, V:", nullptr, "м³", nullptr, nullptr}},
+    };
+    for (const auto& [parent, row] : rows) parent->layout()->addWidget(buildRow(parent, row));
+
+    // The three panels share one place; at most one is visible.
+    auto* place = new QGridLayout;
+    place->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* p : {PanRoomSizeABH, PanRoomSizeSH, PanRoomSizeSV}) place->addWidget(p, 0, 0, Qt::AlignTop);
+    v->addLayout(place);
+    PanRoomSizeSV->hide();
+    connect(cbRoomSizeVariant, &QComboBox::currentIndexChanged, this, [this] { cbRoomSizeVariantChange(); });
+    return gbRoomSizes;
+}
+
+QWidget* TSmkOutVentPage::buildDoorSizes() {
+    gbDoorSizes = NewGroup("gbDoorSizes", QStringLiteral(" Размеры проёмов "), this);
+    auto* h = new QHBoxLayout(gbDoorSizes);
+    sgDoorSizes = new QTableWidget(kDoorCount, 2, gbDoorSizes);
+    sgDoorSizes->setObjectName("sgDoorSizes");
+    sgDoorSizes->setHorizontalHeaderLabels({QStringLiteral("Ширина Bi, м"), QStringLiteral("Высота Hi, м")});
+    sgDoorSizes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgDoorSizes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgDoorSizes->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgDoorSizes->verticalHeader()->setDefaultSectionSize(kDoorRowHeight);
+    sgDoorSizes->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgDoorSizes->horizontalHeader()->setDefaultSectionSize(120);
+    for (int r = 0; r < kDoorCount; ++r)
+        for (int c = 0; c < 2; ++c) sgDoorSizes->setItem(r, c, new QTableWidgetItem);
+    const int frame = 2 * sgDoorSizes->frameWidth();
+    sgDoorSizes->setFixedSize(sgDoorSizes->verticalHeader()->sizeHint().width() + 240 + frame,
+                              sgDoorSizes->horizontalHeader()->sizeHint().height() + kDoorCount * kDoorRowHeight +
+                                  frame);
+    h->addWidget(sgDoorSizes, 0, Qt::AlignTop);
+    h->addStretch(1);
+    h->addWidget(tipButton("sbTipDoorSizes", gbDoorSizes), 0, Qt::AlignTop);
+    return gbDoorSizes;
+}
+
+QWidget* TSmkOutVentPage::buildFireLoads() {
+    gbFireLoads = NewGroup("gbFireLoads", {}, this);
+    auto* grid = new QGridLayout(gbFireLoads);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
+    grid->addWidget(NewLabel("LabFLNameHead", QStringLiteral("Вещество"), gbFireLoads), 0, 0);
+    grid->addWidget(NewLabel("LabFLMassHead", QStringLiteral("Масса, кг"), gbFireLoads), 0, 1);
+    for (int k = 0; k < kFireLoadSlotCount; ++k) {
+        const QString n = QString::number(k);
+        auto* pan = new TClickLabel(gbFireLoads);
+        pan->setObjectName("PanFireLoad" + n);
+        pan->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        pan->setCursor(Qt::PointingHandCursor);
+        pan->setTextFormat(Qt::PlainText);
+        pan->setFixedWidth(200);
+        pan->setMinimumHeight(22);
+        connect(pan, &TClickLabel::clicked, this, [this, k] { PanFireLoadClick(k); });
+        PanFireLoadN[static_cast<size_t>(k)] = pan;
+
+        auto* mass = new QLineEdit(gbFireLoads);
+        mass->setObjectName("EditFLMass" + n);
+        mass->setFixedWidth(70);
+        EditFLMass[static_cast<size_t>(k)] = mass;
+        LabFLEnergy[static_cast<size_t>(k)] = NewLabel("LabFLEnergy" + n, {}, gbFireLoads);
+        LabFLSpeed[static_cast<size_t>(k)] = NewLabel("LabFLSpeed" + n, {}, gbFireLoads);
+
+        grid->addWidget(pan, k + 1, 0);
+        grid->addWidget(mass, k + 1, 1);
+        grid->addWidget(LabFLEnergy[static_cast<size_t>(k)], k + 1, 2);
+        grid->addWidget(LabFLSpeed[static_cast<size_t>(k)], k + 1, 3);
+    }
+    grid->setColumnStretch(3, 1);
+    return gbFireLoads;
+}
+
+QWidget* TSmkOutVentPage::buildShaft() {
+    gbShaft = NewGroup("gbShaft", QStringLiteral("Параметры сети вытяжной противодымной вентиляции"), this);
+    auto* v = new QVBoxLayout(gbShaft);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(tipButton("sbTipShaft", gbShaft));
+    v->addLayout(top);
+    PanShaftSegments = new QWidget(gbShaft);
+    PanShaftSegments->setObjectName("PanShaftSegments");
+    auto* inner = new QVBoxLayout(PanShaftSegments);
+    inner->setContentsMargins(0, 0, 0, 0);
+    SegmentList = new TSegmentList(PanShaftSegments);
+    SegmentList->SetModel(&model_);
+    inner->addWidget(SegmentList);
+    v->addWidget(PanShaftSegments);
+    return gbShaft;
+}
+
+QWidget* TSmkOutVentPage::buildEndSegment() {
+    gbEndSegment = NewGroup("gbEndSegment", QStringLiteral("Конечный участок"), this);
+    auto* grid = new QGridLayout(gbEndSegment);
+    grid->setVerticalSpacing(0);
+    rbEndExhaust = NewRadio("rbEndExhaust", QStringLiteral("Вентилятор с воздуховодами и выбросное устройство (Pv)"),
+                            gbEndSegment);
+    rbEndRoofFan = NewRadio("rbEndRoofFan", QStringLiteral("Крышный/настенный вентилятор (Psv)"), gbEndSegment);
+    grid->addWidget(rbEndExhaust, 0, 0);
+    grid->addWidget(tipButton("sbTipEndSegment", gbEndSegment), 0, 1);
+    grid->addWidget(rbEndRoofFan, 1, 0);
+    grid->setColumnStretch(0, 1);
+    auto* group = new QButtonGroup(this);
+    group->addButton(rbEndExhaust);
+    group->addButton(rbEndRoofFan);
+    radioGroups_.push_back(group);
+    connect(rbEndExhaust, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) rbEndExhaustClick();
+    });
+    connect(rbEndRoofFan, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) rbEndRoofFanClick();
+    });
+    return gbEndSegment;
+}
+
+QWidget* TSmkOutVentPage::buildExhaust() {
+    gbExhaust = NewGroup("gbExhaust", {}, this);
+    auto* v = new QVBoxLayout(gbExhaust);
+    v->setSpacing(0);
+    const RowSpec rows[] = {
+        {&TSmkOutVentPage::EditShaftConDuctResist, "EditShaftConDuctResist", "Суммарное сопротивление",
+         "присоединительных воздуховодов, Pd:", "Па", "sbTipExhaust", "LabConDuctResist"},
+        {&TSmkOutVentPage::EditExhaustGasSpeed, "EditExhaustGasSpeed", "Скорость истечения продуктов",
+         "горения из выбросного устройства, vf:", "м/с", nullptr, "LabExhaustGasSpeed"},
+    };
+    for (const RowSpec& row : rows) v->addWidget(buildRow(gbExhaust, row));
+    LabConDuctResist1 = gbExhaust->findChild<QLabel*>("LabConDuctResist1");
+    LabConDuctResist2 = gbExhaust->findChild<QLabel*>("LabConDuctResist2");
+    LabConDuctResistU = gbExhaust->findChild<QLabel*>("LabConDuctResistU");
+    LabExhaustGasSpeed1 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed1");
+    LabExhaustGasSpeed2 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed2");
+    LabExhaustGasSpeedU = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeedU");
+    return gbExhaust;
+}
+
+void TSmkOutVentPage::recordGroupHeights() {
+    auto design = [](QWidget* group) {
+        const int h = group->sizeHint().height();
+        group->setFixedHeight(h);
+        return h;
+    };
+    GroupHeights.gbDoorSizes = design(gbDoorSizes);
+    GroupHeights.gbHeightNoSmoke = design(gbHeightNoSmoke);
+    GroupHeights.gbFireLoads = design(gbFireLoads);
+    GroupHeights.gbFirePower = design(gbFirePower);
+    GroupHeights.gbCorridorSize = design(gbCorridorSize);
+    GroupHeights.gbFireplace = design(gbFireplace);
+    GroupHeights.gbParkingFireplace = design(gbParkingFireplace);
+}
+
+// ---- binding: one table, both directions ------------------------------------------
+
+namespace {
+
+struct TextBinding {
+    QLineEdit* TSmkOutVentPage::*control;
+    std::string ExhaustForm::*member;
+};
+
+struct CheckBinding {
+    QRadioButton* TSmkOutVentPage::*control;
+    bool ExhaustForm::*member;
+};
+
+#define VELMORA_TEXT(name) TextBinding{&TSmkOutVentPage::name, &ExhaustForm::name}
+#define VELMORA_CHECK(name) CheckBinding{&TSmkOutVentPage::name, &ExhaustForm::name}
+
+const TextBinding kTextBindings[] = {
+    VELMORA_TEXT(EditProjectName),     VELMORA_TEXT(EditSystemName),        VELMORA_TEXT(EditFireArea),
+    VELMORA_TEXT(EditRoomLength),      VELMORA_TEXT(EditRoomWidth),         VELMORA_TEXT(EditRoomHeight),
+    VELMORA_TEXT(EditFloorAreaSH),     VELMORA_TEXT(EditRoomWidthSH),       VELMORA_TEXT(EditRoomHeightSH),
+    VELMORA_TEXT(EditNoSmokeHeight),   VELMORA_TEXT(EditFireHeatPower),     VELMORA_TEXT(EditRoomAirTemp),
+    VELMORA_TEXT(EditCorridorLength),  VELMORA_TEXT(EditCorridorArea),      VELMORA_TEXT(EditCrdrDoorArea),
+    VELMORA_TEXT(EditCrdrDoorHeight),  VELMORA_TEXT(EditCorridorHeight),    VELMORA_TEXT(EditCrdrNoSmokeHeight),
+    VELMORA_TEXT(EditFirstFloorLevel), VELMORA_TEXT(EditRoomMaxSmkPerim),   VELMORA_TEXT(EditBurningFullness),
+    VELMORA_TEXT(EditHeatRadiation),   VELMORA_TEXT(EditInitSmkWidth),      VELMORA_TEXT(EditGlrTopSmkBot),
+    VELMORA_TEXT(EditGalleryTopHeight), VELMORA_TEXT(EditParkMaxSmkPerim),  VELMORA_TEXT(EditSmokeEquArea),
+    VELMORA_TEXT(EditParkHRadiation),  VELMORA_TEXT(EditOutsideAirTemp),    VELMORA_TEXT(EditWindSpeed),
+    VELMORA_TEXT(EditShaftConDuctResist), VELMORA_TEXT(EditExhaustGasSpeed),
+};
+
+// Radio buttons by group; within a group the checked one is set last.
+const CheckBinding kCheckBindings[] = {
+    VELMORA_CHECK(rbCalcCorridor),   VELMORA_CHECK(rbCalcReserve),      VELMORA_CHECK(rbCalcRoom),
+    VELMORA_CHECK(rbCalcGallery),    VELMORA_CHECK(rbCalcParking),      VELMORA_CHECK(rbLivingBuilding),
+    VELMORA_CHECK(rbPublicBuilding), VELMORA_CHECK(rbInTownBuilding),   VELMORA_CHECK(rbOutTownBuilding),
+    VELMORA_CHECK(rbAUPTNo),         VELMORA_CHECK(rbAUPTSprinkler3x3), VELMORA_CHECK(rbAUPTSprinkler4x4),
+    VELMORA_CHECK(rbEndExhaust),     VELMORA_CHECK(rbEndRoofFan),
+};
+
+#undef VELMORA_TEXT
+#undef VELMORA_CHECK
+
+}  // namespace
+
+void TSmkOutVentPage::WidgetsToForm(ExhaustForm& form) const {
+    for (const TextBinding& b : kTextBindings) form.*(b.member) = S((this->*(b.control))->text());
+    for (const CheckBinding& b : kCheckBindings) form.*(b.member) = (this->*(b.control))->isChecked();
+    form.cbRoomSizeVariant = cbRoomSizeVariant->currentIndex();
+    for (int r = 0; r < kDoorCount; ++r)
+        for (int c = 0; c < 2; ++c)
+            form.sgDoorSizes[static_cast<size_t>(r)][static_cast<size_t>(c)] = S(sgDoorSizes->item(r, c)->text());
+    for (int k = 0; k < kFireLoadSlotCount; ++k) form.EditFLMass(k) = S(EditFLMass[static_cast<size_t>(k)]->text());
+    form.cbShaft = SegmentList->cbShaft->isChecked();
+}
+
+void TSmkOutVentPage::setRadioChecked(QRadioButton* button, bool checked) {
+    if (button->isChecked() == checked) return;
+    if (checked) {
+        button->setChecked(true);
+        return;
+    }
+    // The checked button of an exclusive group cannot simply be unchecked.
+    QButtonGroup* group = button->group();
+    if (group) group->setExclusive(false);
+    button->setChecked(false);
+    if (group) group->setExclusive(true);
+}
+
+void TSmkOutVentPage::FormToWidgets(const ExhaustForm& form) {
+    // Radio buttons first: their layout may empty the fire-area field, which the
+    // form then fills as it was saved.
+    for (const CheckBinding& b : kCheckBindings)
+        if (!(form.*(b.member))) setRadioChecked(this->*(b.control), false);
+    for (const CheckBinding& b : kCheckBindings)
+        if (form.*(b.member)) setRadioChecked(this->*(b.control), true);
+    rbCalcVariantClick();
+    updateEndSegment();
+
+    {
+        const QSignalBlocker block(cbRoomSizeVariant);
+        cbRoomSizeVariant->setCurrentIndex(form.cbRoomSizeVariant == 1 ? 1 : 0);
+    }
+    const bool areaMode = cbRoomSizeVariant->currentIndex() == 1;
+    PanRoomSizeABH->setVisible(!areaMode);
+    PanRoomSizeSH->setVisible(areaMode);
+
+    for (const TextBinding& b : kTextBindings) (this->*(b.control))->setText(Q(form.*(b.member)));
+    for (int r = 0; r < kDoorCount; ++r)
+        for (int c = 0; c < 2; ++c)
+            sgDoorSizes->item(r, c)->setText(Q(form.sgDoorSizes[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+    for (int k = 0; k < kFireLoadSlotCount; ++k) {
+        EditFLMass[static_cast<size_t>(k)]->setText(Q(form.EditFLMass(k)));
+        ShowFireLoadSlot(k);
+    }
+}
+
+// ---- behaviour ----------------------------------------------------------------------
+
+void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) {
+    group->setFixedHeight(full ? designHeight : 1);
+}
+
+void TSmkOutVentPage::rbCalcVariantClick() {
+    ExhaustForm checked;
+    checked.rbCalcCorridor = rbCalcCorridor->isChecked();
+    checked.rbCalcReserve = rbCalcReserve->isChecked();
+    checked.rbCalcRoom = rbCalcRoom->isChecked();
+    checked.rbCalcGallery = rbCalcGallery->isChecked();
+    checked.rbCalcParking = rbCalcParking->isChecked();
+    const int v = checked.CheckedVariant();
+    model_.In.Variant = v;
+
+    const bool corridor = v == kVariantCorridor;
+    const bool room = v == kVariantRoom;
+    const bool gallery = v == kVariantGallery;
+    const bool parking = v == kVariantParking;
+    const bool fire = room || gallery;  // the fire is in the room itself
+
+    rbLivingBuilding->setEnabled(corridor);
+    rbPublicBuilding->setEnabled(corridor);
+    for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) rb->setEnabled(fire);
+    gbFireArea->setVisible(fire);
+    if (!fire) {
+        model_.In.FireA = 0;
+        EditFireArea->clear();
+    }
+    setGroupFull(gbDoorSizes, GroupHeights.gbDoorSizes, corridor);
+    setGroupFull(gbHeightNoSmoke, GroupHeights.gbHeightNoSmoke, !corridor);
+    findChild<QToolButton*>("sbTipFireLoad")->setVisible(!parking);
+    setGroupFull(gbFireLoads, GroupHeights.gbFireLoads, !parking);
+    setGroupFull(gbFirePower, GroupHeights.gbFirePower, parking);
+    setGroupFull(gbCorridorSize, GroupHeights.gbCorridorSize, corridor);
+    setGroupFull(gbFireplace, GroupHeights.gbFireplace, fire);
+    if (room) PanForGallery->hide();
+    if (gallery) PanForGallery->show();
+    setGroupFull(gbParkingFireplace, GroupHeights.gbParkingFireplace, parking);
+}
+
+void TSmkOutVentPage::LabCalcCorridorClick() {
+    rbCalcCorridor->setFocus();
+    rbCalcCorridor->setChecked(true);
+}
+
+void TSmkOutVentPage::LabCalcRoom1Click() {
+    rbCalcRoom->setFocus();
+    rbCalcRoom->setChecked(true);
+}
+
+void TSmkOutVentPage::LabCalcGalleryClick() {
+    rbCalcGallery->setFocus();
+    rbCalcGallery->setChecked(true);
+}
+
+void TSmkOutVentPage::cbRoomSizeVariantChange() {
+    const ExhInput& in = model_.In;
+    model_.In.RSVrnt = cbRoomSizeVariant->currentIndex() == 1 ? 1 : 0;
+    // The panel of the mode shows the values last stored in the record.
+    if (in.RSVrnt == 1) {
+        PanRoomSizeABH->hide();
+        PanRoomSizeSH->show();
+        EditFloorAreaSH->setText(Q(InputFieldText(in.FloorA)));
+        EditRoomWidthSH->setText(Q(InputFieldText(in.RoomW)));
+        EditRoomHeightSH->setText(Q(InputFieldText(in.RoomH)));
+    } else {
+        PanRoomSizeABH->show();
+        PanRoomSizeSH->hide();
+        EditRoomLength->setText(Q(InputFieldText(in.RoomL)));
+        EditRoomWidth->setText(Q(InputFieldText(in.RoomW)));
+        EditRoomHeight->setText(Q(InputFieldText(in.RoomH)));
+    }
+    PanRoomSizeSV->hide();
+}
+
+void TSmkOutVentPage::spParkingFireplaceCalcClick() {
+    guarded([this] {
+        ExhaustForm form;
+        WidgetsToForm(form);
+        ParkingFireplaceFromRoom(form, model_.In);
+        EditParkMaxSmkPerim->setText(Q(form.EditParkMaxSmkPerim));
+        EditSmokeEquArea->setText(Q(form.EditSmokeEquArea));
+        EditParkHRadiation->setText(Q(form.EditParkHRadiation));
+    });
+}
+
+void TSmkOutVentPage::EditCorridorHeightChange() {
+    guarded([this] {
+        const double h = ReadInputNum(S(EditCorridorHeight->text()));
+        model_.In.CrdrH = h;
+        // The smoke-free zone of a corridor is recommended at 0.4 to 0.5 of its height.
+        LabCrdrNoSmkHDiap->setText(Q("(от " + GeneralFormat(0.4 * h) + " до " + GeneralFormat(0.5 * h) + " м)"));
+    });
+}
+
+void TSmkOutVentPage::updateEndSegment() {
+    const bool on = rbEndExhaust->isChecked();
+    for (QLabel* label : {LabConDuctResist1, LabConDuctResist2, LabConDuctResistU, LabExhaustGasSpeed1,
+                          LabExhaustGasSpeed2, LabExhaustGasSpeedU})
+        label->setEnabled(on);
+    SetInputSwitchedOn(EditShaftConDuctResist, on);
+    SetInputSwitchedOn(EditExhaustGasSpeed, on);
+}
+
+void TSmkOutVentPage::rbEndExhaustClick() { updateEndSegment(); }
+void TSmkOutVentPage::rbEndRoofFanClick() { updateEndSegment(); }
+
+void TSmkOutVentPage::PanFireLoadClick(int slot) {
+    TFireLoadSlot& s = model_.In.FLoad[static_cast<size_t>(slot)];
+    formFireLoad_->SelFireLoad = s.Indx;
+    formFireLoad_->FormActivate();
+    if (!execFireLoadDialog(*formFireLoad_)) return;
+    s.Indx = formFireLoad_->SelFireLoad;
+    ShowFireLoadSlot(slot);
+}
+
+void TSmkOutVentPage::ShowFireLoadSlot(int slot) {
+    const auto k = static_cast<size_t>(slot);
+    const std::int32_t index = model_.In.FLoad[k].Indx;
+    PanFireLoadN[k]->setText(Q(FireLoadSlotCaption(model_.Loads, index)));
+    LabFLEnergy[k]->setText(Q(FireLoadSlotEnergyLabel(model_.Loads, index)));
+    LabFLSpeed[k]->setText(Q(FireLoadSlotSpeedLabel(model_.Loads, index)));
+}
+
+void TSmkOutVentPage::ShowFireLoadMass(int slot) {
+    const auto k = static_cast<size_t>(slot);
+    EditFLMass[k]->setText(Q(InputFieldText(model_.In.FLoad[k].Mass)));
+}
+
+// ---- tips ---------------------------------------------------------------------------
+
+std::string TSmkOutVentPage::TipText(const QString& tipButtonName) {
+    for (const TipEntry& tip : kTips)
+        if (tipButtonName == QLatin1String(tip.button)) return tip.text;
+    return {};
+}
+
+const std::vector<QString>& TSmkOutVentPage::TipButtonNames() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> v;
+        for (const TipEntry& tip : kTips) v.push_back(QString::fromLatin1(tip.button));
+        return v;
+    }();
+    return names;
+}
+
+void TSmkOutVentPage::TipClick(const QString& tipButtonName) {
+    auto* button = findChild<QToolButton*>(tipButtonName);
+    if (!button) return;
+    // The tip's right edge touches the left edge of the page-wide group or row that
+    // holds the button, level with the button's top.
+    QWidget* row = button;
+    while (row->parentWidget() && row->parentWidget() != this) row = row->parentWidget();
+    const QPoint anchor(row->mapToGlobal(QPoint(0, 0)).x(), button->mapToGlobal(QPoint(0, 0)).y());
+    const std::string text = TipText(tipButtonName);
+    if (showTip) {
+        showTip(anchor, text);
+        return;
+    }
+    QString shown = Q(text);
+    shown.replace(QChar('\r'), QChar('\n'));
+    QToolTip::showText(anchor, shown, button);
+}
+
+// ---- project files ------------------------------------------------------------------
+
+const QString TSmkOutVentPage::kOpenProjectTitle = QStringLiteral("Открытие файла проекта расчёта дымоудаления");
+// One file type; ".smkprj" files are read exactly like ".exhprj" ones.
+const QString TSmkOutVentPage::kOpenProjectFilter = QStringLiteral("Проект вытяжной вентиляции (*.exhprj *.smkprj)");
+const QString TSmkOutVentPage::kSaveProjectTitle = QStringLiteral("Сохранение файла проекта расчёта дымоудаления");
+const QString TSmkOutVentPage::kSaveProjectFilter = QStringLiteral("Проект вытяжной вентиляции (*.exhprj)");
+
+std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeOpenProjectDialog() {
+    auto dialog = std::make_unique<QFileDialog>(window(), kOpenProjectTitle, QString(), kOpenProjectFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeSaveProjectDialog(const QString& proposedName) {
+    auto dialog = std::make_unique<QFileDialog>(window(), kSaveProjectTitle, QString(), kSaveProjectFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);  // asks before replacing a file
+    dialog->selectFile(proposedName);
+    return dialog;
+}
+
+bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
+    const QString proposed = Q(ExhaustProposedFileName(form));
+    QString chosen;
+    if (askSaveProjectName) {
+        chosen = askSaveProjectName(proposed);
+    } else {
+        const auto dialog = MakeSaveProjectDialog(proposed);
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+    }
+    if (chosen.isEmpty()) return false;
+    const std::string path = ExhaustProjectPath(S(chosen));
+    return guarded([&] { ExhaustProjectSave(path, form, model_); });
+}
+
+bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
+    QString chosen;
+    if (askOpenProjectName) {
+        chosen = askOpenProjectName();
+    } else {
+        const auto dialog = MakeOpenProjectDialog();
+        if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+    }
+    if (chosen.isEmpty()) return false;
+    ExhaustForm loaded = form;
+    if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
+    form = loaded;
+    ProjectLoaded(form);
+    return true;
+}
+
+void TSmkOutVentPage::ProjectLoaded(const ExhaustForm& form) {
+    FormToWidgets(form);
+    // The room-size panel of the loaded mode with the loaded values.
+    cbRoomSizeVariantChange();
+    formFireLoad_->RefillUserCombo();
+    SegmentList->ShowModel();
+    emit projectLoaded();
+}
+
+// ---- errors -------------------------------------------------------------------------
+
+void TSmkOutVentPage::setPrompt(Prompt* prompt) {
+    setPromptSource([prompt] { return prompt; });
+}
+
+void TSmkOutVentPage::setPromptSource(std::function<Prompt*()> source) {
+    promptSource_ = source;
+    SegmentList->SetPromptSource(source);
+    formFireLoad_->setPromptSource(std::move(source));
+}
+
+void TSmkOutVentPage::showError(const std::string& text) {
+    if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+        prompt->error(text);
+    else
+        QMessageBox::critical(this, windowTitle(), Q(text));
+}
+
+bool TSmkOutVentPage::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const ConversionError& e) {
+        showError(e.what());
+    } catch (const FileError& e) {
+        showError(e.what());
+    }
+    return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,368 @@
+#include "ui/frame/CalcWindowFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "ui/frame/Colors.h"
+#include "ui/frame/GuiPrompt.h"
+#include "ui/frame/Panels.h"
+#include "ui/frame/Pictures.h"
+#include "ui/frame/ReportDisplay.h"
+#include "core/platform/ReportFile.h"
+#include "ui/frame/UnitAbout.h"
+#include "ui/frame/UnitWPopupTip.h"
+
+namespace velmora {
+
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string ToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+QPushButton* PushButton(QWidget* parent, const char* name, QRect bounds, const QString& caption,
+                        const QString& hint, const QString& picture) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    button->setToolTip(hint);
+    if (!picture.isEmpty()) button->setIcon(ShellIcon(picture));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, QRect bounds, const QString& hint,
+                        const QString& picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    button->setToolTip(hint);
+    button->setIcon(ShellIcon(picture));
+    button->setIconSize(bounds.size() - QSize(9, 9));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// A control strip: fixed-place buttons on the left and a 40-wide panel at the right end.
+QWidget* ControlStrip(QWidget* parent, const char* name, QWidget** left, QWidget** rightPanel,
+                      const char* rightName) {
+    QWidget* strip = MakePanel(parent, name, colors::kCalcBackground);
+    strip->setFixedHeight(49);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    *left = new QWidget(strip);
+    *rightPanel = new QWidget(strip);
+    (*rightPanel)->setObjectName(rightName);
+    (*rightPanel)->setFixedWidth(40);
+    row->addWidget(*left, 1);
+    row->addWidget(*rightPanel);
+    return strip;
+}
+
+}  // namespace
+
+CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPopupTip* tip,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      setup_(setup),
+      about_(about),
+      tip_(tip),
+      ownPrompt_(std::make_unique<GuiPrompt>(this)),
+      prompt_(ownPrompt_.get()) {
+    setWindowTitle(setup.caption);
+    setWindowIcon(ShellIcon("app_icon.svg"));
+    resize(800, 650);
+    setMinimumSize(300, 200);
+    setFont(ArialPx(13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors::kCalcBackground);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    ActionGoNext = new QAction(QStringLiteral("Расчёт"), this);
+    ActionGoNext->setObjectName("ActionGoNext");
+    ActionGoNext->setToolTip(QStringLiteral("Расчёт"));
+    connect(ActionGoNext, &QAction::triggered, this, [this] { Guarded([this] { RunCalculation(); }); });
+    ActionOpenFile = new QAction(QStringLiteral("&Загрузить проект"), this);
+    ActionOpenFile->setObjectName("ActionOpenFile");
+    connect(ActionOpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenProject(); }); });
+    ActionSaveFile = new QAction(QStringLiteral("Сохранить проект &как..."), this);
+    ActionSaveFile->setObjectName("ActionSaveFile");
+    connect(ActionSaveFile, &QAction::triggered, this, [this] { Guarded([this] { SaveProject(); }); });
+    ActionNewCalc = new QAction(QStringLiteral("Открыть &новый расчёт..."), this);
+    ActionNewCalc->setObjectName("ActionNewCalc");
+    connect(ActionNewCalc, &QAction::triggered, this, &CalcWindowFrame::ActionNewCalcExecute);
+    ActionManual = new QAction(QStringLiteral("&Руководство пользователя"), this);
+    ActionManual->setObjectName("ActionManual");
+    connect(ActionManual, &QAction::triggered, this, &CalcWindowFrame::ActionManualExecute);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    column->addLayout(body, 1);
+    PanFooter = MakePanel(this, "PanFooter", colors::kMakerRed);
+    PanFooter->setFixedHeight(8);
+    column->addWidget(PanFooter);
+
+    PanelOut = new QWidget(this);
+    PanelOut->setObjectName("PanelOut");
+    PanelIn = new QWidget(this);
+    PanelIn->setObjectName("PanelIn");
+    PanelIn->setFixedWidth(500);
+    body->addWidget(PanelOut, 1);
+    body->addWidget(PanelIn);
+
+    buildReportPanel();
+    buildInputPanel(setup.detailedCheckBox);
+    buildMenu(setup.menuName);
+
+    askReportFileName = [this](const QString& proposed, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"), proposed, filter);
+    };
+    startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
+    openDocument = [](const QString& document) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(document)));
+    };
+
+    const std::string executable = ToUtf8(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+    FanModulePath = LocateFanModule(executable, kPathDelimiter, kFanProgram, FanModuleFileExists);
+    bbFan->setEnabled(!FanModulePath.empty());
+}
+
+CalcWindowFrame::~CalcWindowFrame() = default;
+
+void CalcWindowFrame::buildReportPanel() {
+    auto* column = new QVBoxLayout(PanelOut);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    view_ = MakeReportDisplay(PanelOut);
+    RichMemoOut = view_->widget();
+    RichMemoOut->setObjectName("RichMemoOut");
+    column->addWidget(RichMemoOut, 1);
+
+    QWidget* left = nullptr;
+    PanelOutCtrl = ControlStrip(PanelOut, "PanelOutCtrl", &left, &PanShowPanIn, "PanShowPanIn");
+    column->addWidget(PanelOutCtrl);
+    bbMenu = ToolButton(left, "bbMenu", QRect(24, 8, 40, 33), QString(), "bb_menu.svg");
+    connect(bbMenu, &QToolButton::clicked, this, &CalcWindowFrame::bbMenuClick);
+    bbNewCalc = PushButton(left, "bbNewCalc", QRect(80, 8, 40, 33), QString(),
+                           QStringLiteral("Открыть новый расчёт"), "bb_newcalc.svg");
+    connect(bbNewCalc, &QPushButton::clicked, this, &CalcWindowFrame::ActionNewCalcExecute);
+    bbSaveToFile = PushButton(left, "bbSaveToFile", QRect(136, 8, 112, 33), QStringLiteral("Сохранить"),
+                              QStringLiteral("Сохранить отчёт в файл"), "bb_save.svg");
+    connect(bbSaveToFile, &QPushButton::clicked, this, &CalcWindowFrame::bbSaveToFileClick);
+    bbFan = PushButton(left, "bbFan", QRect(328, 12, 105, 25), QStringLiteral("Вентилятор"),
+                       QStringLiteral("Подбор вентилятора"), "bb_fan.svg");
+    connect(bbFan, &QPushButton::clicked, this, &CalcWindowFrame::bbFanClick);
+    bbFan->hide();
+    bbShowPanIn = ToolButton(PanShowPanIn, "bbShowPanIn", QRect(7, 12, 25, 25),
+                             QStringLiteral("Развернуть"), "bb_unfold.svg");
+    connect(bbShowPanIn, &QToolButton::clicked, this, &CalcWindowFrame::bbShowPanInClick);
+    PanShowPanIn->hide();
+}
+
+void CalcWindowFrame::buildInputPanel(bool detailedCheckBox) {
+    auto* column = new QVBoxLayout(PanelIn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    PageControlSmk = new QTabWidget(PanelIn);
+    PageControlSmk->setObjectName("PageControlSmk");
+    PageControlSmk->tabBar()->hide();
+    PageControlSmk->setDocumentMode(true);
+    tshStart = new QWidget;
+    tshStart->setObjectName("tshStart");
+    PageControlSmk->addTab(tshStart, QString());
+    auto* page = new QVBoxLayout(tshStart);
+    page->setContentsMargins(0, 0, 0, 0);
+    ScrollBoxStart = new QScrollArea(tshStart);
+    ScrollBoxStart->setObjectName("ScrollBoxStart");
+    ScrollBoxStart->setFrameShape(QFrame::NoFrame);
+    ScrollBoxStart->setWidgetResizable(true);
+    ScrollBoxStartContent = new QWidget;
+    ScrollBoxStartContent->setObjectName("ScrollBoxStartContent");
+    ScrollBoxStart->setWidget(ScrollBoxStartContent);
+    ScrollBoxStart->viewport()->installEventFilter(this);
+    page->addWidget(ScrollBoxStart);
+    column->addWidget(PageControlSmk, 1);
+
+    QWidget* left = nullptr;
+    PanelInCtrl = ControlStrip(PanelIn, "PanelInCtrl", &left, &PanHidePanIn, "PanHidePanIn");
+    column->addWidget(PanelInCtrl);
+    bbNext = PushButton(left, "bbNext", QRect(152, 8, 112, 33), ActionGoNext->text(),
+                        ActionGoNext->toolTip(), "bb_calc.svg");
+    connect(bbNext, &QPushButton::clicked, ActionGoNext, &QAction::trigger);
+    if (detailedCheckBox) {
+        cbDetailed = new QCheckBox(QStringLiteral("Подробно"), left);
+        cbDetailed->setObjectName("cbDetailed");
+        cbDetailed->setToolTip(QStringLiteral("Детальный отчёт"));
+        cbDetailed->setChecked(true);
+        cbDetailed->setGeometry(24, 14, 112, 21);
+    }
+    bbHidePanIn = ToolButton(PanHidePanIn, "bbHidePanIn", QRect(7, 12, 25, 25),
+                             QStringLiteral("Свернуть"), "bb_fold.svg");
+    connect(bbHidePanIn, &QToolButton::clicked, this, &CalcWindowFrame::bbHidePanInClick);
+}
+
+void CalcWindowFrame::buildMenu(const QString& menuName) {
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(menuName);
+    const auto item = [this](const char* name, QAction* action) {
+        auto* mi = new QAction(action->text(), PopupMenu);
+        mi->setObjectName(name);
+        connect(mi, &QAction::triggered, action, &QAction::trigger);
+        PopupMenu->addAction(mi);
+        return mi;
+    };
+    const auto command = [this](const char* name, const QString& caption) {
+        auto* mi = new QAction(caption, PopupMenu);
+        mi->setObjectName(name);
+        PopupMenu->addAction(mi);
+        return mi;
+    };
+    MIOpenFile = item("MIOpenFile", ActionOpenFile);
+    MISaveFile = item("MISaveFile", ActionSaveFile);
+    PopupMenu->addSeparator();
+    MINewCalc = item("MINewCalc", ActionNewCalc);
+    MISaveToFile = command("MISaveToFile", QStringLiteral("Сохранить отчёт в &файл"));
+    connect(MISaveToFile, &QAction::triggered, this, &CalcWindowFrame::bbSaveToFileClick);
+    PopupMenu->addSeparator();
+    MIManual = item("MIManual", ActionManual);
+    MIAbout = command("MIAbout", QStringLiteral("&О программе"));
+    connect(MIAbout, &QAction::triggered, this, &CalcWindowFrame::MIAboutClick);
+    PopupMenu->addSeparator();
+    MIExit = command("MIExit", QStringLiteral("В&ыход"));
+    connect(MIExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CalcWindowFrame::ShowModal() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<CalcWindowFrame> self(this);
+    QEventLoop loop;
+    connect(this, &CalcWindowFrame::closed, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    if (self && isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void CalcWindowFrame::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}
+
+void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ConversionError& e) {
+        prompt_->error(e.what());
+    } catch (const FileError& e) {
+        prompt_->error(e.what());
+    }
+}
+
+void CalcWindowFrame::ReportShow() {
+    ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
+    ShowReportDoc();
+}
+
+void CalcWindowFrame::ShowReportDoc() {
+    doc_->setPosition(0);
+    view_->loadRtf(doc_->bytes());
+}
+
+void CalcWindowFrame::bbMenuClick() { PopupMenu->popup(bbMenu->mapToGlobal(QPoint(0, bbMenu->height()))); }
+
+void CalcWindowFrame::bbSaveToFileClick() {
+    const QString chosen =
+        askReportFileName(Utf8(ProjectName()), QStringLiteral("Документ Word (*.doc)"));
+    if (chosen.isEmpty()) return;
+    Guarded([&] { SaveReportTo(ToUtf8(chosen)); });
+}
+
+void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
+    const std::string fileName = ReportFileName(chosenName);
+    ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
+    WriteFileAtomic(fileName, doc_->bytes());
+}
+
+void CalcWindowFrame::ActionNewCalcExecute() { startProgram(QCoreApplication::applicationFilePath()); }
+
+std::string CalcWindowFrame::FanCommand() const {
+    return FanCommandLine(FanModulePath, setup_.fanKind, FanFlow(), FanPressure());
+}
+
+void CalcWindowFrame::bbFanClick() {
+    if (FanModulePath.empty()) {
+        prompt_->warning(kFanModuleMissing);
+        return;
+    }
+    // The line is composed for the fan-selection program; nothing is started.
+    LastFanCommand = FanCommand();
+}
+
+void CalcWindowFrame::ActionManualExecute() { openDocument(QStringLiteral("Velmora.chm")); }
+
+void CalcWindowFrame::MIAboutClick() {
+    if (about_) about_->ShowModalCentred();
+}
+
+void CalcWindowFrame::bbHidePanInClick() {
+    PanelIn->hide();
+    PanShowPanIn->show();
+}
+
+void CalcWindowFrame::bbShowPanInClick() {
+    PanShowPanIn->hide();
+    PanelIn->show();
+}
+
+bool CalcWindowFrame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (tip_ && tip_->isVisible()) tip_->close();
+        if (!activatedOnce_) {
+            activatedOnce_ = true;
+            FirstActivation();
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool CalcWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBoxStart->viewport() && event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0) {
+            // One step of the wheel moves the page by 4 pixels.
+            const int steps = std::max(1, std::abs(delta) / 120);
+            QScrollBar* bar = ScrollBoxStart->verticalScrollBar();
+            bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * steps * kWheelStep);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velmora

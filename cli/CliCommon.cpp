@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/platform/FileIO.h"
+#include "core/platform/IniFile.h"
 
 namespace velmora::cli {
 
@@ -19,6 +20,45 @@ void StderrPrompt::warning(const std::string& text) { show(text); }
 void StderrPrompt::error(const std::string& text) { show(text); }
 bool StderrPrompt::confirm(const std::string&) { return false; }
 PromptAnswer StderrPrompt::ask(const std::string&) { return PromptAnswer::No; }
+
+namespace {
+
+std::string_view KeyName(std::string_view key) {
+    const size_t dot = key.find('.');
+    return dot == std::string_view::npos ? key : key.substr(dot + 1);
+}
+
+// Bare key names where they are unique, "Section.Key" where they are not.
+std::string KeyList(const std::vector<ProjectKeyControls>& keys) {
+    std::string list;
+    for (const ProjectKeyControls& k : keys) {
+        int same = 0;
+        for (const ProjectKeyControls& o : keys) same += EqualsNoCase(KeyName(o.key), KeyName(k.key)) ? 1 : 0;
+        list += "  " + (same == 1 ? std::string(KeyName(k.key)) : k.key) + "\n";
+    }
+    return list;
+}
+
+}  // namespace
+
+int ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys) {
+    for (const auto& [key, text] : options.sets) {
+        std::vector<const ProjectKeyControls*> found;
+        for (const ProjectKeyControls& k : keys)
+            if (EqualsNoCase(k.key, key)) found = {&k};
+        if (found.empty())
+            for (const ProjectKeyControls& k : keys)
+                if (EqualsNoCase(KeyName(k.key), key)) found.push_back(&k);
+        if (found.size() != 1) {
+            std::cerr << "velmora-calc: " << (found.empty() ? "неизвестный ключ " : "неоднозначный ключ ") << key
+                      << " в --set; ключи проекта этого вида:\n"
+                      << KeyList(keys);
+            return kExitFailure;
+        }
+        for (std::string* control : found.front()->texts) *control = text;
+    }
+    return -1;
+}
 
 void WriteReport(const CliOptions& options, const std::string& bytes) {
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);

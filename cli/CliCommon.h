@@ -2,9 +2,11 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform/Prompt.h"
+#include "core/report/FieldRules.h"
 
 namespace velmora::cli {
 
@@ -21,6 +23,7 @@ struct CliOptions {
     std::string pdfPath;     // --pdf FILE; empty: no PDF
     bool json = false;
     char separator = ',';
+    std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=TEXT, in order
 };
 
 // Messages of failed checks go to standard error and are kept for the JSON
@@ -37,6 +40,12 @@ private:
     void show(const std::string& text);
     std::vector<std::string> messages_;
 };
+
+// Puts the TEXT of every --set into the edits its key fills, as if typed (the
+// run then reads it by the field's rules). A key is "Section.Key", or "Key"
+// when only one section has it, in any letter case. For an unknown key the
+// message lists the keys of the project; answers kExitFailure then, else -1.
+int ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys);
 
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
+#include "core/exhaust/ExhaustFields.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 
@@ -14,6 +15,7 @@ int RunExhaustCommand(const CliOptions& options) {
     ExhaustReport report;
     ExhaustReportStart(form, report);
     ExhaustProjectLoad(options.project, form, model);
+    if (const int status = ApplySets(options, ExhaustProjectKeyControls(form)); status >= 0) return status;
 
     StderrPrompt prompt;
     const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);

@@ -13,6 +13,8 @@ int RunInletCommand(const CliOptions& options) {
     InletModel model;
     InletSetDefaults(form, model);
     InletProjectLoad(options.project, form, model.Input);
+    if (const int status = ApplySets(options, InletProjectKeyControls(form, VariantFromRadios(form))); status >= 0)
+        return status;
 
     StderrPrompt prompt;
     const bool completed = InletRun(form, model, prompt);

@@ -15,7 +15,9 @@ namespace {
 using namespace velmora;
 using namespace velmora::cli;
 
-constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] PROJECT\n";
+constexpr const char* kUsage =
+    "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] [--set KEY=TEXT]... "
+    "PROJECT\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -37,6 +39,15 @@ constexpr const char* kHelp = R"(
                       десятичный разделитель чисел в отчёте: "," или ".".
                       По умолчанию берётся из региональных настроек системы.
                       Файлы проектов читаются с любым из двух разделителей.
+  --set KEY=TEXT      после загрузки проекта ввести TEXT в поле, которое заполняет ключ
+                      проекта KEY, так же, как если бы его набрали в окне, и затем
+                      выполнить расчёт; можно повторять. Текст проверяется по тем же
+                      правилам, что и ввод в окне: число с "," или ".", минус "-", "−"
+                      или "–", пробелы между разрядами; буквы, второй разделитель,
+                      экспонента и значения вне допустимых пределов поля - ошибка
+                      (код 1, сообщение называет поле). KEY - имя ключа (AirTempO) или,
+                      если имя есть в нескольких разделах, Раздел.Ключ (Outside.AirTmp);
+                      при неизвестном ключе выводится список ключей проекта этого вида.
   -h, --help          показать эту справку.
 
 Объект JSON для вытяжной вентиляции (именно эти ключи, в этом порядке):
@@ -68,7 +79,8 @@ constexpr const char* kHelp = R"(
 Код завершения:
   0   расчёт выполнен полностью;
   1   ошибка файла, числа или командной строки (сообщение в потоке ошибок);
-  2   расчёт остановлен проверкой исходных данных.
+  2   расчёт остановлен проверкой исходных данных, или результат расчёта не является
+      конечным числом (NaN, бесконечность): тогда отчёт кончается строкой об этом.
 )";
 
 // The decimal separator of the user's locale.
@@ -121,6 +133,12 @@ int main(int argc, char** argv) {
                 options.separator = value[0];
                 separatorGiven = true;
             }
+        } else if (arg == "--set") {
+            if (i + 1 >= argc) return Fail("после --set нужно значение KEY=TEXT\n" + std::string(kUsage));
+            const std::string value = argv[++i];
+            const size_t eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) return Fail("--set ждёт KEY=TEXT: " + value);
+            options.sets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
         } else if (arg.starts_with("--decimal-separator=")) {
             const std::string value(arg.substr(20));
             if (value != "," && value != ".") return Fail("десятичный разделитель - \",\" или \".\": " + value);

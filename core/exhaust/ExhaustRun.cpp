@@ -1,6 +1,9 @@
 #include "core/exhaust/ExhaustRun.h"
 
+#include "core/exhaust/ExhaustFields.h"
 #include "core/exhaust/Network.h"
+#include "core/report/NumFormat.h"
+#include "core/report/ResultChecks.h"
 
 namespace velmora {
 
@@ -45,6 +48,10 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ReportBuffer body;
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
+    // What the run reads from the page is read as typed: strictly, by field.
+    const StrictFormScope strict(FieldPage::Exhaust,
+                                 [&form](const std::string* text) { return ExhaustFieldOf(form, text); });
+    NonFiniteWatch nonFinite;
 
     in.Variant = form.CheckedVariant();
     bool ok = ExhCommonInputs(c);
@@ -67,7 +74,14 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
 
     ExhVariantCalc(model.In, report.Body);
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
+    const ExhInput& r = model.In;
+    const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
+    if (!finite) ReportNonFinite(report.Body);
     ExhaustReportShow(form, report);
+    if (!finite) {
+        prompt.warning(kNonFiniteMessage);
+        return ExhaustRunResult::Stopped;
+    }
     return ExhaustRunResult::Completed;
 }
 

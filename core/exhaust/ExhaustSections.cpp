@@ -1,6 +1,7 @@
 // The input data sections of an exhaust run: read the form into the record,
 // check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
 #include "core/exhaust/ExhaustRun.h"
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -18,8 +19,8 @@ std::string Msg(std::string_view a, std::string_view b) {
 }
 
 // "\par\b Label:    value unit\b0\par " with the value read from an edit.
-double ReadLine(ReportBuffer& body, std::string_view label, std::string_view text, std::string_view unit) {
-    const double v = ReadInputNum(text);
+double ReadLine(ReportBuffer& body, std::string_view label, const std::string& text, std::string_view unit) {
+    const double v = ReadControlReal(text);
     ReportLine(body, {label, RepNum2(v), unit, R"(\b0\par )"});
     return v;
 }
@@ -90,13 +91,13 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
         ReportLine(b, {R"(\par\b Система АУПТ:    )", in.AUPT == 1 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м",
                        R"(\b0\par )"});
 
-    in.FireA = ReadInputNum(f.EditFireArea);
+    in.FireA = ReadControlReal(f.EditFireArea);
     if (in.FireA < 0) in.FireA = 0;
 
     if (in.RSVrnt == 1) {
-        in.FloorA = ReadInputNum(f.EditFloorAreaSH);
-        in.RoomW = ReadInputNum(f.EditRoomWidthSH);
-        in.RoomH = ReadInputNum(f.EditRoomHeightSH);
+        in.FloorA = ReadControlReal(f.EditFloorAreaSH);
+        in.RoomW = ReadControlReal(f.EditRoomWidthSH);
+        in.RoomH = ReadControlReal(f.EditRoomHeightSH);
         in.RoomL = in.RoomW != 0 ? in.FloorA / in.RoomW : 0;
         in.RoomV = in.RoomH * in.FloorA;
         ReportLine(b, {R"(\par\b Площадь пола, F\sub f\nosupersub :    )", RepNum2(in.FloorA),
@@ -104,9 +105,9 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
         ReportLine(b, {R"(\par\b Минимальная ширина, b:    )", RepNum2(in.RoomW), " м", R"(\b0\par )"});
         ReportLine(b, {R"(\par\b Высота помещения, h:    )", RepNum2(in.RoomH), " м", R"(\b0\par )"});
     } else {
-        in.RoomL = ReadInputNum(f.EditRoomLength);
-        in.RoomW = ReadInputNum(f.EditRoomWidth);
-        in.RoomH = ReadInputNum(f.EditRoomHeight);
+        in.RoomL = ReadControlReal(f.EditRoomLength);
+        in.RoomW = ReadControlReal(f.EditRoomWidth);
+        in.RoomH = ReadControlReal(f.EditRoomHeight);
         in.FloorA = in.RoomW * in.RoomL;
         in.RoomV = in.RoomW * in.RoomL * in.RoomH;
         ReportLine(b, {R"(\par\b Размеры помещения, a x b x h:    )", RepNum2(in.RoomL), " x ", RepNum2(in.RoomW),
@@ -117,8 +118,8 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
         ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"});
         for (size_t i = 0; i < in.Door.size(); ++i) {
             TDoorSize& d = in.Door[i];
-            d.W = ReadInputNum(f.sgDoorSizes[i][0]);
-            d.H = ReadInputNum(f.sgDoorSizes[i][1]);
+            d.W = ReadControlReal(f.sgDoorSizes[i][0]);
+            d.H = ReadControlReal(f.sgDoorSizes[i][1]);
             if (d.W > 0 && d.H > 0)
                 ReportLine(b, {R"(\tab\tab )", RepNum2(d.W), " x ", RepNum2(d.H), " м", R"(\par )"});
             else
@@ -155,7 +156,7 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
         int count = 0;
         for (int k = 0; k < kFireLoadSlotCount; ++k) {
             TFireLoadSlot& slot = in.FLoad[static_cast<size_t>(k)];
-            slot.Mass = ReadInputNum(f.EditFLMass(k));
+            slot.Mass = ReadControlReal(f.EditFLMass(k));
             const TFireLoad* load = c.loads.Find(slot.Indx);
             if (!load) continue;
             const double m = slot.Mass;
@@ -231,7 +232,7 @@ bool ExhFirePlaceInputs(ExhaustRunContext& c) {
     ExhInput& in = c.in;
     ReportBuffer& b = c.body;
 
-    in.MaxSmkPerimeter = ReadInputNum(f.EditRoomMaxSmkPerim);
+    in.MaxSmkPerimeter = ReadControlReal(f.EditRoomMaxSmkPerim);
     if (in.MaxSmkPerimeter < 0) in.MaxSmkPerimeter = 0;
 
     in.BurnK = ReadLine(b, R"(\par\b Полнота сгорания, \u0951?:    )", f.EditBurningFullness, "");
@@ -267,6 +268,12 @@ bool ExhParkingInputs(ExhaustRunContext& c) {
         b, R"(\par\b Эквивалентная площадь горизонтального сечения дымового слоя, A\sub sm\nosupersub :    )",
         f.EditSmokeEquArea, R"( м\super 2\nosupersub )");
     in.HeatK = ReadLine(b, R"(\par\b Коэффициент теплопотерь на излучение, r:    )", f.EditParkHRadiation, "");
+    // The layer loses heat through lsm * Hsm + Asm; with none the balance divides by 0.
+    if (!(in.MaxSmkPerimeter * in.Hsm + in.SmkEquA > 0)) {
+        c.prompt.warning(Msg("Макс. периметр сечения дымового слоя lsm и эквивалентная площадь Asm",
+                             "не могут быть одновременно равны 0."));
+        return false;
+    }
     return true;
 }
 
@@ -335,11 +342,11 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
     }
 
     in.EndExhaust = f.rbEndExhaust;
-    in.ConDuctResist = ReadInputNum(f.EditShaftConDuctResist);
+    in.ConDuctResist = ReadControlReal(f.EditShaftConDuctResist);
     if (in.EndExhaust)
         ReportLine(b, {R"(\par\b Суммарное сопротивление присоединительных воздуховодов, P\sub d\nosupersub :    )",
                        RepNum2(in.ConDuctResist), " Па", R"(\b0\par )"});
-    in.ExhaustGasSpeed = ReadInputNum(f.EditExhaustGasSpeed);
+    in.ExhaustGasSpeed = ReadControlReal(f.EditExhaustGasSpeed);
     in.HasExitSpeed = in.ExhaustGasSpeed > 0;
     if (in.EndExhaust && in.HasExitSpeed)
         ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )",

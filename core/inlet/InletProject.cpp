@@ -351,4 +351,11 @@ void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in) 
     InletProjectLoad(ini, form, in);
 }
 
+std::vector<ProjectKeyControls> InletProjectKeyControls(InletForm& form, int variant) {
+    std::vector<ProjectKeyControls> out;
+    for (const Key& k : KeysOf(variant))
+        if (k.edit) out.push_back({std::string(k.section) + "." + k.key, {&(form.*k.edit)}});
+    return out;
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
+#include "core/report/FieldRules.h"
 
 namespace velmora {
 
@@ -35,5 +36,8 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in);
 void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
 // The same from a file; FileError when it cannot be read (then nothing changes).
 void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
+
+// The edits each project key of the variant fills when a project is loaded.
+std::vector<ProjectKeyControls> InletProjectKeyControls(InletForm& form, int variant);
 
 }  // namespace velmora

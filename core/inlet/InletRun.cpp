@@ -1,12 +1,14 @@
 #include "core/inlet/InletRun.h"
 
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
+#include "core/report/ResultChecks.h"
 
 namespace velmora {
 
-int ReadFormInt(const std::string& text) { return TextToInt(DigitsOnly(text)); }
+int ReadFormInt(const std::string& text) { return ReadControlInt(text); }
 
-double ReadFormReal(const std::string& text) { return ReadInputNum(text); }
+double ReadFormReal(const std::string& text) { return ReadControlReal(text); }
 
 bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
 
@@ -42,6 +44,14 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     InletInput in = model.Input;
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
+    // What the run reads from the page is read as typed: strictly, by field.
+    const StrictFormScope strict(FieldPage::Inlet, [&page](const std::string* text) {
+        for (const InletEditBinding& b : InletFormEdits())
+            if (&(page.*b.member) == text) return ControlField(b.name);
+        return FieldRef{};
+    });
+
+    NonFiniteWatch nonFinite;
 
     bool calculated = false;
     if (page.PageControlSmk == "tshStart") {
@@ -59,6 +69,11 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             RTFHeading(body, "РАСЧЁТ");
             steps.calculation(run);
             calculated = true;
+            if (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress})) {
+                ReportNonFinite(body);
+                prompt.warning(kNonFiniteMessage);
+                calculated = false;
+            }
         }
     }
 

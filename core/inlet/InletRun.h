@@ -31,10 +31,11 @@ struct InletRunContext {
     void Text(std::string_view text) const { RTFWriteText(body, text); }
 };
 
-// A whole-number control: digits only, then the 32-bit conversion
-// (ConversionError when the digits do not fit).
+// A whole-number control. During a run it is read as typed, by the field's
+// rule (FieldError); elsewhere (a save) digits only, then the 32-bit conversion.
 int ReadFormInt(const std::string& text);
-// A decimal control (ReadInputNum; ConversionError for a lone separator).
+// A decimal control: during a run by the field's rule (FieldError); elsewhere
+// ReadInputNum (ConversionError for a lone separator).
 double ReadFormReal(const std::string& text);
 
 // An input section answers true to let the run go on; a calculation cannot stop.

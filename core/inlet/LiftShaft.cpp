@@ -157,7 +157,7 @@ bool LiftConditionsSection(InletRunContext& run) {
     InletForm& f = run.form;
     InletInput& in = run.in;
 
-    const int N = TextToInt(SignedDigits(f.EditLiftOGFloorQty));
+    const int N = ReadFormInt(f.EditLiftOGFloorQty);
     if (N <= 0) {
         f.FocusControl = "EditLiftOGFloorQty";
         run.prompt.warning("Число надземных этажей должно быть больше 0:\r    Nнэ > 0");

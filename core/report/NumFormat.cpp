@@ -17,7 +17,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+thread_local NonFiniteWatch* tWatch = nullptr;
+
 std::string NonFinite(double x) {
+    if (tWatch) tWatch->add();
     if (std::isnan(x)) return "NaN";
     return x > 0 ? "+Inf" : "-Inf";
 }
@@ -329,6 +332,13 @@ std::string InputFieldText(double x) {
     int e = 0;
     std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+'), s.data() + s.size(), e);
     return PlainDecimal(x < 0, digits, e);
+}
+
+NonFiniteWatch::NonFiniteWatch() : outer_(tWatch) { tWatch = this; }
+
+NonFiniteWatch::~NonFiniteWatch() {
+    if (outer_) outer_->count_ += count_;
+    tWatch = outer_;
 }
 
 std::string SafeFileName(std::string_view text) {

@@ -61,6 +61,22 @@ double RoundHalfEven(double x, int decimals);
 // so that reading the field gives the number back.
 std::string InputFieldText(double x);
 
+// Counts the NaN and infinite values written by the formats above on this
+// thread while it lives, so that a run can tell it printed no number at all.
+class NonFiniteWatch {
+public:
+    NonFiniteWatch();
+    ~NonFiniteWatch();
+    NonFiniteWatch(const NonFiniteWatch&) = delete;
+    NonFiniteWatch& operator=(const NonFiniteWatch&) = delete;
+    int count() const { return count_; }
+    void add() { ++count_; }
+
+private:
+    int count_ = 0;
+    NonFiniteWatch* outer_;
+};
+
 // ---- file names --------------------------------------------------------------
 
 // Each of  " * / : < > ? \ |  becomes one blank.

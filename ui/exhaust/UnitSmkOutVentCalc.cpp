@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "ui/frame/FieldValidation.h"
 #include "ui/frame/UnitWPopupTip.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ TFormSmkOutVentCalc::TFormSmkOutVentCalc(TFormAbout* about, TFormWPopupTip* tip,
     form_ = ReadForm();
     BindReport(report_.Body, report_.Doc);
     ExhaustReportStart(form_, report_);
+    WatchTypedFields(page_, FieldPage::Exhaust);
     ShowReportDoc();
 }
 

@@ -25,6 +25,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "ui/frame/Colors.h"
+#include "ui/frame/FieldValidation.h"
 #include "ui/frame/GuiPrompt.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
@@ -277,6 +278,10 @@ void CalcWindowFrame::closeEvent(QCloseEvent* event) {
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const FieldError& e) {
+        // A typed value the run refused: say which field, and go there.
+        prompt_->warning(e.what());
+        FocusField(this, e.field());
     } catch (const ConversionError& e) {
         prompt_->error(e.what());
     } catch (const FileError& e) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/inlet/UnitSmkInVentPage.h"
+#include "ui/frame/FieldValidation.h"
 #include "ui/frame/UnitWPopupTip.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ TFormSmkInVentCalc::TFormSmkInVentCalc(TFormAbout* about, TFormWPopupTip* tip, Q
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Window, Qt::white);
     RichMemoOut->setPalette(white);
+    WatchTypedFields(page_, FieldPage::Inlet);
     ShowReportDoc();
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/exhaust/ExhaustRun.h"
 #include "core/platform/Errors.h"
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
+#include "core/report/ResultChecks.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;
@@ -465,15 +467,28 @@ TEST(ExhaustRun, CorridorEdgeCases) {
         EXPECT_NEAR(w.model.In.Openness, std::pow(2.1, 1.5) / 100, 1e-15);
     }
     {
-        // No openings and no corridor length: A_0 = 0, П = 0, g_kкр = V^(1/3) / (6 V_0), T_sm = T_r.
+        // No openings: A_0 = 0, П = 0, g_kкр = V^(1/3) / (6 V_0).
         Window w;
         w.form.sgDoorSizes[0] = {"", ""};
-        w.form.EditCorridorLength = "0";
         ASSERT_EQ(w.Run(), ExhaustRunResult::Completed);
         EXPECT_EQ(w.model.In.OpenA, 0);
         EXPECT_EQ(w.model.In.Openness, 0);
         EXPECT_NEAR(w.model.In.FLoadCrit, std::cbrt(78.0) / (6 * 0.263 * 14.4), 1e-12);
-        EXPECT_EQ(w.model.In.SmkT, 293);
+    }
+    {
+        // The corridor length divides the smoke temperature formula: 0 is refused, naming the field,
+        // before the report or the record change.
+        Window w;
+        w.form.EditCorridorLength = "0";
+        const std::string before = w.report.Doc.bytes();
+        try {
+            w.Run();
+            ADD_FAILURE() << "a corridor length of 0 was accepted";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.control(), "EditCorridorLength");
+            EXPECT_STREQ(e.what(), "Поле \"Длина коридора, lc\": \"0\" — допустимо больше 0 и не более 10000");
+        }
+        EXPECT_EQ(w.report.Doc.bytes(), before);
     }
     {
         // Heavy load in a tight room: ventilation-regulated, T_0max from g_0.
@@ -610,4 +625,36 @@ TEST(ExhaustRun, CarParkDocumentByteExact) {
     EXPECT_NEAR(w.model.In.ColumnCp, 1.1287055768394638, 1e-12);
     EXPECT_NEAR(w.model.In.LayerCp, 1.1252881495804312, 1e-12);
     EXPECT_NEAR(w.model.In.WallAlpha, 0.023488208127466922, 1e-14);
+}
+
+TEST(ExhaustRun, ANonFiniteResultIsNoCompletedRun) {
+    // A room of width 0 has no volume: the fire load per volume is x / 0.
+    ScopedDS scoped(',');
+    Window w;
+    w.form.EditRoomWidth = "0";
+    EXPECT_EQ(w.Run(), ExhaustRunResult::Stopped);
+    ASSERT_EQ(w.prompt.entries().size(), 1u);
+    EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    EXPECT_EQ(w.prompt.entries()[0].text, kNonFiniteMessage);
+    EXPECT_TRUE(w.EndsWith(std::string(R"(\par\par\b )") + kNonFiniteMessage + R"(\b0\par )"));
+    EXPECT_EQ(w.report.Doc.bytes().find(RTFEscape(kNonFiniteMessage)) != std::string::npos, true);
+}
+
+TEST(ExhaustRun, ACarParkNeedsASmokeLayerPerimeterOrArea) {
+    // Both 0 leave the layer no surface to lose heat through: A = 0 divides the layer balance.
+    ScopedDS scoped(',');
+    Window w;
+    w.Select(5);
+    w.form.EditParkMaxSmkPerim = "0";
+    w.form.EditSmokeEquArea = "0";
+    EXPECT_EQ(w.Run(), ExhaustRunResult::Stopped);
+    ASSERT_EQ(w.prompt.entries().size(), 1u);
+    EXPECT_EQ(w.prompt.entries()[0].text, "Макс. периметр сечения дымового слоя lsm и эквивалентная площадь Asm\r"
+                                          "не могут быть одновременно равны 0.");
+    Window ok;
+    ok.Select(5);
+    ok.form.EditParkMaxSmkPerim = "0";
+    ok.form.EditSmokeEquArea = "20";
+    EXPECT_EQ(ok.Run(), ExhaustRunResult::Completed);
+    EXPECT_TRUE(ok.prompt.entries().empty());
 }

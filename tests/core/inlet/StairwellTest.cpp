@@ -2,6 +2,8 @@
 // (a short script written from the description, not from this code).
 #include <gtest/gtest.h>
 
+#include "core/report/FieldRules.h"
+
 #include <cmath>
 #include <string>
 
@@ -175,10 +177,19 @@ TEST(OverGndStair, CutStoreyBelowThreeOrAboveTheTopHasNoLowerZone) {
     zero.go();
     EXPECT_EQ(zero.form.EditSWCuttingFloor, "");
     EXPECT_TRUE(zero.has("    Без рассечек\\par "));
+    Page empty;
+    empty.form.EditSWCuttingFloor = "";  // not given: no cut
+    empty.go();
+    EXPECT_TRUE(empty.has("    Без рассечек\\par "));
     Page minus;
-    minus.form.EditSWCuttingFloor = "-";  // digits only: nothing left, no cut
-    minus.go();
-    EXPECT_EQ(minus.form.EditSWCuttingFloor, "");
+    minus.form.EditSWCuttingFloor = "-";  // a lone minus is no storey number
+    try {
+        minus.go();
+        ADD_FAILURE() << "a lone minus was read";
+    } catch (const FieldError& e) {
+        EXPECT_EQ(e.control(), "EditSWCuttingFloor");
+        EXPECT_STREQ(e.what(), "Поле \"Номер этажа рассечки\": \"-\" — не число");
+    }
 }
 
 TEST(OverGndStair, OuterWallAndFirstStoreyConditionsChangeFormulasAndValues) {
@@ -250,10 +261,13 @@ TEST(OverGndStair, DoorTypeAndTambourKind) {
                         "s\\nosupersub  = \\b 45917,85 м"));
 
     Page given;
-    given.form.EditClosedDoorSpecResist = "1E-6";  // typed as text: digits 1 and 6
+    given.form.EditClosedDoorSpecResist = "16";
     given.go();
     EXPECT_EQ(given.model.Input.DoorResist, 16);
     EXPECT_TRUE(given.has("    согласно техническим данным изготовителя:    \\b S\\sub d\\nosupersub  = 16,00 м"));
+    Page exponent;
+    exponent.form.EditClosedDoorSpecResist = "1E-6";  // no longer read as the digits 1 and 6
+    EXPECT_THROW(exponent.go(), FieldError);
 
     const struct {
         const char* xir;

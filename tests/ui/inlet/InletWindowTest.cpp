@@ -93,8 +93,11 @@ TEST_F(InletWindowTest, CalculateRunsTheDriverOnThePageAndCorrectsTheLiftPressur
     page->edit("EditLiftShaftArea")->setText(",");
     window.ActionGoNext->trigger();
     ASSERT_EQ(messages.entries().size(), 1u);
-    EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Error);
+    EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    EXPECT_EQ(messages.entries()[0].text,
+              "Поле \"Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений, Fls\": \",\" — не число");
     EXPECT_EQ(window.ReportDoc().bytes(), shown);
+    EXPECT_EQ(page->focusWidget(), page->edit("EditLiftShaftArea"));
 }
 
 TEST_F(InletWindowTest, ProjectCommandsSaveAndLoadThenCalculate) {

@@ -1,0 +1,296 @@
+#include "core/report/FieldRules.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/report/NumFormat.h"
+#include "core/report/TypedNumber.h"
+
+namespace velmora {
+
+namespace {
+
+// The ranges come from what the method can mean: temperatures of outside air
+// up to a fire's smoke, storey counts of real buildings, no negative sizes.
+// Values the calculation checks itself with its own message (burning
+// fullness, heat loss share, overpressure, smoke-free height) get only a
+// wide sanity range here, so those messages stay as they are.
+constexpr double kWide = 1e6;
+
+FieldRule Rule(const char* control, const char* label, FieldKind kind, double min, double max,
+               bool minOpen = false, bool emptyNotGiven = false) {
+    return FieldRule{FieldPage::Exhaust, control, label, kind, min, max, minOpen, emptyNotGiven};
+}
+FieldRule On(FieldPage page, FieldRule r) {
+    r.page = page;
+    return r;
+}
+FieldRule Temp(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, -100, 1300); }
+FieldRule Storeys(const char* c, const char* l) { return Rule(c, l, FieldKind::Integer, 0, 500); }
+FieldRule Count(const char* c, const char* l) { return Rule(c, l, FieldKind::Integer, 0, 100); }
+FieldRule Size(const char* c, const char* l, double max) { return Rule(c, l, FieldKind::Real, 0, max); }
+FieldRule Level(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, -1000, 1000); }
+FieldRule Speed(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, 0, 100); }
+FieldRule Press(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, 0, 100000); }
+FieldRule Coef(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, 0, 10000); }
+FieldRule Wide(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, -kWide, kWide); }
+// A resistance left empty is computed by the calculation.
+FieldRule Resist(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, 0, 1e12, false, true); }
+FieldRule Optional(FieldRule r) {
+    r.emptyNotGiven = true;
+    return r;
+}
+FieldRule Positive(FieldRule r) {
+    r.minOpen = true;
+    return r;
+}
+
+constexpr double kLength = 10000;   // m
+constexpr double kHeight = 1000;    // m
+constexpr double kStorey = 100;     // m, one storey or one door
+constexpr double kArea = 10000000;  // m²
+constexpr double kDoorArea = 1000;  // m²
+
+std::vector<FieldRule> MakeRules() {
+    std::vector<FieldRule> r = {
+        // ---- exhaust page
+        // A negative fire area, perimeter or opening reads as "not given", as the method says.
+        Optional(Rule("EditFireArea", "Площадь очага пожара, Fo", FieldKind::Real, -kArea, kArea)),
+        Size("EditRoomLength", "Размеры помещения, a", kLength),
+        Size("EditRoomWidth", "Размеры помещения, b", kLength),
+        Size("EditRoomHeight", "Размеры помещения, высота, h", kHeight),
+        Size("EditFloorAreaSH", "Размеры помещения, площадь, Ff", kArea),
+        Size("EditRoomWidthSH", "Размеры помещения, b", kLength),
+        Size("EditRoomHeightSH", "Размеры помещения, высота, h", kHeight),
+        Optional(Rule("sgDoorSizesW", "Ширина Bi, м", FieldKind::Real, -kStorey, kStorey)),
+        Optional(Rule("sgDoorSizesH", "Высота Hi, м", FieldKind::Real, -kStorey, kStorey)),
+        Wide("EditNoSmokeHeight", "Высота незадымляемой зоны, Hнз"),
+        Size("EditFireHeatPower", "Мощность тепловыделения", 1e7),
+        Temp("EditRoomAirTemp", "Температура воздуха в помещении, tr"),
+        Positive(Size("EditCorridorLength", "Длина коридора, lc", kLength)),
+        Size("EditCorridorArea", "Площадь коридора, Ac", kArea),
+        Size("EditCrdrDoorArea", "Площадь двери при выходе из коридора, Ad", kDoorArea),
+        Size("EditCrdrDoorHeight", "Высота двери, Hd", kStorey),
+        Size("EditCorridorHeight", "Высота потолка коридора, hк", kHeight),
+        Wide("EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз"),
+        Level("EditFirstFloorLevel", "Отметка клапана первого обслуживаемого этажа, h1"),
+        Optional(Rule("EditRoomMaxSmkPerim", "Макс. периметр сечения дымового слоя, lsm", FieldKind::Real, -1e5, 1e5)),
+        Wide("EditBurningFullness", "Полнота сгорания, η"),
+        Optional(Wide("EditHeatRadiation", "Коэффициент теплопотерь на излучение, r")),
+        Size("EditInitSmkWidth", "Начальная ширина струи дыма, W", kLength),
+        Size("EditGlrTopSmkBot", "Высота от потолка галереи до нижней границы дымового слоя, Zb", kHeight),
+        Size("EditGalleryTopHeight", "Высота до потолка галереи, Hg", kHeight),
+        Size("EditParkMaxSmkPerim", "Макс. периметр сечения дымового слоя, lsm", 1e5),
+        Size("EditSmokeEquArea", "Эквивалентная площадь сечения дымового слоя, Asm", kArea),
+        Wide("EditParkHRadiation", "Коэффициент теплопотерь на излучение, r"),
+        Temp("EditOutsideAirTemp", "Температура наружного воздуха, tн"),
+        Speed("EditWindSpeed", "Скорость ветра"),
+        Press("EditShaftConDuctResist", "Суммарное сопротивление присоединительных воздуховодов, Pd"),
+        Speed("EditExhaustGasSpeed", "Скорость истечения продуктов горения из выбросного устройства, vf"),
+
+    };
+    std::vector<FieldRule> inlet = {
+        Storeys("EditOGFloorQty", "Число этажей, Nнэ"),
+        Level("EditSecondFloorLevel", "Отметка уровня второго этажа, h2"),
+        Size("EditOGFloorHeight", "Высота этажей (второго и выше), dhнэ", kStorey),
+        Count("EditOGStairWellQty", "Количество лестничных клеток, p"),
+        Storeys("EditUGFloorQty", "Чмсло этажей, Nпэ"),
+        Rule("EditUGFloorHeight", "Высота подземных этажей, dhпэ", FieldKind::Real, -kStorey, kStorey),
+        Count("EditUGStairWellQty", "Количество лестничных клеток, p"),
+        Size("EditGasMassExps", "Массовый расход удаляемых продуктов горения, Gsm", 10000),
+        Temp("EditInsideAirTemp", "Температура внутреннего воздуха, tr"),
+        Temp("EditOutsideAirTemp", "Температура наружного воздуха, ta"),
+        Speed("EditWindSpeed", "Скорость ветра, va"),
+        Rule("EditKoefWW", "Наветренная сторона, Kww", FieldKind::Real, -10, 10),
+        Rule("EditKoefW0", "Заветренная сторона, Kwo", FieldKind::Real, -10, 10),
+        Optional(Storeys("EditSWCuttingFloor", "Номер этажа рассечки")),
+        Size("EditSWProjArea", "Площадь горизонтальной проекции маршей и площадок, Fs", kArea),
+        Coef("EditSWKoefXis", "Коэффициент местного сопротивления маршей"),
+        Size("EditOutsideDoorArea", "Площадь двери наружного выхода, Fda", kDoorArea),
+        Size("EditOutsideDoorHeight", "Высота двери наружного выхода, hda", kStorey),
+        Count("EditOutDoorSeriesQty", "Количество последовательно расположенных дверей"),
+        Coef("EditOutsideDoorKoefXid", "КМС проёма дверей наружного выхода"),
+        Coef("EditOutsideTambourKoefXir", "КМС тамбура наружного выхода"),
+        Size("EditDoorwayArea", "Площадь каждой двери, Fd", kDoorArea),
+        Size("EditDoorwayHeight", "Высота каждой двери, hd", kStorey),
+        Resist("EditClosedDoorSpecResist", "Сопротивление воздухопроницанию закрытой двери, Sd"),
+        Size("EditWinAirPenetration", "Нормируемая воздухопроницаемость проёмов, Gн", 10000),
+        Size("EditWindowArea", "Площадь проёма на каждом этаже, Fw", kDoorArea),
+        Level("EditOGH0Above", "Разность уровней воздухоприёмного устройства и верхнего оголовка ЛК"),
+        Press("EditOGPdsAbove", "Потери давления в сети до верхнего оголовка ЛК, Pds"),
+        Level("EditOGH0Below", "Разность уровней воздухоприёмного устройства и нижнего оголовка ЛК"),
+        Press("EditOGPdsBelow", "Потери давления в сети до нижнего оголовка ЛК, Pds"),
+        Level("EditUGH0Below", "Разность уровней воздухоприёмного устройства и оголовка ЛК"),
+        Press("EditUGPdsBelow", "Потери давления в сети воздуховодов"),
+
+        // The run itself says "Nнэ > 0" for a count below 1.
+        Rule("EditLiftOGFloorQty", "Число надземных этажей, Nнэ", FieldKind::Integer, -500, 500),
+        Storeys("EditLiftUGFloorQty", "Число подземных этажей, Nпэ"),
+        Level("EditLiftSecondFloorLevel", "Отметка уровня второго этажа"),
+        Size("EditLiftOGFloorHeight", "Высота вышележащих этажей (от пола до пола), dhнэ", kStorey),
+        Rule("EditLiftUGFloorHeight", "Высота подземных этажей (от пола до пола), dhпэ", FieldKind::Real,
+             -kStorey, kStorey),
+        Storeys("EditLiftLevelStart", "Нижний обслуживаемый этаж, НЭн"),
+        Storeys("EditLiftLevelFinish", "Верхний обслуживаемый этаж, НЭв"),
+        Size("EditLiftShaftDoorArea", "Площадь дверей лифтовой шахты, Fdl", kDoorArea),
+        Size("EditLiftHallDoorArea", "Площадь дверей лифтовых холлов, Fdr", kDoorArea),
+        Size("EditLiftShaftDoorHeight", "Высота дверей лифтовой шахты, hdl", kStorey),
+        Count("EditLiftCageQty", "Количество кабин лифтов в шахте, n"),
+        Count("EditLiftHallDoorQty", "Количество дверей каждого лифтового холла, m"),
+        Size("EditLiftCageArea", "Площадь поперечного сечения кабины лифта по внешнему контуру ограждений, Flc",
+             kDoorArea),
+        Size("EditLiftShaftArea", "Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений, Fls",
+             kDoorArea),
+        Resist("EditLiftShaftDoorSpecResist", "Сопротивление воздухопроницанию дверей лифтовой шахты, Sdl"),
+        Resist("EditLiftHallDoorSpecResist", "Сопротивление воздухопроницанию дверей лифтового холла, Sdr"),
+        Coef("EditLiftHallDoorKoefXid", "КМС проёма дверей выгороженного лифтового холла"),
+        Optional(Coef("EditLiftCageKoefXil", "КМС узла \"кабина-шахта\" при открытых дверях")),
+        Temp("EditLiftOutsideAirTemp", "Температура наружного воздуха, ta"),
+        Temp("EditLiftShaftAirTemp", "Температура воздуха в лифтовой шахте, tl"),
+        Temp("EditLiftInsideAirTemp", "Температура воздуха во внутренних помещениях, tr"),
+        Speed("EditLiftWindSpeed", "Скорость ветра, va"),
+        Rule("EditLiftKoefWW", "Наветренная сторона, Kww", FieldKind::Real, -10, 10),
+        Rule("EditLiftKoefW0", "Заветренная сторона, Kwo", FieldKind::Real, -10, 10),
+        Level("EditLiftH0Above", "Разность уровней воздухоприёмного устройства и верхнего оголовка ЛШ"),
+        Press("EditLiftPdlAbove", "Потери давления в сети до верхнего оголовка ЛШ, Pdl"),
+        Wide("EditLiftOGExPress", "Избыточное давление в надземной части ЛШ, P20н"),
+        Level("EditLiftH0Below", "Разность уровней воздухоприёмного устройства и нижнего оголовка ЛШ"),
+        Press("EditLiftPdlBelow", "Потери давления в сети до нижнего оголовка ЛШ, Pdl"),
+        Wide("EditLiftUGExPress", "Избыточное давление в подземной части ЛШ, P20п"),
+
+        Level("EditTmbrSecondFloorLevel", "Отметка уровня второго этажа, h2"),
+        Storeys("EditTmbrOGFloorQty", "Число надземных этажей, Nнэ"),
+        Size("EditTmbrOGFloorHeight", "Высота надземных этажей (второго и выше), dhнэ", kStorey),
+        Storeys("EditTmbrUGFloorQty", "Число подземных этажей, Nпэ"),
+        Rule("EditTmbrUGFloorHeight", "Высота подземных этажей, dhпэ", FieldKind::Real, -kStorey, kStorey),
+        Temp("EditTmbrOutsideAirTemp", "Температура наружного воздуха, ta"),
+        Temp("EditTmbrInsideAirTemp", "Температура воздуха во внутренних помещениях, tr"),
+        Size("EditTmbrDoorArea", "Площадь двери тамбур-шлюза, Fdr", kDoorArea),
+        Size("EditTmbrDoorHeight", "Высота двери тамбур-шлюза, hdr", kStorey),
+        Count("EditTmbrDoorQty", "Количество дверей тамбур-шлюза, m"),
+        Speed("EditTmbrDoorAirSpeed", "Скорость воздуха через одну открытую дверь тамбур-шлюза, vr"),
+        Resist("EditTmbrDoorSpecResist", "Характеристика удельного сопротивления воздухопроницанию двери тамбур-шлюза"),
+        Size("EditTmbrShaftDoorArea", "Площадь двери лифтовой шахты, Fdl", kDoorArea),
+        Count("EditTmbrShaftDoorQty", "Количество дверей лифтовой шахты, n"),
+        Resist("EditTmbrShaftDoorSpecResist",
+               "Характеристика удельного сопротивления воздухопроницанию двери лифтовой шахты"),
+        Speed("EditTmbrNozzleAirSpeed", "Скорость истечения воздуха из соплового аппарата, va"),
+        Size("EditTmbrNozzleLength", "Длина сопла в горизонтальной проекции", kStorey),
+        Size("EditTmbrNozzleWidth", "Ширина сопла в горизонтальной проекции", kStorey),
+        Level("EditTmbrH0", "Разность уровней воздухоприёмного устройства и перекрытия верхнего этажа, h0"),
+        Press("EditTmbrPd", "Потери давления в сети воздуховодов (для верхнего этажа), Pd"),
+        Press("EditTmbrPh", "Удельные потери давления воздуховодов вертикального участка, Ph"),
+
+        Storeys("EditZoneOGFloorQty", "Число надземных этажей, Nнэ"),
+        Storeys("EditZoneUGFloorQty", "Число подземных этажей, Nпэ"),
+        Level("EditZoneSecondFloorLevel", "Высота второго надземного этажа"),
+        Size("EditZoneOGFloorHeight", "Высота вышележащих этажей (от пола до пола), dhнэ", kStorey),
+        Rule("EditZoneUGFloorHeight", "Высота подземных этажей (от пола до пола), dhпэ", FieldKind::Real, -kStorey,
+             kStorey),
+        Temp("EditZoneOutsideAirTemp", "Температура наружного воздуха (без подогрева), ta"),
+        Temp("EditZoneSurAirTemp", "Температура воздуха в прилегающих помещениях (ЛШ, ЛК), tsl"),
+        Temp("EditZoneInsideAirTemp", "Температура воздуха в защищаемых помещениях (с подогревом), tr"),
+        Speed("EditZoneDoorAirSpeed", "Скорость воздуха через одну открытую дверь, vr"),
+        Size("EditZoneEvacDoorArea", "Площадь двери, Fd", kDoorArea),
+        Size("EditZoneEvacDoorHeight", "Высота двери, hd", kStorey),
+        Level("EditZoneH0_1", "Уровень воздухоприёмного устройства отн. перекрытия верхнего этажа, h0"),
+        Press("EditZonePd_1", "Потери давления в сети воздуховодов (для верхнего этажа), Pd"),
+        Press("EditZonePh_1", "Удельные потери давления воздуховодов вертикального участка, Ph"),
+        Count("EditZoneStayDoor1Qty", "Количество дверей, nd"),
+        Size("EditZoneStayDoor1Area", "Площадь каждой двери, Fd", kDoorArea),
+        Size("EditZoneStayDoor1Height", "Высота каждой двери, hd", kStorey),
+        Resist("EditZoneStayDoor1SpecResist", "Характеристика удельного сопротивления воздухопроницанию двери"),
+        Level("EditZoneH0_2", "Уровень воздухоприёмного устройства отн. перекрытия верхнего этажа, h0"),
+        Press("EditZonePd_2", "Потери давления в сети воздуховодов (для верхнего этажа), Pd"),
+        Press("EditZonePh_2", "Удельные потери давления воздуховодов вертикального участка, Ph"),
+    };
+    for (const FieldRule& x : inlet) r.push_back(On(FieldPage::Inlet, x));
+    static const char* const kMass[] = {"EditFLMass0", "EditFLMass1", "EditFLMass2", "EditFLMass3", "EditFLMass4",
+                                        "EditFLMass5", "EditFLMass6", "EditFLMass7", "EditFLMass8", "EditFLMass9"};
+    static const char* const kMassLabel[] = {
+        "Масса горючего вещества 1, кг", "Масса горючего вещества 2, кг", "Масса горючего вещества 3, кг",
+        "Масса горючего вещества 4, кг", "Масса горючего вещества 5, кг", "Масса горючего вещества 6, кг",
+        "Масса горючего вещества 7, кг", "Масса горючего вещества 8, кг", "Масса горючего вещества 9, кг",
+        "Масса горючего вещества 10, кг"};
+    for (int k = 0; k < 10; ++k) r.push_back(Optional(Size(kMass[k], kMassLabel[k], 1e8)));
+    return r;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string RangeText(const FieldRule& rule) {
+    if (rule.minOpen) return "допустимо больше " + GeneralFormat(rule.min) + " и не более " + GeneralFormat(rule.max);
+    return "допустимо от " + GeneralFormat(rule.min) + " до " + GeneralFormat(rule.max);
+}
+
+thread_local const StrictFormScope* tCurrentScope = nullptr;
+
+}  // namespace
+
+const std::vector<FieldRule>& FieldRules() {
+    static const std::vector<FieldRule> rules = MakeRules();
+    return rules;
+}
+
+const FieldRule* FindFieldRule(FieldPage page, std::string_view control) {
+    for (const FieldRule& r : FieldRules())
+        if (r.page == page && control == r.control) return &r;
+    return nullptr;
+}
+
+FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_view label) {
+    const std::string field = "Поле \"" + std::string(label.empty() ? rule.label : label) + "\"";
+    const TypedNumber n = ReadTypedNumber(text);
+    switch (n.fault) {
+        case TypedNumberFault::None: break;
+        case TypedNumberFault::Empty:
+            if (rule.emptyNotGiven) return {true, 0, {}};
+            return {false, 0, field + " не заполнено — нужно число"};
+        case TypedNumberFault::NotNumber: return {false, 0, field + ": " + Quoted(text) + " — не число"};
+        case TypedNumberFault::TooLarge: return {false, 0, field + ": " + Quoted(text) + " — слишком большое число"};
+    }
+    if (rule.kind == FieldKind::Integer && n.value != std::floor(n.value))
+        return {false, 0, field + ": " + Quoted(text) + " — нужно целое число"};
+    const bool below = rule.minOpen ? !(n.value > rule.min) : n.value < rule.min;
+    if (below || n.value > rule.max) return {false, 0, field + ": " + Quoted(text) + " — " + RangeText(rule)};
+    // "-0" is 0: no minus zero reaches a report.
+    return {true, n.value == 0 ? 0.0 : n.value, {}};
+}
+
+double ReadField(FieldPage page, const FieldRef& field, std::string_view text) {
+    const FieldRule* rule = FindFieldRule(page, field.rule.empty() ? field.control : field.rule);
+    const FieldRule anyNumber{page, "", "", FieldKind::Real, -std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::max()};
+    const std::string label = !field.label.empty() ? field.label : rule ? rule->label : field.control;
+    const FieldCheck check = CheckField(rule ? *rule : anyNumber, text, label);
+    if (!check.ok) throw FieldError(field, check.message);
+    return check.value;
+}
+
+StrictFormScope::StrictFormScope(FieldPage page, Finder finder)
+    : page_(page), finder_(std::move(finder)), outer_(tCurrentScope) {
+    tCurrentScope = this;
+}
+
+StrictFormScope::~StrictFormScope() { tCurrentScope = outer_; }
+
+double ReadControlReal(const std::string& text) {
+    const StrictFormScope* scope = tCurrentScope;
+    const FieldRef field = scope ? scope->finder_(&text) : FieldRef{};
+    if (field.control.empty()) return ReadInputNum(text);
+    return ReadField(scope->page_, field, text);
+}
+
+int ReadControlInt(const std::string& text) {
+    const StrictFormScope* scope = tCurrentScope;
+    const FieldRef field = scope ? scope->finder_(&text) : FieldRef{};
+    if (field.control.empty()) return TextToInt(DigitsOnly(text));
+    const double v = ReadField(scope->page_, field, text);
+    // A rule without a range would let a fraction or a huge count through.
+    if (v != std::floor(v) || std::fabs(v) > 2147483647.0)
+        throw FieldError(field, "Поле \"" + (field.label.empty() ? field.control : field.label) + "\": \"" + text +
+                                    "\" — нужно целое число");
+    return static_cast<int>(v);
+}
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/Errors.h"
+
+namespace velmora {
+
+// What a numeric control may hold when a person types into it.
+enum class FieldKind { Real, Integer };
+
+// The window or dialog a control belongs to (names repeat between windows).
+enum class FieldPage { Exhaust, Inlet, Segment, FireLoad, ResistCoef };
+
+struct FieldRule {
+    FieldPage page;
+    const char* control;  // objectName of the control
+    const char* label;    // the field's caption as the page shows it
+    FieldKind kind = FieldKind::Real;
+    double min = 0;
+    double max = 0;
+    bool minOpen = false;      // the value must be greater than min (a divisor)
+    bool emptyNotGiven = false;  // an empty field reads 0, meaning "not given"
+};
+
+// Every numeric control of both calculation windows and their dialogs.
+const std::vector<FieldRule>& FieldRules();
+// The rule of a control; null for a control without one.
+const FieldRule* FindFieldRule(FieldPage page, std::string_view control);
+
+// A form text named: the control to focus (with the cell of a grid), the rule
+// it is read by, and the label when it differs from the rule's (a grid row).
+struct FieldRef {
+    std::string control;  // empty: the text is no control of the form
+    int row = -1, column = -1;
+    std::string rule;
+    std::string label;
+};
+inline FieldRef ControlField(std::string name) {
+    FieldRef f;
+    f.control = std::move(name);
+    return f;
+}
+
+// A typed field that does not hold what its rule allows. The message names the
+// field by its label and quotes the text; field() says what to focus.
+class FieldError : public ConversionError {
+public:
+    FieldError(FieldRef field, const std::string& message) : ConversionError(message), field_(std::move(field)) {}
+    const FieldRef& field() const { return field_; }
+    const std::string& control() const { return field_.control; }
+
+private:
+    FieldRef field_;
+};
+
+struct FieldCheck {
+    bool ok = false;
+    double value = 0;
+    std::string message;  // empty when ok
+};
+
+// Reads a typed text by its rule (the strict reader, then the empty, whole
+// number and range rules). label overrides the rule's label (a grid cell).
+FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_view label = {});
+// The same for a named form text; FieldError when it fails. A control without
+// a rule is read by the strict reader alone.
+double ReadField(FieldPage page, const FieldRef& field, std::string_view text);
+
+// The edits a project key ("Section.Key") fills when a project is loaded.
+struct ProjectKeyControls {
+    std::string key;
+    std::vector<std::string*> texts;
+};
+
+// While a calculation run reads its form, the controls of that form are read
+// strictly. The finder answers the control name of a text that is a member of
+// the form (an empty name for any other text). Scopes nest; each thread has
+// its own.
+class StrictFormScope {
+public:
+    using Finder = std::function<FieldRef(const std::string* text)>;
+    StrictFormScope(FieldPage page, Finder finder);
+    ~StrictFormScope();
+    StrictFormScope(const StrictFormScope&) = delete;
+    StrictFormScope& operator=(const StrictFormScope&) = delete;
+
+private:
+    FieldPage page_;
+    Finder finder_;
+    const StrictFormScope* outer_;
+    friend double ReadControlReal(const std::string& text);
+    friend int ReadControlInt(const std::string& text);
+};
+
+// A decimal control as a run reads it: strictly by its rule inside a
+// StrictFormScope (FieldError), elsewhere forgiving as before (ReadInputNum).
+double ReadControlReal(const std::string& text);
+// A whole-number control: strictly inside a scope, else DigitsOnly + TextToInt.
+int ReadControlInt(const std::string& text);
+
+}  // namespace velmora

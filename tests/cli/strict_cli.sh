@@ -1,0 +1,74 @@
+#!/bin/bash
+# velmora-calc --set: a typed value goes through the field's rules; what cannot be
+# trusted is never a completed run.
+# Usage: strict_cli.sh <velmora-calc> <tests/data> <tests/samples>
+set -u
+CALC="$1"
+SAMPLES="$3"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
+OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
+
+# run KEY=TEXT PROJECT EXPECTED-STATUS EXPECTED-STDERR-LINE
+refused() {
+    "$CALC" --json --set "$1" "$2" >"$TMP/out" 2>"$TMP/err"
+    local rc=$?
+    [ $rc -eq 1 ] || fail "--set $1: exit $rc"
+    grep -qxF "velmora-calc: $3" "$TMP/err" || fail "--set $1: $(cat "$TMP/err")"
+    [ -s "$TMP/out" ] && fail "--set $1 printed: $(cat "$TMP/out")"
+}
+TA='Поле "Температура наружного воздуха, ta"'
+NQ='Поле "Число этажей, Nнэ"'
+refused 'AirTempO=abc' "$STAIR" "$TA: \"abc\" — не число"
+refused 'AirTempO=' "$STAIR" "$TA не заполнено — нужно число"
+refused 'AirTempO=1e400' "$STAIR" "$TA: \"1e400\" — не число"
+refused 'AirTempO=1,2,3' "$STAIR" "$TA: \"1,2,3\" — не число"
+refused 'FloorQty=abc' "$STAIR" "$NQ: \"abc\" — не число"
+refused 'FloorQty=' "$STAIR" "$NQ не заполнено — нужно число"
+refused 'FloorQty=1,2,3' "$STAIR" "$NQ: \"1,2,3\" — не число"
+refused 'FloorQty=747' "$STAIR" "$NQ: \"747\" — допустимо от 0 до 500"
+refused 'KWW=1e308' "$STAIR" 'Поле "Наветренная сторона, Kww": "1e308" — не число'
+refused 'CrdrL=0' "$OFFICE" 'Поле "Длина коридора, lc": "0" — допустимо больше 0 и не более 10000'
+refused 'FHPwr=-1' "$SAMPLES/Автостоянка_подземная.exhprj" \
+    'Поле "Мощность тепловыделения": "-1" — допустимо от 0 до 10000000'
+
+# The Unicode minus (and the en dash) computes as a minus: the same numbers as "-31", not as "31".
+# (The sample holds -28.)
+minus="$("$CALC" --json --set 'AirTempO=−31' "$STAIR")" || fail "U+2212: exit $?"
+dash="$("$CALC" --json --set 'Air.AirTempO=–31' "$STAIR")" || fail "en dash: exit $?"
+ascii="$("$CALC" --json --set 'airtempo=-31' "$STAIR")" || fail "ascii: exit $?"
+plus="$("$CALC" --json --set 'AirTempO=31' "$STAIR")" || fail "plus: exit $?"
+sample="$("$CALC" --json "$STAIR")"
+[ "$minus" = "$ascii" ] && [ "$dash" = "$ascii" ] || fail "minus forms differ: $minus / $dash / $ascii"
+[ "$minus" != "$plus" ] && [ "$minus" != "$sample" ] || fail "−31 not computed as -31"
+"$CALC" --decimal-separator , -o "$TMP/m.doc" --set 'AirTempO=−31' "$STAIR" 2>/dev/null
+grep -qF 't\sub a\nosupersub  = -31,00 ' "$TMP/m.doc" || fail "report without ta = -31,00"
+# Grouped digits and either separator, as typed.
+a="$("$CALC" --json --set 'GasMExps=6,5' "$STAIR")"
+b="$("$CALC" --json --set 'GasMExps= 6.5 ' "$STAIR")"
+[ "$a" = "$b" ] || fail "6,5 and 6.5 differ"
+
+# An unknown key: exit 1 and the keys of that project kind.
+"$CALC" --set 'Nope=1' "$STAIR" >/dev/null 2>"$TMP/err"
+[ $? -eq 1 ] || fail "unknown key: exit"
+grep -q 'неизвестный ключ Nope' "$TMP/err" || fail "unknown key message: $(cat "$TMP/err")"
+grep -qx '  AirTempO' "$TMP/err" || fail "key list: $(cat "$TMP/err")"
+"$CALC" --set 'AirTmp=20' "$OFFICE" >/dev/null 2>"$TMP/err"
+[ $? -eq 1 ] || fail "ambiguous key: exit"
+grep -qx '  Room.AirTmp' "$TMP/err" && grep -qx '  Outside.AirTmp' "$TMP/err" || fail "ambiguous list: $(cat "$TMP/err")"
+"$CALC" --set 'Room.AirTmp=20' "$OFFICE" >/dev/null 2>&1 || fail "Section.Key"
+"$CALC" --set 'noequals' "$OFFICE" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "--set without ="
+
+# A result that is no number is no completed run: exit 2, the message in messages.
+out="$("$CALC" --json --set 'RoomW=0' "$OFFICE" 2>"$TMP/err")"
+[ $? -eq 2 ] || fail "non-finite: exit"
+printf '%s' "$out" | grep -q '"completed":false' || fail "non-finite completed: $out"
+printf '%s' "$out" | grep -q '"messages":\["Расчёт не выполнен: получено значение, не являющееся конечным числом' \
+    || fail "non-finite message: $out"
+
+[ $fails -eq 0 ] && echo "all passed"
+exit $fails

@@ -1,0 +1,78 @@
+#include "ui/frame/FieldValidation.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QColor>
+#include <QVariant>
+
+#include "ui/frame/Colors.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kOwnTip = "velmoraOwnToolTip";
+constexpr const char* kOwnBase = "velmoraOwnBase";
+
+// The message for a text, empty when the rule takes it.
+QString Refusal(const FieldRule& rule, const QString& text, const std::string& label = {}) {
+    const FieldCheck check = CheckField(rule, text.toStdString(), label);
+    return check.ok ? QString() : QString::fromStdString(check.message);
+}
+
+void ShowEditState(QLineEdit* edit, const FieldRule& rule) {
+    const QString why = Refusal(rule, edit->text());
+    QPalette palette = edit->palette();
+    if (why.isEmpty()) {
+        palette.setColor(QPalette::Base, edit->property(kOwnBase).value<QColor>());
+        edit->setPalette(palette);
+        edit->setToolTip(edit->property(kOwnTip).toString());
+    } else {
+        palette.setColor(QPalette::Base, colors::kInvalidInput);
+        edit->setPalette(palette);
+        edit->setToolTip(why);
+    }
+    edit->setProperty("velmoraInvalid", !why.isEmpty());
+}
+
+void ShowCellState(QTableWidgetItem* item) {
+    if (!item) return;
+    const int column = item->column();
+    const FieldRule* rule = FindFieldRule(FieldPage::Exhaust, column == 0 ? "sgDoorSizesW" : "sgDoorSizesH");
+    if (!rule || column > 1) return;
+    const std::string n = std::to_string(item->row() + 1);
+    const QString why = Refusal(*rule, item->text(), column == 0 ? "Ширина B" + n + ", м" : "Высота H" + n + ", м");
+    item->setBackground(why.isEmpty() ? QBrush() : QBrush(colors::kInvalidInput));
+    item->setToolTip(why);
+}
+
+}  // namespace
+
+void WatchTypedFields(QWidget* root, FieldPage page) {
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        const FieldRule* rule = FindFieldRule(page, edit->objectName().toStdString());
+        if (!rule) continue;
+        edit->setProperty(kOwnTip, edit->toolTip());
+        edit->setProperty(kOwnBase, edit->palette().color(QPalette::Base));
+        const FieldRule r = *rule;
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, r] { ShowEditState(edit, r); });
+        ShowEditState(edit, r);
+    }
+    if (page == FieldPage::Exhaust) {
+        for (QTableWidget* grid : root->findChildren<QTableWidget*>(QStringLiteral("sgDoorSizes"))) {
+            QObject::connect(grid, &QTableWidget::itemChanged, grid, &ShowCellState);
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c) ShowCellState(grid->item(r, c));
+        }
+    }
+}
+
+void FocusField(QWidget* root, const FieldRef& field) {
+    QWidget* w = root->findChild<QWidget*>(QString::fromStdString(field.control));
+    if (!w) return;
+    w->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    if (auto* grid = qobject_cast<QTableWidget*>(w); grid && field.row >= 0) grid->setCurrentCell(field.row, field.column);
+}
+
+}  // namespace velmora

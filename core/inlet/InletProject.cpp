@@ -235,6 +235,13 @@ bool ReadFlag(const IniFile& ini, const Key& k) {
 
 }  // namespace
 
+bool IsInletProjectPath(const std::string& path) {
+    const auto endsWith = [&path](std::string_view tail) {
+        return path.size() >= tail.size() && EqualsNoCase(std::string_view(path).substr(path.size() - tail.size()), tail);
+    };
+    return endsWith(".incprj") || endsWith(".isrprj");
+}
+
 std::string InletProposedFileName(const InletForm& form) {
     if (form.EditProjectName.empty()) return {};
     return SafeFileName(form.EditProjectName + kInletProjectExt);

@@ -1,11 +1,17 @@
 #include "cli/CliCommon.h"
 
 #include <iostream>
+#include <stdexcept>
 
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 
 namespace velmora::cli {
+
+int WorseStatus(int a, int b) {
+    const auto rank = [](int status) { return status == kExitFailure ? 2 : status == kExitStopped ? 1 : 0; };
+    return rank(a) >= rank(b) ? a : b;
+}
 
 void StderrPrompt::show(const std::string& text) {
     messages_.push_back(text);
@@ -34,14 +40,15 @@ std::string KeyList(const std::vector<ProjectKeyControls>& keys) {
     for (const ProjectKeyControls& k : keys) {
         int same = 0;
         for (const ProjectKeyControls& o : keys) same += EqualsNoCase(KeyName(o.key), KeyName(k.key)) ? 1 : 0;
-        list += "  " + (same == 1 ? std::string(KeyName(k.key)) : k.key) + "\n";
+        if (!list.empty()) list += "\n";
+        list += "  " + (same == 1 ? std::string(KeyName(k.key)) : k.key);
     }
     return list;
 }
 
 }  // namespace
 
-int ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys) {
+void ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys) {
     for (const auto& [key, text] : options.sets) {
         std::vector<const ProjectKeyControls*> found;
         for (const ProjectKeyControls& k : keys)
@@ -49,15 +56,15 @@ int ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& 
         if (found.empty())
             for (const ProjectKeyControls& k : keys)
                 if (EqualsNoCase(KeyName(k.key), key)) found.push_back(&k);
-        if (found.size() != 1) {
-            std::cerr << "velmora-calc: " << (found.empty() ? "неизвестный ключ " : "неоднозначный ключ ") << key
-                      << " в --set; ключи проекта этого вида:\n"
-                      << KeyList(keys);
-            return kExitFailure;
-        }
+        if (found.size() != 1)
+            throw std::invalid_argument((found.empty() ? "неизвестный ключ " : "неоднозначный ключ ") + key +
+                                        " в --set; ключи проекта этого вида:\n" + KeyList(keys));
         for (std::string* control : found.front()->texts) *control = text;
     }
-    return -1;
+}
+
+void PrintWarnings(const std::vector<RunWarning>& warnings) {
+    for (const RunWarning& w : warnings) std::cerr << "предупреждение: " << w.text << '\n';
 }
 
 void WriteReport(const CliOptions& options, const std::string& bytes) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/platform/Prompt.h"
 #include "core/report/FieldRules.h"
+#include "core/report/RunWarnings.h"
 
 namespace velmora::cli {
 
@@ -17,6 +17,10 @@ enum ExitStatus : int {
     kExitStopped = 2,  // an input check stopped the run
 };
 
+// The worse of two statuses: a failure over a stopped run over a completed one.
+int WorseStatus(int a, int b);
+
+// One run: the project and where its report goes.
 struct CliOptions {
     std::string project;     // PROJECT
     std::string reportPath;  // -o REPORT; empty: no report file
@@ -24,6 +28,18 @@ struct CliOptions {
     bool json = false;
     char separator = ',';
     std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=TEXT, in order
+};
+
+// What one run gives the batch: its JSON line and the summary row.
+struct RunOutcome {
+    int status = kExitFailure;
+    std::string kind;     // "exhaust", "inlet"; "error" when the project could not be run
+    std::string variant;  // as the JSON writes it
+    bool completed = false;
+    double fanFlow = 0;      // m3/h
+    double fanPressure = 0;  // Pa
+    std::vector<std::string> messages;
+    std::string json;  // the JSON object, without the line end
 };
 
 // Messages of failed checks go to standard error and are kept for the JSON
@@ -43,20 +59,24 @@ private:
 
 // Puts the TEXT of every --set into the edits its key fills, as if typed (the
 // run then reads it by the field's rules). A key is "Section.Key", or "Key"
-// when only one section has it, in any letter case. For an unknown key the
-// message lists the keys of the project; answers kExitFailure then, else -1.
-int ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys);
+// when only one section has it, in any letter case. An unknown key throws
+// std::invalid_argument whose message lists the keys of the project.
+void ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys);
+
+// The plausibility warnings of a run on standard error, one line each.
+void PrintWarnings(const std::vector<RunWarning>& warnings);
 
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);
 
-// Whether this build can draw PDF reports (it needs the Qt report view).
+// Whether PDF reports can be drawn: the Qt report view lives in a helper program
+// beside velmora-calc, so that a run without --pdf never loads Qt.
 bool PdfAvailable();
 // The report drawn on A4 pages with page numbers, written atomically to path.
 void WritePdfReport(const std::string& path, const std::string& rtf);
 
-// The calculations, one file each; every one returns an ExitStatus.
-int RunExhaustCommand(const CliOptions& options);
-int RunInletCommand(const CliOptions& options);
+// The calculations, one file each.
+RunOutcome RunExhaustCommand(const CliOptions& options);
+RunOutcome RunInletCommand(const CliOptions& options);
 
 }  // namespace velmora::cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/report/RunWarnings.h"
 #include "core/exhaust/FireLoads.h"
 #include "core/exhaust/Segments.h"
 
@@ -121,6 +122,7 @@ struct ExhaustModel {
     ExhInput In;
     FireLoads Loads;                               // catalogue queries and the user loads
     TSegments SegmentsSaved = NewWindowSegments();  // kept while the shaft option is off
+    std::vector<RunWarning> Warnings;               // of the last run; the report does not show them
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "core/exhaust/ExhaustRun.h"
 
 #include "core/exhaust/ExhaustFields.h"
+#include "core/exhaust/ExhaustWarnings.h"
 #include "core/exhaust/Network.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
@@ -68,6 +69,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     if (ok) ok = ExhOutsideInputs(c);
 
     model.In = std::move(in);
+    model.Warnings.clear();
     report.Body = std::move(body);
     ExhaustReportShow(form, report);
     if (!ok) return ExhaustRunResult::Stopped;
@@ -82,6 +84,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
         prompt.warning(kNonFiniteMessage);
         return ExhaustRunResult::Stopped;
     }
+    model.Warnings = ExhaustWarnings(model.In);
     return ExhaustRunResult::Completed;
 }
 

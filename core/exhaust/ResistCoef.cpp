@@ -1,6 +1,8 @@
 #include "core/exhaust/ResistCoef.h"
 
+#include "core/platform/Errors.h"
 #include "core/report/NumFormat.h"
+#include "core/report/TypedNumber.h"
 
 namespace velmora {
 
@@ -45,7 +47,11 @@ std::optional<double> ResistCoefCellValue(const TResistCoefTable& table, int row
 }
 
 std::string AddResistCoef(std::string_view editText, double picked) {
-    return InputFieldText(ReadInputNum(editText) + picked);
+    // The edit holds what was typed: a text that is no number is not taken for 0.
+    const TypedNumber typed = ReadTypedNumber(editText);
+    if (!typed.ok() && typed.fault != TypedNumberFault::Empty)
+        throw ConversionError("Поле \"Сумма КМС Z\": \"" + std::string(editText) + "\" — не число");
+    return InputFieldText(typed.value + picked);
 }
 
 }  // namespace velmora

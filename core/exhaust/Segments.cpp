@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/platform/Prompt.h"
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -161,10 +162,10 @@ std::string MaterialText(int selection) {
     return std::string(kMaterialNames[selection]);
 }
 
-// A part's edit in the editor: in group mode an empty edit means "not given".
-double ReadPartEdit(const std::string& text, bool group) {
+// A part's edit in the editor, read as typed; in group mode an empty edit means "not given".
+double ReadPartEdit(const char* control, const std::string& text, bool group) {
     if (group && text.empty()) return -1;
-    return ReadInputNum(text);
+    return ReadField(FieldPage::Segment, ControlField(control), text);
 }
 
 }  // namespace
@@ -274,17 +275,17 @@ void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
 bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& prompt, std::string* focus) {
     const bool group = d.EditMode == 2;
     // Read everything first: a text that is no number changes nothing.
-    const double nodeZ = ReadInputNum(f.EditNodeZ);
-    const double ha = ReadPartEdit(f.EditHorPartA, group);
-    const double hb = ReadPartEdit(f.EditHorPartB, group);
-    const double hl = ReadPartEdit(f.EditHorPartL, group);
-    const double hz = ReadPartEdit(f.EditHorPartZ, group);
+    const double nodeZ = ReadField(FieldPage::Segment, ControlField("EditNodeZ"), f.EditNodeZ);
+    const double ha = ReadPartEdit("EditHorPartA", f.EditHorPartA, group);
+    const double hb = ReadPartEdit("EditHorPartB", f.EditHorPartB, group);
+    const double hl = ReadPartEdit("EditHorPartL", f.EditHorPartL, group);
+    const double hz = ReadPartEdit("EditHorPartZ", f.EditHorPartZ, group);
     double va = d.VA, vb = d.VB, vl = d.VL, vz = d.VZ;
     if (d.WithShaft) {
-        va = ReadPartEdit(f.EditVertPartA, group);
-        vb = ReadPartEdit(f.EditVertPartB, group);
-        vl = ReadPartEdit(f.EditVertPartL, group);
-        vz = ReadPartEdit(f.EditVertPartZ, group);
+        va = ReadPartEdit("EditVertPartA", f.EditVertPartA, group);
+        vb = ReadPartEdit("EditVertPartB", f.EditVertPartB, group);
+        vl = ReadPartEdit("EditVertPartL", f.EditVertPartL, group);
+        vz = ReadPartEdit("EditVertPartZ", f.EditVertPartZ, group);
         if (!group && (va <= 0 || vb <= 0 || vl <= 0)) {
             prompt.warning("Необходимо задать для вертикального участка\rразмеры > 0.");
             if (focus) *focus = va <= 0 ? "EditVertPartA" : vb <= 0 ? "EditVertPartB" : "EditVertPartL";

@@ -77,8 +77,11 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
         }
     }
 
+    std::vector<RunWarning> warnings;
+    if (calculated) FanPointWarnings(in.FanFlow, in.FanPress, warnings);
     form = std::move(page);
     model.Input = std::move(in);
+    model.Warnings = std::move(warnings);
     InletReportShow(model, form);
     return calculated;
 }

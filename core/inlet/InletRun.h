@@ -8,6 +8,7 @@
 #include "core/inlet/InletInput.h"
 #include "core/platform/Prompt.h"
 #include "core/report/ReportRtf.h"
+#include "core/report/RunWarnings.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ struct InletModel {
     InletInput Input;
     ReportBuffer ReportBody;
     ReportBuffer ReportDoc;
+    std::vector<RunWarning> Warnings;  // of the last run; the report does not show them
 };
 
 // What the input sections and the calculation of one run work on. Sections read

@@ -205,6 +205,31 @@ std::vector<FieldRule> MakeRules() {
         Press("EditZonePh_2", "Удельные потери давления воздуховодов вертикального участка, Ph"),
     };
     for (const FieldRule& x : inlet) r.push_back(On(FieldPage::Inlet, x));
+    // The segment editor. A resistance coefficient of a tee may be negative; a part
+    // size of 0 or below means "no such part" (the editor says so for the shaft).
+    // An empty part field reads 0 ("no such part"; in group mode "unchanged").
+    const auto Part = [](const char* c, const char* l, double max) {
+        return Rule(c, l, FieldKind::Real, -max, max, false, true);
+    };
+    const FieldRule segment[] = {
+        Part("EditNodeZ", "Коэффициент сопротивления узла присоединения Z'", 10000),
+        Part("EditHorPartA", "Горизонтальный участок: ширина сечения A", kStorey),
+        Part("EditHorPartB", "Горизонтальный участок: высота сечения B", kStorey),
+        Part("EditHorPartL", "Горизонтальный участок: длина L", kLength),
+        Part("EditHorPartZ", "Горизонтальный участок: сумма КМС Z", 10000),
+        Part("EditVertPartA", "Вертикальный участок: ширина сечения A", kStorey),
+        Part("EditVertPartB", "Вертикальный участок: высота сечения B", kStorey),
+        Part("EditVertPartL", "Вертикальный участок: длина L", kLength),
+        Part("EditVertPartZ", "Вертикальный участок: сумма КМС Z", 10000),
+    };
+    for (const FieldRule& x : segment) r.push_back(On(FieldPage::Segment, x));
+    // A user fire load of the fire-load dialog.
+    const FieldRule fireLoad[] = {
+        Size("EditUserMBEnergy", "Низшая рабочая теплота сгорания", 1000),
+        Size("EditUserFireSpeed", "Линейная скорость распространения пламени", 100),
+        Size("EditUserSBSpeed", "Удельная скорость выгорания", 100),
+    };
+    for (const FieldRule& x : fireLoad) r.push_back(On(FieldPage::FireLoad, x));
     static const char* const kMass[] = {"EditFLMass0", "EditFLMass1", "EditFLMass2", "EditFLMass3", "EditFLMass4",
                                         "EditFLMass5", "EditFLMass6", "EditFLMass7", "EditFLMass8", "EditFLMass9"};
     static const char* const kMassLabel[] = {

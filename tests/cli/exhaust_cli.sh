@@ -15,12 +15,12 @@ out="$("$CALC" --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new
 rc=$?
 [ $rc -eq 0 ] || fail "new window: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages " ] || fail "keys: $keys"
+[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"exhaust","variant":0,"completed":true,"NetOk":true,' || fail "head: $out"
 # G = 1.2 * 2 * sqrt(2) = 3.394112549695428; the fan flow 13688.06 m3/h from an independent script.
 printf '%s' "$out" | grep -q '"SmkG":3.39411254969542[0-9]*,' || fail "SmkG: $out"
 printf '%s' "$out" | grep -q '"FanL":13688\.0[5-7][0-9]*,' || fail "FanL: $out"
-printf '%s' "$out" | grep -q '"messages":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/new.doc" | grep -q '{\\rtf1' || fail "report not written"
 grep -q '13688 м' "$TMP/new.doc" && fail "report not escaped"
@@ -40,7 +40,7 @@ out="$("$CALC" --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$
 rc=$?
 [ $rc -eq 2 ] || fail "stopped: exit $rc"
 printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
-printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\]}' || fail "stopped messages: $out"
+printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\],"warnings":\[\]}' || fail "stopped messages: $out"
 grep -q 'Необходимо задать хотя бы 2 участка сети.' "$TMP/err" || fail "message not on stderr"
 [ -s "$TMP/stop.doc" ] || fail "stopped report not written"
 grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"

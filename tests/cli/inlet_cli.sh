@@ -15,12 +15,12 @@ out="$("$CALC" --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лест�
 rc=$?
 [ $rc -eq 0 ] || fail "stairwell: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed FanFlow FanPress messages " ] || fail "keys: $keys"
+[ "$keys" = "kind variant completed FanFlow FanPress messages warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"inlet","variant":"SW-OG","completed":true,' || fail "head: $out"
 # the top zone's fan, from an independent script: 19865.4402540268 m3/h, 113.754292820175 Pa
 printf '%s' "$out" | grep -q '"FanFlow":19865\.44025402[0-9]*,' || fail "FanFlow: $out"
 printf '%s' "$out" | grep -q '"FanPress":113\.75429282[0-9]*,' || fail "FanPress: $out"
-printf '%s' "$out" | grep -q '"messages":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/sw.doc" | grep -q '{\\rtf1' || fail "report not written"
 # the lower zone's fan on storey 8: 18498 m3/h, 240 Pa; the top row 19865 and 114

@@ -70,5 +70,14 @@ printf '%s' "$out" | grep -q '"completed":false' || fail "non-finite completed: 
 printf '%s' "$out" | grep -q '"messages":\["Расчёт не выполнен: получено значение, не являющееся конечным числом' \
     || fail "non-finite message: $out"
 
+# Plausibility warnings: the last JSON key and standard error; the report bytes stay as they are.
+out="$("$CALC" --json --decimal-separator , --set FloorQty=150 -o "$TMP/tall.doc" "$STAIR" 2>"$TMP/err")"
+[ $? -eq 0 ] || fail "150 storeys: exit"
+printf '%s' "$out" | grep -q '"completed":true,' || fail "150 storeys: $out"
+printf '%s' "$out" | grep -q ',"warnings":\["Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
+grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' "$TMP/err" || fail "stderr: $(cat "$TMP/err")"
+grep -q 'больше 3000' "$TMP/tall.doc" && fail "a warning went into the report"
+"$CALC" --json "$STAIR" | grep -q ',"messages":\[\],"warnings":\[\]}$' || fail "no warnings for the sample"
+
 [ $fails -eq 0 ] && echo "all passed"
 exit $fails

@@ -15,7 +15,9 @@
 #include "ui/exhaust/UnitInputStyle.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
+#include "ui/frame/FieldValidation.h"
 
 namespace velmora {
 
@@ -106,6 +108,7 @@ TFormFireLoad::TFormFireLoad(FireLoads& loads, QWidget* parent) : QDialog(parent
     connect(ButtonUserOk, &QPushButton::clicked, this, [this] { ButtonUserOkClick(); });
     connect(ButtonUserCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonUserAdd, &QPushButton::clicked, this, [this] { ButtonUserAddClick(); });
+    WatchTypedFields(this, FieldPage::FireLoad);
 }
 
 void TFormFireLoad::buildStandardPage() {
@@ -290,9 +293,16 @@ void TFormFireLoad::ButtonUserOkClick() {
         double energy = 0, speed = 0, burn = 0;
         try {
             // All three are read before anything is stored.
-            energy = ReadInputNum(S(EditUserMBEnergy->text()));
-            speed = ReadInputNum(S(EditUserFireSpeed->text()));
-            burn = ReadInputNum(S(EditUserSBSpeed->text()));
+            energy = ReadField(FieldPage::FireLoad, ControlField("EditUserMBEnergy"), S(EditUserMBEnergy->text()));
+            speed = ReadField(FieldPage::FireLoad, ControlField("EditUserFireSpeed"), S(EditUserFireSpeed->text()));
+            burn = ReadField(FieldPage::FireLoad, ControlField("EditUserSBSpeed"), S(EditUserSBSpeed->text()));
+        } catch (const FieldError& e) {
+            if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+                prompt->warning(e.what());
+            else
+                QMessageBox::warning(this, windowTitle(), Q(e.what()));
+            FocusField(this, e.field());
+            return;  // the dialog stays open
         } catch (const ConversionError& e) {
             if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
                 prompt->error(e.what());

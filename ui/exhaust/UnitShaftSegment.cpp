@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/frame/FieldValidation.h"
 #include "ui/frame/GuiPrompt.h"
 #include "ui/exhaust/UnitInputStyle.h"
 #include "ui/exhaust/UnitPartResistCoef.h"
@@ -279,6 +280,7 @@ TFormShaftSegment::TFormShaftSegment(QWidget* parent) : QDialog(parent) {
     TSegmentEditorFields start;
     SegmentEditorActivate(Dialog, start);
     writeFields(start);
+    WatchTypedFields(this, FieldPage::Segment);
 }
 
 namespace {
@@ -452,6 +454,11 @@ void TFormShaftSegment::OKBtnClick() {
     bool ok = false;
     try {
         ok = SegmentEditorOk(Dialog, f, prompt, &focus);
+    } catch (const FieldError& e) {
+        // A typed value its field refuses: say which, and go there.
+        prompt.warning(e.what());
+        FocusField(this, e.field());
+        return;
     } catch (const ConversionError& e) {
         prompt.error(e.what());
         return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/platform/Errors.h"
+
 #include "core/exhaust/ResistCoef.h"
 #include "tests/core/TestSupport.h"
 
@@ -32,6 +34,8 @@ TEST(ResistCoefTest, PickingAValue) {
     EXPECT_EQ(AddResistCoef("0,5", 0.21), "0,71");
     EXPECT_EQ(AddResistCoef("0,5", 0), "0,5");
     EXPECT_EQ(AddResistCoef("", 0.13), "0,13");
+    EXPECT_EQ(AddResistCoef("\xE2\x88\x92" "0,5", 1.8), "1,3");  // a pasted Unicode minus
+    EXPECT_THROW(AddResistCoef("1,5x", 1.8), ConversionError);     // not 1,5 + 1,8
     test::ScopedDS dot('.');
     EXPECT_EQ(AddResistCoef("1,5", 0.09), "1.59");
 }

@@ -67,6 +67,44 @@ TEST_F(InletWindowTest, ThePageSitsOnTheStartPageAndIsLaidOutAtTheFirstActivatio
     EXPECT_EQ(window.SystemName(), "П2");
 }
 
+TEST_F(InletWindowTest, TypedStoreyCountsAndTemperaturesAreReadAsTyped) {
+    Activate();
+    window.ActionGoNext->trigger();
+    ASSERT_TRUE(messages.entries().empty());
+    const std::string shown = window.ReportDoc().bytes();
+    const struct {
+        const char* control;
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"EditOGFloorQty", "abc", "Поле \"Число этажей, Nнэ\": \"abc\" — не число"},
+        {"EditOGFloorQty", "", "Поле \"Число этажей, Nнэ\" не заполнено — нужно число"},
+        {"EditOGFloorQty", "1,2,3", "Поле \"Число этажей, Nнэ\": \"1,2,3\" — не число"},
+        {"EditOGFloorQty", "9,5", "Поле \"Число этажей, Nнэ\": \"9,5\" — нужно целое число"},
+        {"EditOutsideAirTemp", "abc", "Поле \"Температура наружного воздуха, ta\": \"abc\" — не число"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        messages.clear();
+        QLineEdit* e = page->edit(c.control);
+        const QString before = e->text();
+        e->setText(QString::fromUtf8(c.text));
+        window.ActionGoNext->trigger();
+        ASSERT_EQ(messages.entries().size(), 1u);
+        EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Warning);
+        EXPECT_EQ(messages.entries()[0].text, c.message);
+        EXPECT_EQ(page->focusWidget(), e);
+        EXPECT_EQ(window.ReportDoc().bytes(), shown);
+        e->setText(before);
+    }
+    // −28 pasted with the Unicode minus is −28 °C, not +28.
+    messages.clear();
+    page->edit("EditOutsideAirTemp")->setText(QStringLiteral("\u221228"));
+    window.ActionGoNext->trigger();
+    EXPECT_TRUE(messages.entries().empty());
+    EXPECT_EQ(window.Model().Input.AirTempO, -28);
+}
+
 TEST_F(InletWindowTest, CalculateRunsTheDriverOnThePageAndCorrectsTheLiftPressure) {
     Activate();
     window.bbNext->click();

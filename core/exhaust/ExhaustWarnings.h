@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "core/exhaust/ExhInput.h"
+#include "core/report/RunWarnings.h"
+
+namespace velmora {
+
+// The plausibility warnings of a completed exhaust run: the network not
+// solved, segment speeds in the floor duct or the shaft above the limit, the
+// fan pressure above the limit, a negative fan flow.
+std::vector<RunWarning> ExhaustWarnings(const ExhInput& in);
+
+}  // namespace velmora

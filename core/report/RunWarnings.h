@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A result that computed but is hard to believe. Warnings never change the
+// report; the window lists them under it and velmora-calc prints them.
+enum class WarningKind {
+    DoorPressure,      // a door pressure difference outside the allowed band
+    DuctSpeed,         // a duct or shaft speed above the limit
+    FanPressure,       // a fan pressure above the limit
+    SmokeLayer,        // a smoke layer below the smoke-free height
+    NetworkNotSolved,  // not every network segment could be solved
+    NegativeFanFlow,   // a fan flow below 0 where the variant has no use for one
+    File,              // something noticed while loading the project
+};
+
+struct RunWarning {
+    WarningKind kind = WarningKind::File;
+    int storey = -1;   // the storey the warning is about, -1 for none
+    int segment = -1;  // the network segment (0 is the first), -1 for none
+    double value = 0;  // the value it is about, in the unit of the text
+    std::string text;  // one Russian line naming the storey or segment and the value
+};
+
+// The thresholds, in one place. From the method: a door may need at most
+// 150 Pa to open and at least 20 Pa keep smoke out; smoke ducts and shafts are
+// designed for speeds up to about 20 m/s; smoke and supply fans of buildings
+// deliver up to about 3000 Pa.
+struct PlausibilityLimits {
+    double doorPressureMin = 20;   // Pa
+    double doorPressureMax = 150;  // Pa
+    double ductSpeedMax = 20;      // m/s
+    double fanPressureMax = 3000;  // Pa
+};
+inline constexpr PlausibilityLimits kPlausibility{};
+
+// Short English name of a kind for machine readers ("fan-pressure", ...).
+const char* WarningKindName(WarningKind kind);
+
+// The warnings of a fan duty point: pressure above the limit, negative flow.
+void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out);
+
+// The texts of the warnings, in order.
+std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings);
+
+}  // namespace velmora

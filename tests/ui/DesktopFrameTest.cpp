@@ -24,6 +24,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
@@ -484,6 +486,18 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
     EXPECT_GT(help->TreeContents->topLevelItemCount(), 0);
     EXPECT_FALSE(help->Browser->document()->isEmpty());
     EXPECT_TRUE(help->ShowChapter(help->TreeContents->topLevelItem(0)->text(0)));
+    EXPECT_TRUE(help->ShowChapter("Командная строка"));
+    // Every screenshot the manual shows is built in, and fits the window.
+    int pictures = 0;
+    for (QTextBlock b = help->Browser->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            ++pictures;
+            EXPECT_FALSE(help->PictureOf(f.toImageFormat().name()).isNull()) << f.toImageFormat().name().toStdString();
+            EXPECT_LE(f.toImageFormat().width(), 640);
+        }
+    EXPECT_GE(pictures, 5);
     help->EditSearch->setText("velmora-calc");
     EXPECT_TRUE(help->FindNext());
     EXPECT_EQ(help->Browser->textCursor().selectedText(), "velmora-calc");

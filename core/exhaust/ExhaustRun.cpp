@@ -1,5 +1,8 @@
 #include "core/exhaust/ExhaustRun.h"
 
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustRoom.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/Network.h"
 
 namespace velmora {

@@ -40,6 +40,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
     ReportBuffer body;
+    body.reserve(report.Body.size());  // the last report's size: no regrowth
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
 

@@ -28,20 +28,7 @@ double ReadLine(ReportBuffer& body, std::string_view label, std::string_view tex
 
 }  // namespace
 
-void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) {
-    std::string s;
-    for (std::string_view item : items) {
-        // Pure ASCII escapes to itself; most items are.
-        bool ascii = true;
-        for (char ch : item)
-            if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
-        if (ascii)
-            s += item;
-        else
-            s += RTFEscape(item);
-    }
-    RTFWriteRaw(body, s);
-}
+void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) { body.appendEscaped(items); }
 
 bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;

@@ -142,7 +142,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
 
     PanelOut = new QWidget(SplitterMain);
     PanelOut->setObjectName("PanelOut");
-    PanelOut->setMinimumWidth(160);
+    PanelOut->setMinimumWidth(100);
     PanelIn = new QWidget(SplitterMain);
     PanelIn->setObjectName("PanelIn");
     PanelIn->setMinimumWidth(kInputPanelWidth);

@@ -8,7 +8,6 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/SegmentList.h"
-#include "core/exhaust/Segments.h"
 
 namespace velmora::bench {
 

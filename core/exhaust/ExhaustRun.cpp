@@ -1,6 +1,8 @@
 #include "core/exhaust/ExhaustRun.h"
 
 #include "core/exhaust/ExhaustFields.h"
+#include "core/exhaust/ExhaustSections.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustWarnings.h"
 #include "core/exhaust/Network.h"
 #include "core/report/NumFormat.h"
@@ -27,13 +29,8 @@ void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report) {
 }
 
 void ExhVariantCalc(ExhInput& in, ReportBuffer& body) {
-    switch (in.Variant) {
-        case kVariantCorridor: ExhCorridorCalc(in, body); break;
-        case kVariantRoom:
-        case kVariantGallery: ExhRoomCalc(in, body); break;
-        case kVariantParking: ExhParkingCalc(in, body); break;
-        default: break;
-    }
+    const ExhVariantSpec* v = FindExhVariant(in.Variant);
+    if (v && v->calc) v->calc(in, body);
 }
 
 ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
@@ -47,6 +44,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
     ReportBuffer body;
+    body.reserve(report.Body.size());  // the last report's size: no regrowth
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
     // What the run reads from the page is read as typed: strictly, by field.
@@ -57,15 +55,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     in.Variant = form.CheckedVariant();
     bool ok = ExhCommonInputs(c);
     if (ok) ok = ExhFireLoadInputs(c);
-    if (ok) {
-        switch (in.Variant) {
-            case kVariantCorridor: ok = ExhCorridorInputs(c); break;
-            case kVariantRoom:
-            case kVariantGallery: ok = ExhFirePlaceInputs(c); break;
-            case kVariantParking: ok = ExhParkingInputs(c); break;
-            default: break;
-        }
-    }
+    const ExhVariantSpec* variant = FindExhVariant(in.Variant);
+    if (ok && variant && variant->inputs) ok = variant->inputs(c);
     if (ok) ok = ExhOutsideInputs(c);
 
     model.In = std::move(in);

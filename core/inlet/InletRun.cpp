@@ -1,5 +1,6 @@
 #include "core/inlet/InletRun.h"
 
+#include "core/inlet/InletVariants.h"
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
@@ -10,7 +11,6 @@ int ReadFormInt(const std::string& text) { return ReadControlInt(text); }
 
 double ReadFormReal(const std::string& text) { return ReadControlReal(text); }
 
-bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
 
 void InletReportStart(ReportBuffer& body) {
     body.truncate();

@@ -13,6 +13,7 @@
 
 #include "core/exhaust/FireLoads.h"
 #include "ui/exhaust/UnitInputStyle.h"
+#include "ui/frame/InputErrors.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "core/report/FieldRules.h"
@@ -291,25 +292,32 @@ void TFormFireLoad::ButtonUserOkClick() {
     const int k = cbUserFireLoad->currentIndex() - 1;
     if (k >= 0 && k < loads_.UserCount()) {
         double energy = 0, speed = 0, burn = 0;
-        try {
-            // All three are read before anything is stored.
-            energy = ReadField(FieldPage::FireLoad, ControlField("EditUserMBEnergy"), S(EditUserMBEnergy->text()));
-            speed = ReadField(FieldPage::FireLoad, ControlField("EditUserFireSpeed"), S(EditUserFireSpeed->text()));
-            burn = ReadField(FieldPage::FireLoad, ControlField("EditUserSBSpeed"), S(EditUserSBSpeed->text()));
-        } catch (const FieldError& e) {
-            if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
-                prompt->warning(e.what());
-            else
-                QMessageBox::warning(this, windowTitle(), Q(e.what()));
-            FocusField(this, e.field());
-            return;  // the dialog stays open
-        } catch (const ConversionError& e) {
-            if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
-                prompt->error(e.what());
-            else
-                QMessageBox::critical(this, windowTitle(), Q(e.what()));
-            return;  // the dialog stays open
-        }
+        bool refused = false;
+        const bool read = CatchInputErrors(
+            [&] {
+                try {
+                    // All three are read before anything is stored, as typed.
+                    energy = ReadField(FieldPage::FireLoad, ControlField("EditUserMBEnergy"),
+                                       S(EditUserMBEnergy->text()));
+                    speed = ReadField(FieldPage::FireLoad, ControlField("EditUserFireSpeed"),
+                                      S(EditUserFireSpeed->text()));
+                    burn = ReadField(FieldPage::FireLoad, ControlField("EditUserSBSpeed"), S(EditUserSBSpeed->text()));
+                } catch (const FieldError& e) {
+                    if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+                        prompt->warning(e.what());
+                    else
+                        QMessageBox::warning(this, windowTitle(), Q(e.what()));
+                    FocusField(this, e.field());
+                    refused = true;
+                }
+            },
+            [this](const std::string& text) {
+                if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+                    prompt->error(text);
+                else
+                    QMessageBox::critical(this, windowTitle(), Q(text));
+            });
+        if (!read || refused) return;  // the dialog stays open
         TFireLoad& load = loads_.UserFireLoads[static_cast<size_t>(k)];
         const std::string name = S(EditUserFLName->text());
         if (name != load.FLName) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,14 +19,17 @@
 #include <QToolTip>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "ui/exhaust/UnitFireLoad.h"
 #include "ui/exhaust/UnitSegmentList.h"
 #include "ui/exhaust/UnitInputStyle.h"
+#include "ui/frame/InputErrors.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "core/report/NumFormat.h"
@@ -674,7 +678,10 @@ QWidget* TSmkOutVentPage::buildFireLoads() {
         pan->setCursor(Qt::PointingHandCursor);
         pan->setTextFormat(Qt::PlainText);
         pan->setFixedWidth(200);
-        pan->setMinimumHeight(22);
+        // Long names take a second line; the row is that high from the start, so
+        // the group's design height holds it.
+        pan->setWordWrap(true);
+        pan->setFixedHeight(std::max(22, 2 * pan->fontMetrics().lineSpacing() + 2 * pan->frameWidth() + 2));
         connect(pan, &TClickLabel::clicked, this, [this, k] { PanFireLoadClick(k); });
         PanFireLoadN[static_cast<size_t>(k)] = pan;
 
@@ -876,11 +883,8 @@ void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) 
 
 void TSmkOutVentPage::rbCalcVariantClick() {
     ExhaustForm checked;
-    checked.rbCalcCorridor = rbCalcCorridor->isChecked();
-    checked.rbCalcReserve = rbCalcReserve->isChecked();
-    checked.rbCalcRoom = rbCalcRoom->isChecked();
-    checked.rbCalcGallery = rbCalcGallery->isChecked();
-    checked.rbCalcParking = rbCalcParking->isChecked();
+    for (const ExhVariantSpec& variant : kExhVariants)
+        checked.*variant.radio = findChild<QRadioButton*>(QLatin1String(variant.radioName))->isChecked();
     const int v = checked.CheckedVariant();
     model_.In.Variant = v;
 
@@ -926,21 +930,20 @@ void TSmkOutVentPage::LabCalcGalleryClick() {
 }
 
 void TSmkOutVentPage::cbRoomSizeVariantChange() {
-    const ExhInput& in = model_.In;
-    model_.In.RSVrnt = cbRoomSizeVariant->currentIndex() == 1 ? 1 : 0;
     // The panel of the mode shows the values last stored in the record.
-    if (in.RSVrnt == 1) {
-        PanRoomSizeABH->hide();
-        PanRoomSizeSH->show();
-        EditFloorAreaSH->setText(Q(InputFieldText(in.FloorA)));
-        EditRoomWidthSH->setText(Q(InputFieldText(in.RoomW)));
-        EditRoomHeightSH->setText(Q(InputFieldText(in.RoomH)));
+    ExhaustForm shown;
+    RoomSizeModeChange(shown, model_.In, cbRoomSizeVariant->currentIndex());
+    const bool areaMode = model_.In.RSVrnt == 1;
+    PanRoomSizeABH->setVisible(!areaMode);
+    PanRoomSizeSH->setVisible(areaMode);
+    if (areaMode) {
+        EditFloorAreaSH->setText(Q(shown.EditFloorAreaSH));
+        EditRoomWidthSH->setText(Q(shown.EditRoomWidthSH));
+        EditRoomHeightSH->setText(Q(shown.EditRoomHeightSH));
     } else {
-        PanRoomSizeABH->show();
-        PanRoomSizeSH->hide();
-        EditRoomLength->setText(Q(InputFieldText(in.RoomL)));
-        EditRoomWidth->setText(Q(InputFieldText(in.RoomW)));
-        EditRoomHeight->setText(Q(InputFieldText(in.RoomH)));
+        EditRoomLength->setText(Q(shown.EditRoomLength));
+        EditRoomWidth->setText(Q(shown.EditRoomWidth));
+        EditRoomHeight->setText(Q(shown.EditRoomHeight));
     }
     PanRoomSizeSV->hide();
 }
@@ -958,10 +961,9 @@ void TSmkOutVentPage::spParkingFireplaceCalcClick() {
 
 void TSmkOutVentPage::EditCorridorHeightChange() {
     guarded([this] {
-        const double h = ReadInputNum(S(EditCorridorHeight->text()));
-        model_.In.CrdrH = h;
-        // The smoke-free zone of a corridor is recommended at 0.4 to 0.5 of its height.
-        LabCrdrNoSmkHDiap->setText(Q("(от " + GeneralFormat(0.4 * h) + " до " + GeneralFormat(0.5 * h) + " м)"));
+        const std::string height = S(EditCorridorHeight->text());
+        model_.In.CrdrH = ReadInputNum(height);
+        LabCrdrNoSmkHDiap->setText(Q(CrdrNoSmkHRangeText(height)));
     });
 }
 
@@ -986,17 +988,37 @@ void TSmkOutVentPage::PanFireLoadClick(int slot) {
     ShowFireLoadSlot(slot);
 }
 
+// The text as a word-wrapped label of its width shows it in at most two lines:
+// cut at the end with "…" when longer.
+static QString FitTwoLines(const QLabel& label, const QString& text) {
+    const QFontMetrics fm(label.font());
+    const int width = label.width() - 2 * label.frameWidth() - 2 * label.margin() - 2;
+    const int twoLines = 2 * fm.lineSpacing();
+    const auto fits = [&](const QString& t) {
+        return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, t).height() <= twoLines;
+    };
+    if (fits(text)) return text;
+    QString cut = text;
+    while (cut.size() > 1 && !fits(cut + QChar(0x2026))) cut.chop(1);
+    return cut.trimmed() + QChar(0x2026);
+}
+
 void TSmkOutVentPage::ShowFireLoadSlot(int slot) {
     const auto k = static_cast<size_t>(slot);
     const std::int32_t index = model_.In.FLoad[k].Indx;
-    PanFireLoadN[k]->setText(Q(FireLoadSlotCaption(model_.Loads, index)));
+    const QString caption = Q(FireLoadSlotCaption(model_.Loads, index));
+    PanFireLoadN[k]->setText(FitTwoLines(*PanFireLoadN[k], caption));
+    // The whole name in the tip, also when two lines could not hold it.
+    PanFireLoadN[k]->setToolTip(caption.trimmed() == QLatin1String("- - -") ? QString() : caption.trimmed());
     LabFLEnergy[k]->setText(Q(FireLoadSlotEnergyLabel(model_.Loads, index)));
     LabFLSpeed[k]->setText(Q(FireLoadSlotSpeedLabel(model_.Loads, index)));
 }
 
 void TSmkOutVentPage::ShowFireLoadMass(int slot) {
-    const auto k = static_cast<size_t>(slot);
-    EditFLMass[k]->setText(Q(InputFieldText(model_.In.FLoad[k].Mass)));
+    if (slot < 0 || slot >= kFireLoadSlotCount) return;
+    ExhaustForm shown;
+    velmora::ShowFireLoadMass(shown, model_.In, slot);
+    EditFLMass[static_cast<size_t>(slot)]->setText(Q(shown.EditFLMass(slot)));
 }
 
 // ---- tips ---------------------------------------------------------------------------
@@ -1125,15 +1147,7 @@ void TSmkOutVentPage::showError(const std::string& text) {
 }
 
 bool TSmkOutVentPage::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const ConversionError& e) {
-        showError(e.what());
-    } catch (const FileError& e) {
-        showError(e.what());
-    }
-    return false;
+    return CatchInputErrors(handler, [this](const std::string& text) { showError(text); });
 }
 
 }  // namespace velmora

@@ -30,6 +30,7 @@
 #include "ui/frame/Colors.h"
 #include "ui/frame/FieldValidation.h"
 #include "ui/frame/GuiPrompt.h"
+#include "ui/frame/InputErrors.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/RecentProjects.h"
@@ -143,7 +144,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
 
     PanelOut = new QWidget(SplitterMain);
     PanelOut->setObjectName("PanelOut");
-    PanelOut->setMinimumWidth(160);
+    PanelOut->setMinimumWidth(100);
     PanelIn = new QWidget(SplitterMain);
     PanelIn->setObjectName("PanelIn");
     PanelIn->setMinimumWidth(kInputPanelWidth);
@@ -309,17 +310,17 @@ void CalcWindowFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const FieldError& e) {
-        // A typed value the run refused: say which field, and go there.
-        prompt_->warning(e.what());
-        FocusField(this, e.field());
-    } catch (const ConversionError& e) {
-        prompt_->error(e.what());
-    } catch (const FileError& e) {
-        prompt_->error(e.what());
-    }
+    CatchInputErrors(
+        [&] {
+            try {
+                handler();
+            } catch (const FieldError& e) {
+                // A typed value the run refused: say which field, and go there.
+                prompt_->warning(e.what());
+                FocusField(this, e.field());
+            }
+        },
+        [this](const std::string& text) { prompt_->error(text); });
 }
 
 void CalcWindowFrame::ReportShow() {

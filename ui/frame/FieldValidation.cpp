@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kOwnTip = "velmoraOwnToolTip";
 constexpr const char* kOwnBase = "velmoraOwnBase";
+constexpr const char* kInvalid = "velmoraInvalid";
 
 // The message for a text, empty when the rule takes it.
 QString Refusal(const FieldRule& rule, const QString& text, const std::string& label = {}) {
@@ -21,18 +22,23 @@ QString Refusal(const FieldRule& rule, const QString& text, const std::string& l
 }
 
 void ShowEditState(QLineEdit* edit, const FieldRule& rule) {
-    const QString why = Refusal(rule, edit->text());
+    // A disabled field holds nothing the user can fix: it keeps its own look.
+    const QString why = edit->isEnabled() ? Refusal(rule, edit->text()) : QString();
+    const bool wasInvalid = edit->property(kInvalid).toBool();
     QPalette palette = edit->palette();
     if (why.isEmpty()) {
-        palette.setColor(QPalette::Base, edit->property(kOwnBase).value<QColor>());
-        edit->setPalette(palette);
-        edit->setToolTip(edit->property(kOwnTip).toString());
+        if (wasInvalid) {
+            palette.setColor(QPalette::Base, edit->property(kOwnBase).value<QColor>());
+            edit->setPalette(palette);
+            edit->setToolTip(edit->property(kOwnTip).toString());
+        }
     } else {
+        if (!wasInvalid) edit->setProperty(kOwnBase, palette.color(QPalette::Base));
         palette.setColor(QPalette::Base, colors::kInvalidInput);
         edit->setPalette(palette);
         edit->setToolTip(why);
     }
-    edit->setProperty("velmoraInvalid", !why.isEmpty());
+    edit->setProperty(kInvalid, !why.isEmpty());
 }
 
 void ShowCellState(QTableWidgetItem* item) {
@@ -53,7 +59,6 @@ void WatchTypedFields(QWidget* root, FieldPage page) {
         const FieldRule* rule = FindFieldRule(page, edit->objectName().toStdString());
         if (!rule) continue;
         edit->setProperty(kOwnTip, edit->toolTip());
-        edit->setProperty(kOwnBase, edit->palette().color(QPalette::Base));
         const FieldRule r = *rule;
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, r] { ShowEditState(edit, r); });
         ShowEditState(edit, r);

@@ -88,16 +88,26 @@ TEST(FireLoadDialog, UserLoadsAddEditAndSwitchPages) {
     EXPECT_TRUE(dialog.EditUserSBSpeed->isEnabled());
     EXPECT_EQ(InputBackground(dialog.EditUserSBSpeed), WindowColour());
 
+    // What cannot be read as typed keeps the dialog open, naming the field.
+    RecordingPrompt prompt;
+    dialog.setPrompt(&prompt);
     dialog.EditUserFLName->setText("Склад");
     dialog.EditUserMBEnergy->setText("20.5");
-    dialog.EditUserFireSpeed->setText("abc");  // garbled text reads 0
-    dialog.EditUserSBSpeed->setText("1E-6");   // typed exponents are ignored: 16
+    dialog.EditUserFireSpeed->setText("abc");
+    dialog.EditUserSBSpeed->setText("1E-6");
+    dialog.ButtonUserOk->click();
+    ASSERT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    EXPECT_EQ(prompt.entries()[0].text, "Поле \"Линейная скорость распространения пламени\": \"abc\" — не число");
+    EXPECT_EQ(loads.UserFireLoads[1].MBEnergy, 13.8);
+    dialog.EditUserFireSpeed->setText("0,03");
+    dialog.EditUserSBSpeed->setText("\u00A00,016 ");
     dialog.ButtonUserOk->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(loads.UserFireLoads[1].FLName, "Склад");
     EXPECT_EQ(loads.UserFireLoads[1].MBEnergy, 20.5);
-    EXPECT_EQ(loads.UserFireLoads[1].FSpeed, 0);
-    EXPECT_EQ(loads.UserFireLoads[1].SBSpeed, 16);
+    EXPECT_EQ(loads.UserFireLoads[1].FSpeed, 0.03);
+    EXPECT_EQ(loads.UserFireLoads[1].SBSpeed, 0.016);
     EXPECT_EQ(T(dialog.cbUserFireLoad->itemText(2)), "2.  Склад");
     EXPECT_EQ(dialog.cbUserFireLoad->currentIndex(), 2);
 

@@ -72,7 +72,7 @@ TEST_F(TypedFields, APastedUnicodeMinusComputesAsAMinus) {
     edit("EditOutsideAirTemp")->setText(QStringLiteral("\u221228"));
     window.ActionGoNext->trigger();
     EXPECT_TRUE(prompt.entries().empty());
-    EXPECT_DOUBLE_EQ(window.Model().In.OutAirTmp, 273.15 - 28);
+    EXPECT_DOUBLE_EQ(window.Model().In.OutAirTmp, kKelvinOffset - 28);
 }
 
 TEST_F(TypedFields, AFieldShowsWhyWhileTyping) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/charts/ChartData.h"
 #include "core/platform/Prompt.h"
 
 namespace velmora::cli {
@@ -19,6 +20,7 @@ struct CliOptions {
     std::string project;     // PROJECT
     std::string reportPath;  // -o REPORT; empty: no report file
     std::string pdfPath;     // --pdf FILE; empty: no PDF
+    std::string chartPath;   // --chart FILE (.svg or .png); empty: no chart
     bool json = false;
     char separator = ',';
 };
@@ -40,6 +42,13 @@ private:
 
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);
+
+// Writes the chart of the run when --chart was given: SVG or PNG by the file's
+// extension, drawn by the core alone. A run that stopped gives the picture of
+// an empty chart.
+void WriteChart(const CliOptions& options, const ChartData& chart);
+// Whether the name ends in .svg or .png (any case).
+bool ChartPathSupported(const std::string& path);
 
 // Whether this build can draw PDF reports (it needs the Qt report view).
 bool PdfAvailable();

@@ -19,6 +19,7 @@ int RunExhaustCommand(const CliOptions& options) {
     const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
     const bool completed = result == ExhaustRunResult::Completed;
     WriteReport(options, report.Doc.bytes());
+    WriteChart(options, model.In.Chart);
 
     if (options.json) {
         const ExhInput& in = model.In;

@@ -17,6 +17,7 @@ int RunInletCommand(const CliOptions& options) {
     StderrPrompt prompt;
     const bool completed = InletRun(form, model, prompt);
     WriteReport(options, model.ReportDoc.bytes());
+    WriteChart(options, model.Input.Chart);
 
     if (options.json) {
         const InletInput& in = model.Input;

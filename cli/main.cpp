@@ -15,7 +15,7 @@ namespace {
 using namespace velmora;
 using namespace velmora::cli;
 
-constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] PROJECT\n";
+constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] [--chart FILE] PROJECT\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -32,6 +32,10 @@ constexpr const char* kHelp = R"(
                       что успело войти в отчёт до остановки.
   --pdf FILE          записать тот же отчёт в FILE в виде PDF (страницы A4 с номерами
                       страниц), как его показывает окно расчёта; экран не нужен.
+  --chart FILE        записать графики расчёта (давление и расход по этажам или по
+                      участкам сети) в FILE: SVG или PNG по расширению файла.
+                      Если расчёт остановлен, рисунок содержит только заголовок и
+                      надпись о том, что данных нет.
   --json              вывести результаты в стандартный вывод одним объектом JSON.
   --decimal-separator SEP
                       десятичный разделитель чисел в отчёте: "," или ".".
@@ -111,6 +115,11 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return Fail("после --pdf нужно значение\n" + std::string(kUsage));
             if (!PdfAvailable()) return Fail("эта сборка не умеет записывать PDF (собрана без Qt)");
             options.pdfPath = argv[++i];
+        } else if (arg == "--chart") {
+            if (i + 1 >= argc) return Fail("после --chart нужно значение\n" + std::string(kUsage));
+            options.chartPath = argv[++i];
+            if (!ChartPathSupported(options.chartPath))
+                return Fail("файл графиков должен иметь расширение .svg или .png: " + options.chartPath);
         } else if (arg == "-o" || arg == "--decimal-separator") {
             if (i + 1 >= argc) return Fail("после " + std::string(arg) + " нужно значение\n" + kUsage);
             const std::string value = argv[++i];

@@ -1,5 +1,6 @@
 #include "core/exhaust/ExhaustRun.h"
 
+#include "core/charts/ExhaustChart.h"
 #include "core/exhaust/Network.h"
 
 namespace velmora {
@@ -42,6 +43,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // The input sections work on copies: a text that is no number throws out of
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
+    in.Chart = ChartData();
     ReportBuffer body;
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
@@ -67,6 +69,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
 
     ExhVariantCalc(model.In, report.Body);
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
+    model.In.Chart = ExhaustChart(model.In);
     ExhaustReportShow(form, report);
     return ExhaustRunResult::Completed;
 }

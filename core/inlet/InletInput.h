@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/charts/ChartData.h"
+
 namespace velmora {
 
 // The five inlet variants; the index is what the variant radio group and the
@@ -142,6 +144,8 @@ struct InletInput {
     // the supply fan's duty point of the last calculation: m³/h and Pa
     double FanFlow = 0;
     double FanPress = 0;
+    // the per-storey profile of the last calculation (empty when it stopped)
+    ChartData Chart;
 };
 
 }  // namespace velmora

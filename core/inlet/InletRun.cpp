@@ -40,6 +40,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     InletForm page = form;
     page.FocusControl.clear();
     InletInput in = model.Input;
+    in.Chart = ChartData();
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
 

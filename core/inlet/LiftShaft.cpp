@@ -1,5 +1,6 @@
 // Pressurisation of a lift shaft: its input sections, the storey-1 flows (for a
 // shaft with both parts a two-equation system), the storey walk and Table 1.
+#include "core/charts/InletCharts.h"
 #include "core/inlet/LiftShaft.h"
 
 #include <algorithm>
@@ -497,6 +498,7 @@ void LiftCalc(InletRunContext& run) {
                  F2(w.SumDown) + R"~( кг/с\b0\par )~");
 
     FanLines upper;
+    LiftFanPoint upperPoint, lowerPoint;
     if (HasUpperPart(in)) {
         const double hlN = in.Floor2L + (in.OGFloorQty - 1) * in.OGFloorH;
         const double Psv = Div(1.2, rhoA) * (g * hlN * (rhoA - rhoL) + w.PLup +
@@ -508,6 +510,7 @@ void LiftCalc(InletRunContext& run) {
                          R"~(P\sub dl\nosupersub ])~");
         in.FanFlow = upper.Lv;
         in.FanPress = upper.Psv;
+        upperPoint = {true, w.GLup, w.PLup, upper.Lv, upper.Psv};
     }
     if (HasLowerPart(in)) {
         const double Psv = Div(1.2, rhoA) * (g * in.LiftH0Below * (rhoA - rhoR) + w.PLdown + in.PdlBelow);
@@ -516,6 +519,7 @@ void LiftCalc(InletRunContext& run) {
                                         R"~([P\sub L\nosupersub  + g \u8729? h\sub 0s\nosupersub  \u8729? )~"
                                         R"~((\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
                                         R"~(P\sub dl\nosupersub ])~");
+        lowerPoint = {true, w.GLdown, w.PLdown, lower.Lv, lower.Psv};
         if (type == 3 || !(upper.Lv > 0 || upper.Psv > 0)) {
             in.FanFlow = lower.Lv;
             in.FanPress = lower.Psv;
@@ -538,6 +542,8 @@ void LiftCalc(InletRunContext& run) {
              Rounded(perShaft) + m3h);
     run.Text(R"~(\par Скорость в открытом проёме ЛШ 1-го этажа\par\b V\sub лифт1э\nosupersub\b0  = \b )~" +
              F2(vShaft) + R"~( м/с\b0\par )~");
+
+    in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
 
     run.Text(R"~(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )~");
     TRTFTable table;

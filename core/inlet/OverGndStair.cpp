@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/charts/InletCharts.h"
 #include "core/inlet/Stairwell.h"
 #include "core/report/NumFormat.h"
 
@@ -281,6 +282,8 @@ void OGStairCalc(InletRunContext& run) {
 
     in.FanFlow = result.empty() ? 0 : result[0].Lv;
     in.FanPress = result.empty() ? 0 : result[0].Psv;
+
+    in.Chart = OverGndStairChart(result);
 
     OGStairTable(run.body, result);
     run.Text("\\par ");

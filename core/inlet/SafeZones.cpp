@@ -1,5 +1,6 @@
 // Pressurisation of safe-zone rooms in two regimes: the evacuation (one door
 // open, outside air) and the stay (doors closed, heated air).
+#include "core/charts/InletCharts.h"
 #include "core/inlet/SafeZones.h"
 
 #include <cmath>
@@ -191,6 +192,8 @@ void ZoneCalc(InletRunContext& run) {
     run.Text(psvFormula + R"~(\u0961?\sub r\nosupersub  = \b )~" +
              RepRoundInt(tableP.empty() ? 0 : tableP.back().Psv) + R"~( Па\b0\par )~");
     run.Text(pmaxLine + RepRoundInt(tableP.empty() ? 0 : tableP.front().PFan) + R"~( Па\b0\par )~");
+
+    in.Chart = SafeZoneChart(tableE, tableP, LvE, LvP);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых помещениях на время эвакуации (t\sub sf\nosupersub  = t\sub a\nosupersub )\b0\par\par )~");
     RTFWriteTable(run.body, TableOf(tableE));

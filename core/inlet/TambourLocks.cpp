@@ -1,5 +1,6 @@
 // Pressurisation of tambour-locks (or an air curtain in place of one): the input
 // sections, the supplied flow of the case, and the storey table of pressures.
+#include "core/charts/InletCharts.h"
 #include "core/inlet/TambourLocks.h"
 
 #include <cmath>
@@ -246,6 +247,8 @@ void TmbrCalc(InletRunContext& run) {
     const double Pmax = table.empty() ? 0 : table.front().PFan;
     run.Text(R"~(\par Давление, создаваемое вентилятором в помещении верхнего этажа\par\b P\sub max\nosupersub\b0  = \b )~" +
              RepRoundInt(Pmax) + R"~( Па\b0\par )~");
+
+    in.Chart = TambourChart(table, in.FanFlow, in.FanPress);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых тамбур-шлюзах\b0\par\par )~");
     TRTFTable rtf;

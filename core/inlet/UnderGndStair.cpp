@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/charts/InletCharts.h"
 #include "core/inlet/Stairwell.h"
 #include "core/report/NumFormat.h"
 
@@ -176,6 +177,8 @@ void UGStairCalc(InletRunContext& run) {
     // The fan comes from the walk, whose level difference includes one storey more.
     in.FanFlow = result.empty() ? 0 : result.back().Lv;
     in.FanPress = result.empty() ? 0 : result.back().Psv;
+
+    in.Chart = UnderGndStairChart(result);
 
     UGStairTable(run.body, result);
     run.Text("\\par ");

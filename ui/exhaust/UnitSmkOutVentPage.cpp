@@ -1047,6 +1047,7 @@ std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeOpenProjectDialog() {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    if (dialogFolder) dialog->setDirectory(dialogFolder());
     return dialog;
 }
 
@@ -1055,6 +1056,7 @@ std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeSaveProjectDialog(const QStrin
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("exhprj"));
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);  // asks before replacing a file
+    if (dialogFolder) dialog->setDirectory(dialogFolder());
     dialog->selectFile(proposedName);
     return dialog;
 }
@@ -1071,7 +1073,9 @@ bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
     }
     if (chosen.isEmpty()) return false;
     const std::string path = ExhaustProjectPath(S(chosen));
-    return guarded([&] { ExhaustProjectSave(path, form, model_); });
+    if (!guarded([&] { ExhaustProjectSave(path, form, model_); })) return false;
+    chosenProjectPath_ = Q(path);
+    return true;
 }
 
 bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
@@ -1087,6 +1091,7 @@ bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
     ExhaustForm loaded = form;
     if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
     form = loaded;
+    chosenProjectPath_ = chosen;
     ProjectLoaded(form);
     return true;
 }

@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    // The desktop entry the installed program is known by (window icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     app.setProperty("helpFile", QString::fromLatin1(velmora::kApplicationHelpFile));
 
     // Qt's own buttons and dialogs speak Russian like the rest of the program.

@@ -5,6 +5,7 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/Network.h"
+#include "core/exhaust/SegmentList.h"
 #include "core/platform/Regional.h"
 #include "core/report/ReportRtf.h"
 

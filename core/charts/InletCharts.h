@@ -3,7 +3,8 @@
 #include "core/charts/ChartData.h"
 #include "core/inlet/LiftShaft.h"
 #include "core/inlet/SafeZones.h"
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/OverGndStair.h"
+#include "core/inlet/UnderGndStair.h"
 #include "core/inlet/TambourLocks.h"
 
 namespace velmora {

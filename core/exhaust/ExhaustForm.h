@@ -82,6 +82,7 @@ struct ExhaustForm {
     std::string EditExhaustGasSpeed;
 
     bool cbDetailed = true;  // "Подробно": the detailed network report
+    bool cbChartsInReport = false;  // "Графики в отчёт": the charts appended to the report
 
     // EditFLMass0 ... EditFLMass9 by slot number.
     std::string& EditFLMass(int slot);

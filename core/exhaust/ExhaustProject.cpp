@@ -1,3 +1,4 @@
+#include "core/charts/ChartReport.h"
 #include "core/exhaust/ExhaustProject.h"
 
 #include <algorithm>
@@ -5,7 +6,8 @@
 #include <span>
 #include <utility>
 
-#include "core/exhaust/Segments.h"
+#include "core/exhaust/SegmentList.h"
+#include "core/exhaust/ValveSizes.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ProjectFile.h"
@@ -494,6 +496,7 @@ std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, con
         ReadControl(k, form, m.In);
         WriteKey(ini, k, m, m.In);
     }
+    WriteChartsInReportKey(ini, form.cbChartsInReport);
     std::string text = ini.Serialize();
     model = std::move(m);
     return text;
@@ -514,6 +517,7 @@ void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& mod
     // Rules that show several keys at once run when every key is read.
     for (const Key& k : kKeys)
         if (k.show) k.show(f, m.In);
+    f.cbChartsInReport = ReadChartsInReportKey(ini);
     form = std::move(f);
     model = std::move(m);
 }

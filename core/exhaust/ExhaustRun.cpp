@@ -1,6 +1,10 @@
 #include "core/exhaust/ExhaustRun.h"
 
+#include "core/charts/ChartReport.h"
 #include "core/charts/ExhaustChart.h"
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustRoom.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/Network.h"
 
 namespace velmora {
@@ -70,6 +74,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ExhVariantCalc(model.In, report.Body);
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     model.In.Chart = ExhaustChart(model.In);
+    if (form.cbChartsInReport) ChartReportAppendix(report.Body, model.In.Chart);
     ExhaustReportShow(form, report);
     return ExhaustRunResult::Completed;
 }

@@ -1,6 +1,6 @@
 // The input data sections of an exhaust run: read the form into the record,
 // check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
-#include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

@@ -1,3 +1,4 @@
+#include "core/charts/ChartReport.h"
 #include "core/inlet/InletProject.h"
 
 #include <cmath>
@@ -281,6 +282,7 @@ std::string InletProjectText(InletForm& form, InletInput& in, const std::tm& mom
             break;
         }
     }
+    WriteChartsInReportKey(ini, form.cbChartsInReport);
     std::string text = ini.Serialize();
     in = std::move(rec);
     return text;
@@ -299,6 +301,7 @@ void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
     form.EditSystemName = in.SystemName = ini.ReadString("Project", "System", "");
     in.Variant = VariantFromCode(ini.ReadString("Project", "Variant", ""));
     CheckVariantRadio(form, in.Variant);
+    form.cbChartsInReport = ReadChartsInReportKey(ini);
 
     for (const Key& k : KeysOf(in.Variant)) {
         switch (k.kind) {

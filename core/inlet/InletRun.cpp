@@ -1,5 +1,7 @@
 #include "core/inlet/InletRun.h"
 
+#include "core/inlet/InletVariants.h"
+#include "core/charts/ChartReport.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -8,7 +10,6 @@ int ReadFormInt(const std::string& text) { return TextToInt(DigitsOnly(text)); }
 
 double ReadFormReal(const std::string& text) { return ReadInputNum(text); }
 
-bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
 
 void InletReportStart(ReportBuffer& body) {
     body.truncate();
@@ -60,6 +61,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             RTFHeading(body, "РАСЧЁТ");
             steps.calculation(run);
             calculated = true;
+            if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
     }
 

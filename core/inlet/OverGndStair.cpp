@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/charts/InletCharts.h"
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/OverGndStair.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

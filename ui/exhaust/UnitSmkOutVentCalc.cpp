@@ -42,6 +42,7 @@ ExhaustForm TFormSmkOutVentCalc::ReadForm() const {
     ExhaustForm form = form_;  // the segment list keeps its own members
     page_->WidgetsToForm(form);
     form.cbDetailed = cbDetailed->isChecked();
+    form.cbChartsInReport = cbChartsInReport->isChecked();
     form.PageControlSmk = PageControlSmk->currentWidget() == tshStart ? "tshStart" : "";
     return form;
 }
@@ -60,6 +61,7 @@ bool TFormSmkOutVentCalc::OpenProject() {
     ExhaustForm form = ReadForm();
     if (!page_->OpenProject(form)) return false;
     form_ = form;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
     return true;
@@ -78,6 +80,7 @@ void TFormSmkOutVentCalc::LoadProjectFile(const std::string& path) {
     ExhaustForm form = ReadForm();
     ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
     form_ = form;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     page_->ProjectLoaded(form);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();

@@ -178,7 +178,7 @@ void CalcWindowFrame::buildReportPanel() {
     view_ = MakeReportDisplay(PanelOut);
     RichMemoOut = view_->widget();
     RichMemoOut->setObjectName("RichMemoOut");
-    column->addWidget(RichMemoOut, 1);
+    column->addWidget(buildChartPages(RichMemoOut), 1);
 
     QWidget* left = nullptr;
     PanelOutCtrl = ControlStrip(PanelOut, "PanelOutCtrl", &left, &PanShowPanIn, "PanShowPanIn");
@@ -239,6 +239,7 @@ void CalcWindowFrame::buildInputPanel(bool detailedCheckBox) {
         cbDetailed->setChecked(true);
         cbDetailed->setGeometry(24, 14, 112, 21);
     }
+    buildChartsCheckBox(left);
     bbHidePanIn = ToolButton(PanHidePanIn, "bbHidePanIn", QRect(7, 12, 25, 25),
                              QStringLiteral("Свернуть"), "bb_fold.svg");
     connect(bbHidePanIn, &QToolButton::clicked, this, &CalcWindowFrame::bbHidePanInClick);
@@ -317,6 +318,7 @@ void CalcWindowFrame::ReportShow() {
 void CalcWindowFrame::ShowReportDoc() {
     doc_->setPosition(0);
     view_->loadRtf(doc_->bytes());
+    RefreshCharts();  // every run ends by showing its report
 }
 
 void CalcWindowFrame::bbMenuClick() { PopupMenu->popup(bbMenu->mapToGlobal(QPoint(0, bbMenu->height()))); }

@@ -1,5 +1,6 @@
 #include "ui/inlet/UnitSmkInVentCalc.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,6 +52,7 @@ std::string TFormSmkInVentCalc::SystemName() const {
 bool TFormSmkInVentCalc::ActionGoNextExecute() {
     // A conversion error leaves the run before anything changed: the view keeps its document.
     form_.PageControlSmk = PageControlSmk->currentWidget()->objectName().toStdString();
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
     const bool completed = page_->RunCalculation(form_, prompt());
     ShowReportDoc();
     return completed;
@@ -58,12 +60,16 @@ bool TFormSmkInVentCalc::ActionGoNextExecute() {
 
 bool TFormSmkInVentCalc::ActionOpenFileExecute() {
     if (!page_->ActionOpenFileExecute(form_)) return false;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
     return true;
 }
 
-bool TFormSmkInVentCalc::ActionSaveFileExecute() { return page_->ActionSaveFileExecute(form_); }
+bool TFormSmkInVentCalc::ActionSaveFileExecute() {
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
+    return page_->ActionSaveFileExecute(form_);
+}
 
 bool TFormSmkInVentCalc::OpenProject() { return ActionOpenFileExecute(); }
 bool TFormSmkInVentCalc::SaveProject() { return ActionSaveFileExecute(); }
@@ -71,11 +77,15 @@ QString TFormSmkInVentCalc::ChosenProjectPath() const { return page_->ChosenProj
 
 void TFormSmkInVentCalc::LoadProjectFile(const std::string& path) {
     page_->LoadProject(path, form_);  // FileError: nothing changed
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }
 
-void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) { page_->SaveProject(path, form_); }
+void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) {
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
+    page_->SaveProject(path, form_);
+}
 
 bool TFormSmkInVentCalc::IsOwnProjectPath(const QString& path) const {
     return IsInletProjectPath(path.toStdString());
@@ -88,6 +98,7 @@ bool TFormSmkInVentCalc::WritesProjectFormat(const QString& path) const {
 std::string TFormSmkInVentCalc::InputSnapshot() const {
     InletForm form = form_;
     page_->ReadForm(form);
+    form.cbChartsInReport = cbChartsInReport->isChecked();
     try {
         // What a save would write (at a fixed date), from copies.
         InletInput in = model_.Input;

@@ -1,3 +1,5 @@
+#include "ui/rtfview/RtfViewDocument.h"
+
 // Turns what the RTF reader found into a QTextDocument.
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +18,7 @@
 #include <set>
 
 #include "ui/rtfview/RtfView.h"
-#include "ui/rtfview/RtfViewModel.h"
+#include "ui/rtfview/RtfViewReader.h"
 
 namespace velmora {
 

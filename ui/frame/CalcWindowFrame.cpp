@@ -28,6 +28,7 @@
 #include "core/platform/FileIO.h"
 #include "ui/frame/Colors.h"
 #include "ui/frame/GuiPrompt.h"
+#include "ui/frame/InputErrors.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/RecentProjects.h"
@@ -141,7 +142,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
 
     PanelOut = new QWidget(SplitterMain);
     PanelOut->setObjectName("PanelOut");
-    PanelOut->setMinimumWidth(160);
+    PanelOut->setMinimumWidth(100);
     PanelIn = new QWidget(SplitterMain);
     PanelIn->setObjectName("PanelIn");
     PanelIn->setMinimumWidth(kInputPanelWidth);
@@ -301,13 +302,7 @@ void CalcWindowFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const ConversionError& e) {
-        prompt_->error(e.what());
-    } catch (const FileError& e) {
-        prompt_->error(e.what());
-    }
+    CatchInputErrors(handler, [this](const std::string& text) { prompt_->error(text); });
 }
 
 void CalcWindowFrame::ReportShow() {

@@ -27,6 +27,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 

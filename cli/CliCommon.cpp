@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 
 namespace velmora::cli {
@@ -21,6 +22,10 @@ bool StderrPrompt::confirm(const std::string&) { return false; }
 PromptAnswer StderrPrompt::ask(const std::string&) { return PromptAnswer::No; }
 
 void WriteReport(const CliOptions& options, const std::string& bytes) {
+    // The project would be lost under its own report (also through a link).
+    for (const std::string* out : {&options.reportPath, &options.pdfPath})
+        if (!out->empty() && SameFile(*out, options.project))
+            throw FileError(*out, "это файл проекта, отчёт не записан поверх него");
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
     if (!options.pdfPath.empty()) WritePdfReport(options.pdfPath, bytes);
 }

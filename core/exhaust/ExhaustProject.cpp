@@ -381,6 +381,9 @@ void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& mod
 
 void ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model) {
     const IniFile ini = IniFile::Load(path);
+    // [Room] and [Shaft] are left out: inlet files have sections of those names.
+    ini.RequireAnySection(path, {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"},
+                          "вытяжной противодымной вентиляции");
     ExhaustProjectLoad(ini, form, model);
 }
 

@@ -348,6 +348,9 @@ void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
 
 void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in) {
     const IniFile ini = IniFile::Load(path);
+    // [Shaft] and [Room] are left out: exhaust files have sections of those names.
+    ini.RequireAnySection(path, {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"},
+                          "приточной противодымной вентиляции");
     InletProjectLoad(ini, form, in);
 }
 

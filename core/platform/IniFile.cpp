@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/TextEncoding.h"
 
 namespace velmora {
 
@@ -14,6 +16,12 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LowerAscii(c);
+    return out;
 }
 }  // namespace
 
@@ -36,7 +44,7 @@ IniFile IniFile::Parse(std::string_view text) {
         pos = end + 1;
         if (line.empty()) continue;
         if (line.front() == ';') {
-            if (current) current->lines.push_back({true, std::string(line), {}});
+            if (current) AddLine(*current, {true, std::string(line), {}});
             else ini.leading_.emplace_back(line);
             continue;
         }
@@ -44,31 +52,50 @@ IniFile IniFile::Parse(std::string_view text) {
             const size_t close = line.find(']');
             const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             current = ini.FindSection(name);
-            if (!current) {
-                ini.sections_.push_back({std::string(name), {}});
-                current = &ini.sections_.back();
-            }
+            if (!current) current = &ini.AddSection(name);
             continue;
         }
         const size_t eq = line.find('=');
         if (!current || eq == std::string_view::npos) continue;
-        current->lines.push_back({false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        AddLine(*current, {false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
     }
     return ini;
 }
 
-IniFile IniFile::Load(const std::string& path) { return Parse(ReadWholeFile(path)); }
+IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (EqualsNoCase(s.name, name)) return &s;
-    return nullptr;
+    const auto it = index_.find(Lower(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-    for (auto& s : sections_)
-        if (EqualsNoCase(s.name, name)) return &s;
-    return nullptr;
+    const auto it = index_.find(Lower(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::AddSection(std::string_view name) {
+    index_.emplace(Lower(name), sections_.size());
+    sections_.push_back({std::string(name), {}, {}});
+    return sections_.back();
+}
+
+const IniFile::Line* IniFile::FindKey(const Section& s, std::string_view key) {
+    const auto it = s.keys.find(Lower(key));
+    return it == s.keys.end() ? nullptr : &s.lines[it->second];
+}
+
+void IniFile::AddLine(Section& s, Line line) {
+    if (!line.comment) s.keys.emplace(Lower(line.key), s.lines.size());
+    s.lines.push_back(std::move(line));
+}
+
+void IniFile::RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,
+                                const std::string& kind) const {
+    for (std::string_view s : sections)
+        if (HasSection(s)) return;
+    throw FileError(path, "не является файлом проекта",
+                    "Файл \"" + path + "\" не является файлом проекта " + kind + ": в нём нет ни одного из его разделов.");
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -76,9 +103,9 @@ bool IniFile::HasSection(std::string_view section) const { return FindSection(se
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
-    for (const auto& l : s->lines)
-        if (!l.comment && EqualsNoCase(l.key, key)) return l.value;
-    return std::nullopt;
+    const Line* l = FindKey(*s, key);
+    if (!l) return std::nullopt;
+    return l->value;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const {
@@ -117,17 +144,13 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = FindSection(section);
-    if (!s) {
-        sections_.push_back({std::string(section), {}});
-        s = &sections_.back();
+    if (!s) s = &AddSection(section);
+    const auto it = s->keys.find(Lower(key));
+    if (it != s->keys.end()) {
+        s->lines[it->second].value = std::string(value);
+        return;
     }
-    for (auto& l : s->lines) {
-        if (!l.comment && EqualsNoCase(l.key, key)) {
-            l.value = std::string(value);
-            return;
-        }
-    }
-    s->lines.push_back({false, std::string(key), std::string(value)});
+    AddLine(*s, {false, std::string(key), std::string(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
@@ -140,12 +163,16 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 std::string IniFile::Serialize() const {
     std::string out;
-    for (const auto& c : leading_) out += c + "\r\n";
+    const auto put = [&out](std::string_view a) { out.append(a); };
+    for (const auto& c : leading_) put(c), put("\r\n");
     for (size_t i = 0; i < sections_.size(); ++i) {
-        out += "[" + sections_[i].name + "]\r\n";
-        for (const auto& l : sections_[i].lines)
-            out += l.comment ? l.key + "\r\n" : l.key + "=" + l.value + "\r\n";
-        if (i + 1 < sections_.size()) out += "\r\n";
+        put("["), put(sections_[i].name), put("]\r\n");
+        for (const auto& l : sections_[i].lines) {
+            put(l.key);
+            if (!l.comment) put("="), put(l.value);
+            put("\r\n");
+        }
+        if (i + 1 < sections_.size()) put("\r\n");
     }
     return out;
 }

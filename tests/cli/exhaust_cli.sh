@@ -45,6 +45,17 @@ grep -q 'Необходимо задать хотя бы 2 участка сет
 [ -s "$TMP/stop.doc" ] || fail "stopped report not written"
 grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
 
+# A report is never written over the project it came from, also through a link.
+cp "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj"
+ln -s self.exhprj "$TMP/self-link.doc"
+for target in "$TMP/self.exhprj" "$TMP/self-link.doc"; do
+    "$CALC" -o "$target" "$TMP/self.exhprj" 2>"$TMP/err"; rc=$?
+    [ $rc -eq 1 ] || fail "report over project $target: exit $rc"
+    grep -q 'файл проекта' "$TMP/err" || fail "report over project $target: $(cat "$TMP/err")"
+    cmp -s "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj" || fail "project replaced through $target"
+done
+[ -L "$TMP/self-link.doc" ] || fail "link replaced"
+
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do
     "$CALC" --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"

@@ -56,6 +56,11 @@ for target in "$TMP/self.exhprj" "$TMP/self-link.doc"; do
 done
 [ -L "$TMP/self-link.doc" ] || fail "link replaced"
 
+# A first-floor level of 1e20 m ends (it looped before): the network is not solved.
+out="$(timeout 20 "$CALC" --json "$DATA/repro/floor1lvl_1e20.exhprj" 2>/dev/null)"; rc=$?
+[ $rc -eq 0 ] || fail "huge floor level: exit $rc"
+printf '%s' "$out" | grep -q '"completed":true,"NetOk":false,' || fail "huge floor level: $out"
+
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do
     "$CALC" --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"

@@ -1,5 +1,7 @@
 #include "ui/frame/CalcWindowFrame.h"
 
+#include <new>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -281,6 +283,8 @@ void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
         prompt_->error(e.what());
     } catch (const FileError& e) {
         prompt_->error(e.what());
+    } catch (const std::bad_alloc&) {
+        prompt_->error("Не хватило памяти для этого действия. Уменьшите размер задачи (число этажей, участков).");
     }
 }
 

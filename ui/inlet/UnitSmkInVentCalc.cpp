@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/report/ProjectValues.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "ui/frame/UnitWPopupTip.h"
 
@@ -53,6 +54,7 @@ void TFormSmkInVentCalc::ActionGoNextExecute() {
 
 void TFormSmkInVentCalc::ActionOpenFileExecute() {
     if (!page_->ActionOpenFileExecute(form_)) return;
+    if (!page_->LoadNotes().empty()) prompt().warning(ProjectNotesMessage(page_->LoadNotes()));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }

@@ -36,6 +36,7 @@ IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Section* current = nullptr;
+    const auto indexOf = [&ini](const Section* sec) { return static_cast<size_t>(sec - ini.sections_.data()); };
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
@@ -44,7 +45,7 @@ IniFile IniFile::Parse(std::string_view text) {
         pos = end + 1;
         if (line.empty()) continue;
         if (line.front() == ';') {
-            if (current) AddLine(*current, {true, std::string(line), {}});
+            if (current) ini.AddLine(indexOf(current), {true, std::string(line), {}});
             else ini.leading_.emplace_back(line);
             continue;
         }
@@ -57,7 +58,7 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         const size_t eq = line.find('=');
         if (!current || eq == std::string_view::npos) continue;
-        AddLine(*current, {false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        ini.AddLine(indexOf(current), {false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
     }
     return ini;
 }
@@ -76,18 +77,22 @@ IniFile::Section* IniFile::FindSection(std::string_view name) {
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
     index_.emplace(Lower(name), sections_.size());
-    sections_.push_back({std::string(name), {}, {}});
+    sections_.push_back({std::string(name), {}});
     return sections_.back();
 }
 
-const IniFile::Line* IniFile::FindKey(const Section& s, std::string_view key) {
-    const auto it = s.keys.find(Lower(key));
-    return it == s.keys.end() ? nullptr : &s.lines[it->second];
+namespace {
+std::string KeyOf(size_t section, std::string_view key) { return std::to_string(section) + "/" + Lower(key); }
+}  // namespace
+
+long IniFile::FindKey(size_t s, std::string_view key) const {
+    const auto it = keys_.find(KeyOf(s, key));
+    return it == keys_.end() ? -1 : static_cast<long>(it->second);
 }
 
-void IniFile::AddLine(Section& s, Line line) {
-    if (!line.comment) s.keys.emplace(Lower(line.key), s.lines.size());
-    s.lines.push_back(std::move(line));
+void IniFile::AddLine(size_t s, Line line) {
+    if (!line.comment) keys_.emplace(KeyOf(s, line.key), sections_[s].lines.size());
+    sections_[s].lines.push_back(std::move(line));
 }
 
 void IniFile::RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,
@@ -103,9 +108,9 @@ bool IniFile::HasSection(std::string_view section) const { return FindSection(se
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
-    const Line* l = FindKey(*s, key);
-    if (!l) return std::nullopt;
-    return l->value;
+    const long l = FindKey(static_cast<size_t>(s - sections_.data()), key);
+    if (l < 0) return std::nullopt;
+    return s->lines[static_cast<size_t>(l)].value;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const {
@@ -145,12 +150,13 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = FindSection(section);
     if (!s) s = &AddSection(section);
-    const auto it = s->keys.find(Lower(key));
-    if (it != s->keys.end()) {
-        s->lines[it->second].value = std::string(value);
+    const size_t si = static_cast<size_t>(s - sections_.data());
+    const long l = FindKey(si, key);
+    if (l >= 0) {
+        s->lines[static_cast<size_t>(l)].value = std::string(value);
         return;
     }
-    AddLine(*s, {false, std::string(key), std::string(value)});
+    AddLine(si, {false, std::string(key), std::string(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {

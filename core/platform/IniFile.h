@@ -61,18 +61,19 @@ private:
     struct Section {
         std::string name;
         std::vector<Line> lines;
-        std::unordered_map<std::string, size_t> keys;  // first line of each key
     };
 
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
     Section& AddSection(std::string_view name);
-    static const Line* FindKey(const Section& s, std::string_view key);
-    static void AddLine(Section& s, Line line);
+    // The line of a key in section s (the first when repeated); -1 when absent.
+    long FindKey(size_t s, std::string_view key) const;
+    void AddLine(size_t s, Line line);
 
     std::vector<std::string> leading_;
     std::vector<Section> sections_;
-    std::unordered_map<std::string, size_t> index_;
+    std::unordered_map<std::string, size_t> index_;  // lower-case section name -> section
+    std::unordered_map<std::string, size_t> keys_;   // section index, "/", lower-case key -> line
 };
 
 // ASCII-only case-insensitive comparison, as section and key names are matched.

@@ -1,5 +1,6 @@
 // The frame of the calculation windows and the two windows on it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,7 +68,8 @@ protected:
     void SetUp() override {
         window = new TestWindow;
         window->setPrompt(&prompt);
-        dir = std::filesystem::path(::testing::TempDir()) / "velmora_frame";
+        // One folder per process: test runs of other builds share the temporary folder.
+        dir = std::filesystem::path(::testing::TempDir()) / ("velmora_frame_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

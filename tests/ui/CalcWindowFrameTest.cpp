@@ -146,6 +146,7 @@ TEST_F(FrameTest, WindowMenuItemsInOrder) {
     EXPECT_EQ(exhaust.PopupMenu->objectName(), "PopupMenuOutVent");
     EXPECT_EQ(inlet.PopupMenu->objectName(), "PopupMenuInVent");
     const std::pair<const char*, const char*> items[] = {
+        {"MINewProject", "Нов&ый проект"},
         {"MIOpenFile", "&Загрузить проект"},
         {"MISaveProject", "&Сохранить проект"},
         {"MISaveFile", "Сохранить проект &как..."},

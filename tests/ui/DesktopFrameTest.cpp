@@ -24,11 +24,15 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include "app/UnitMain.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/inlet/InletProject.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "ui/exhaust/UnitSmkOutVentCalc.h"
@@ -153,6 +157,45 @@ TEST_F(DesktopTest, OpeningAnotherProjectAsksFirst) {
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(w.ProjectName(), "Бизнес-центр «Северный»");
     EXPECT_FALSE(w.IsModified());
+}
+
+// What a project file of the window would hold (at a fixed date).
+std::string ProjectText(const TFormSmkOutVentCalc& w) {
+    ExhaustModel model = w.Model();
+    return ExhaustProjectText(w.ReadForm(), model, std::tm{});
+}
+std::string ProjectText(const TFormSmkInVentCalc& w) {
+    InletForm form = w.Form();
+    w.Page()->ReadForm(form);
+    InletInput in = w.Model().Input;
+    return InletProjectText(form, in, std::tm{});
+}
+
+TEST_F(DesktopTest, ANewProjectIsWhatANewWindowShows) {
+    const auto check = [&](auto& w, auto& fresh, const QString& sample) {
+        attach(w);
+        ASSERT_TRUE(w.LoadProjectPath(copy(sample)));
+        questions.clear();
+        answer = PromptAnswer::Cancel;
+        w.Page()->template findChild<QLineEdit*>("EditSystemName")->setText("ДУ-99");
+        EXPECT_FALSE(w.NewProjectCommand());  // asked, cancelled: nothing changes
+        EXPECT_EQ(questions.size(), 1u);
+        EXPECT_EQ(w.Page()->template findChild<QLineEdit*>("EditSystemName")->text(), "ДУ-99");
+        answer = PromptAnswer::No;
+        w.ActionNewProject->trigger();
+        EXPECT_EQ(ProjectText(w), ProjectText(fresh));
+        EXPECT_EQ(w.ReportDoc().bytes(), fresh.ReportDoc().bytes());
+        EXPECT_TRUE(w.ProjectFilePath().isEmpty());
+        EXPECT_FALSE(w.IsModified());
+        EXPECT_EQ(w.windowTitle(), fresh.windowTitle());
+    };
+    TFormSmkOutVentCalc exhaust(nullptr, nullptr), freshExhaust(nullptr, nullptr);
+    check(exhaust, freshExhaust, kExhaustSample);
+    TFormSmkInVentCalc inlet(nullptr, nullptr), freshInlet(nullptr, nullptr);
+    freshInlet.show();  // a shown window has its variant layout
+    QCoreApplication::processEvents();
+    check(inlet, freshInlet, kInletSample);
+    freshInlet.close();
 }
 
 // ---- project file, title and recent list ---------------------------------------------
@@ -355,7 +398,7 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
 TEST_F(DesktopTest, CommandsCarryTheirKeysInMenusAndTips) {
     TFormSmkOutVentCalc w(nullptr, nullptr);
     const std::pair<QAction*, const char*> keys[] = {
-        {w.ActionOpenFile, "Ctrl+O"},  {w.ActionSaveProject, "Ctrl+S"}, {w.ActionSaveFile, "Ctrl+Shift+S"},
+        {w.ActionNewProject, "Ctrl+N"}, {w.ActionOpenFile, "Ctrl+O"},  {w.ActionSaveProject, "Ctrl+S"}, {w.ActionSaveFile, "Ctrl+Shift+S"},
         {w.ActionGoNext, "F9"},        {w.ActionSaveReport, "Ctrl+R"},  {w.ActionPrint, "Ctrl+P"},
         {w.ActionExportPdf, "Ctrl+Shift+E"}, {w.ActionManual, "F1"},   {w.ActionFind, "Ctrl+F"},
         {w.ActionZoomIn, "Ctrl++"},    {w.ActionZoomOut, "Ctrl+-"},     {w.ActionZoomReset, "Ctrl+0"},
@@ -484,6 +527,18 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
     EXPECT_GT(help->TreeContents->topLevelItemCount(), 0);
     EXPECT_FALSE(help->Browser->document()->isEmpty());
     EXPECT_TRUE(help->ShowChapter(help->TreeContents->topLevelItem(0)->text(0)));
+    EXPECT_TRUE(help->ShowChapter("Командная строка"));
+    // Every screenshot the manual shows is built in, and fits the window.
+    int pictures = 0;
+    for (QTextBlock b = help->Browser->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            ++pictures;
+            EXPECT_FALSE(help->PictureOf(f.toImageFormat().name()).isNull()) << f.toImageFormat().name().toStdString();
+            EXPECT_LE(f.toImageFormat().width(), 640);
+        }
+    EXPECT_GE(pictures, 5);
     help->EditSearch->setText("velmora-calc");
     EXPECT_TRUE(help->FindNext());
     EXPECT_EQ(help->Browser->textCursor().selectedText(), "velmora-calc");

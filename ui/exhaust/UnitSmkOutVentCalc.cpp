@@ -90,6 +90,19 @@ void TFormSmkOutVentCalc::SaveProjectFile(const std::string& path) {
     form_ = form;
 }
 
+void TFormSmkOutVentCalc::ResetToNewWindow() {
+    // A new form and model are what a new window shows; the fire-load dialog keeps
+    // working on the same catalogue object.
+    model_ = ExhaustModel();
+    const ExhaustForm fresh;
+    form_ = fresh;
+    page_->ProjectLoaded(fresh);
+    cbDetailed->setChecked(fresh.cbDetailed);
+    PageControlSmk->setCurrentWidget(tshStart);
+    ExhaustReportStart(form_, report_);
+    ShowReportDoc();
+}
+
 bool TFormSmkOutVentCalc::IsOwnProjectPath(const QString& path) const {
     return IsExhaustProjectPath(path.toStdString());
 }

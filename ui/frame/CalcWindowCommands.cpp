@@ -91,6 +91,8 @@ void CalcWindowFrame::buildDesktopCommands() {
     ActionManual->setShortcut(QKeySequence(Qt::Key_F1));
     addAction(ActionManual);
 
+    ActionNewProject = Command(this, "ActionNewProject", QStringLiteral("Нов&ый проект"), {QKeySequence::New});
+    connect(ActionNewProject, &QAction::triggered, this, &CalcWindowFrame::NewProjectCommand);
     ActionSaveProject = Command(this, "ActionSaveProject", QStringLiteral("&Сохранить проект"),
                                 {QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(ActionSaveProject, &QAction::triggered, this, &CalcWindowFrame::SaveProjectCommand);
@@ -116,6 +118,11 @@ void CalcWindowFrame::buildDesktopCommands() {
     connect(ActionClose, &QAction::triggered, this, &QWidget::close);
 
     // The window menu: the keys beside the items, the new items beside their kin.
+    MINewProject = new QAction(ActionNewProject->text(), PopupMenu);
+    MINewProject->setObjectName("MINewProject");
+    ShowKeyOn(MINewProject, ActionNewProject);
+    connect(MINewProject, &QAction::triggered, ActionNewProject, &QAction::trigger);
+    PopupMenu->insertAction(MIOpenFile, MINewProject);
     ShowKeyOn(MIOpenFile, ActionOpenFile);
     ShowKeyOn(MISaveFile, ActionSaveFile);
     MISaveProject = new QAction(ActionSaveProject->text(), PopupMenu);

@@ -164,6 +164,16 @@ bool CalcWindowFrame::OpenProjectPath(const QString& path) {
     return LoadProjectPath(path);
 }
 
+bool CalcWindowFrame::NewProjectCommand() {
+    if (!MayDiscardChanges()) return false;
+    ResetToNewWindow();
+    projectPath_.clear();
+    savedSnapshot_ = InputSnapshot();
+    runSnapshot_ = savedSnapshot_;
+    UpdateWindowTitle();
+    return true;
+}
+
 bool CalcWindowFrame::SaveProjectCommand() {
     if (projectPath_.isEmpty() || !WritesProjectFormat(projectPath_)) return SaveProjectAsCommand();
     if (!guardedOk([&] { SaveProjectFile(ToUtf8(QDir::toNativeSeparators(projectPath_))); })) return false;

@@ -1,6 +1,5 @@
 #include "ui/frame/CalcWindowFrame.h"
 
-#include <new>
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +29,7 @@
 #include "core/platform/FileIO.h"
 #include "ui/frame/Colors.h"
 #include "ui/frame/GuiPrompt.h"
+#include "ui/frame/InputErrors.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/RecentProjects.h"
@@ -143,7 +143,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
 
     PanelOut = new QWidget(SplitterMain);
     PanelOut->setObjectName("PanelOut");
-    PanelOut->setMinimumWidth(160);
+    PanelOut->setMinimumWidth(100);
     PanelIn = new QWidget(SplitterMain);
     PanelIn->setObjectName("PanelIn");
     PanelIn->setMinimumWidth(kInputPanelWidth);
@@ -302,15 +302,7 @@ void CalcWindowFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const ConversionError& e) {
-        prompt_->error(e.what());
-    } catch (const FileError& e) {
-        prompt_->error(e.what());
-    } catch (const std::bad_alloc&) {
-        prompt_->error("Не хватило памяти для этого действия. Уменьшите размер задачи (число этажей, участков).");
-    }
+    CatchInputErrors(handler, [this](const std::string& text) { prompt_->error(text); });
 }
 
 void CalcWindowFrame::ReportShow() {

@@ -86,6 +86,7 @@ public:
     QAction* MIExit;
 
     // ---- desktop commands (CalcWindowDocument.cpp, CalcWindowCommands.cpp) ---------
+    QAction* ActionNewProject;   // the inputs of a new window, no file
     QAction* ActionSaveProject;  // to the open project file, else as ActionSaveFile
     QAction* ActionSaveReport;   // the same as bbSaveToFile
     QAction* ActionPrint;
@@ -95,6 +96,7 @@ public:
     QAction* ActionZoomOut;
     QAction* ActionZoomReset;
     QAction* ActionClose;
+    QAction* MINewProject;
     QAction* MISaveProject;
     QMenu* MenuRecent;  // "Последние проекты"
     ReportFindBar* FindBar;
@@ -115,6 +117,9 @@ public:
     // With unsaved changes: «Сохранить изменения в проекте "X"?»; Save saves.
     // True when the caller may go on and drop the inputs.
     bool MayDiscardChanges();
+    // A new project in this window (after the question about unsaved changes): the
+    // inputs and the report of a new window, no file. False when cancelled.
+    bool NewProjectCommand();
     // Saves the project to its file (a new or old-format one through the dialog).
     bool SaveProjectCommand();
     bool SaveProjectAsCommand();
@@ -219,6 +224,8 @@ protected:
     // Whether a path names a project file of this window (by its extension), and
     // whether the window writes that format (else saving goes through the dialog).
     virtual bool IsOwnProjectPath(const QString& /*path*/) const { return false; }
+    // Puts the inputs, the model and the report back to those of a new window.
+    virtual void ResetToNewWindow() {}
     virtual bool WritesProjectFormat(const QString& /*path*/) const { return false; }
     // Everything the project file and the report take from the inputs, as text:
     // equal texts mean nothing changed.

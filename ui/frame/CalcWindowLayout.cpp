@@ -38,7 +38,7 @@ void CalcWindowFrame::RestoreWindowLayout() {
         if (screen) {
             // Nine tenths of the screen, never below what both panels need.
             const QRect area = screen->availableGeometry();
-            const int needW = PanelIn->minimumWidth() + 420;
+            const int needW = PanelIn->minimumWidth() + 420;  // capped by the screen below
             const QSize size(std::min(area.width(), std::max(area.width() * 9 / 10, needW)),
                              std::min(area.height(), std::max(area.height() * 9 / 10, 560)));
             resize(size);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -55,6 +57,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->setSizes({260, 640});
     column->addWidget(splitter, 1);
 
+    fitPictures(640);
     fillContents();
     connect(TreeContents, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowChapter(item->text(0)); });
@@ -70,6 +73,34 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     resize(960, 720);
+}
+
+void HelpWindow::fitPictures(int maxWidth) {
+    // Screenshots are full windows: shown at most maxWidth wide, in proportion.
+    QTextDocument* doc = Browser->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QImage picture = PictureOf(image.name());
+            if (picture.isNull() || picture.width() <= maxWidth) continue;
+            image.setWidth(maxWidth);
+            image.setHeight(double(maxWidth) * picture.height() / picture.width());
+            QTextCursor c(doc);
+            c.setPosition(fragment.position());
+            c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(image);
+        }
+    }
+}
+
+QImage HelpWindow::PictureOf(const QString& name) const {
+    const QVariant data = Browser->loadResource(QTextDocument::ImageResource, Browser->source().resolved(QUrl(name)));
+    if (data.canConvert<QImage>()) return data.value<QImage>();
+    QImage image;
+    image.loadFromData(data.toByteArray());
+    return image;
 }
 
 void HelpWindow::fillContents() {

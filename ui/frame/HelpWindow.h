@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QImage;
 class QLineEdit;
 class QTextBrowser;
 class QTreeWidget;
@@ -24,9 +25,12 @@ public:
     bool ShowChapter(const QString& heading);
     // Finds the next match of the search text, round the end; false when none.
     bool FindNext(bool backward = false);
+    // A picture of the manual by its name there; null when it cannot be loaded.
+    QImage PictureOf(const QString& name) const;
 
 private:
     void fillContents();
+    void fitPictures(int maxWidth);
 };
 
 // The resource the manual is read from.

@@ -80,6 +80,15 @@ void TFormSmkInVentCalc::LoadProjectFile(const std::string& path) {
 
 void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) { page_->SaveProject(path, form_); }
 
+void TFormSmkInVentCalc::ResetToNewWindow() {
+    InletSetDefaults(form_, model_);
+    page_->WriteForm(form_);
+    PageControlSmk->setCurrentWidget(tshStart);
+    // The variant layout of the defaults, as at a new window's first activation.
+    page_->rbCalcVariantClick();
+    ShowReportDoc();
+}
+
 bool TFormSmkInVentCalc::IsOwnProjectPath(const QString& path) const {
     return IsInletProjectPath(path.toStdString());
 }

@@ -44,6 +44,7 @@ protected:
     void LoadProjectFile(const std::string& path) override;
     void SaveProjectFile(const std::string& path) override;
     bool IsOwnProjectPath(const QString& path) const override;
+    void ResetToNewWindow() override;
     bool WritesProjectFormat(const QString& path) const override;
     std::string InputSnapshot() const override;
     void FirstActivation() override;

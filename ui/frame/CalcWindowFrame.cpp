@@ -1,6 +1,5 @@
 #include "ui/frame/CalcWindowFrame.h"
 
-
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/CliCommon.h"
+#include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Regional.h"
@@ -96,7 +97,13 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+    Utf8Arguments arguments(rawArgc, rawArgv);
+    const int argc = arguments.argc();
+    char** argv = arguments.argv();
+    // The JSON and the help are exact bytes (tests compare them), LF-ended everywhere.
+    SetBinaryStdout();
+
     CliOptions options;
     bool separatorGiven = false;
     for (int i = 1; i < argc; ++i) {

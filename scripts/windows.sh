@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Builds Velmora for 64-bit Windows on Debian 12 and tests it under Wine.
+#
+#   bash scripts/windows.sh             Qt for MinGW (once, into the cache), both programs,
+#                                       the tests, the installer; everything tested under Wine
+#   bash scripts/windows.sh --cli-only  velmora-calc.exe and the core tests only (no Qt)
+#   bash scripts/windows.sh --qt-only   only the Qt build into the cache
+#
+# Environment: VELMORA_QT_MINGW (Qt prefix, default ~/.cache/velmora/qt-6.4.2-mingw64),
+# VELMORA_WIN_BUILD (build folder, default build-windows), JOBS (parallel jobs, default 2).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+MODE=full
+for a in "$@"; do
+  case "$a" in
+    --cli-only) MODE=cli ;;
+    --qt-only) MODE=qt ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) echo "unknown option: $a" >&2; exit 2 ;;
+  esac
+done
+
+QT_VERSION=6.4.2
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
+QT_PREFIX="${VELMORA_QT_MINGW:-$CACHE/qt-$QT_VERSION-mingw64}"
+BUILD="${VELMORA_WIN_BUILD:-$ROOT/build-windows}"
+JOBS="${JOBS:-2}"
+TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+MINGW=x86_64-w64-mingw32
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEPREFIX="${WINEPREFIX:-$CACHE/wine}"
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+log() { printf '\n== %s\n' "$*"; }
+
+# --- packages ---------------------------------------------------------------------------------
+
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+}
+
+cli_packages() {
+  install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 python3
+}
+
+gui_packages() {
+  # Host Qt supplies moc/rcc/uic/lrelease for the cross build; dpkg-dev fetches Debian's sources.
+  install_packages qt6-base-dev qt6-base-dev-tools qt6-l10n-tools dpkg-dev nsis xvfb xauth xdotool \
+    x11-apps netpbm
+}
+
+# Debian's apt sources list binaries only by default; the Qt sources need deb-src.
+enable_deb_src() {
+  if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then return 0; fi
+  local f=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$f" ] && grep -q '^Types: deb$' "$f"; then
+    $SUDO sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
+  elif [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $SUDO tee /etc/apt/sources.list.d/velmora-src.list >/dev/null
+  else
+    echo "no Debian apt source found to add deb-src to" >&2; return 1
+  fi
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
+}
+
+# Fetches Debian's source package $1 (version must start with $2) into $CACHE/src; prints its dir.
+fetch_source() {
+  local pkg="$1" ver="$2" dir
+  mkdir -p "$CACHE/src"
+  dir=$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-$ver*" | head -n1)
+  if [ -z "$dir" ]; then
+    enable_deb_src >&2
+    (cd "$CACHE/src" && apt-get source "$pkg" >&2)
+    dir=$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-$ver*" | head -n1)
+  fi
+  [ -n "$dir" ] || { echo "source of $pkg $ver not found" >&2; return 1; }
+  echo "$dir"
+}
+
+# --- Qt for MinGW -----------------------------------------------------------------------------
+
+build_qt() {
+  if [ -f "$QT_PREFIX/.velmora-complete" ]; then
+    log "Qt $QT_VERSION for MinGW: $QT_PREFIX (cached)"
+    return 0
+  fi
+  gui_packages
+  cli_packages
+  local src qtbuild
+  src=$(fetch_source qt6-base "$QT_VERSION")
+  qtbuild="$CACHE/qtbase-build"
+  log "building Qt $QT_VERSION qtbase for MinGW into $QT_PREFIX (about an hour of CPU time)"
+  if [ ! -f "$qtbuild/build.ninja" ]; then
+    rm -rf "$qtbuild"
+    mkdir -p "$qtbuild"
+    # No OpenGL, D-Bus, SQL, testlib or concurrent: the program needs none of them. Debian's
+    # source lacks the Wintab headers, hence no tablet events.
+    (cd "$qtbuild" && "$src/configure" -prefix "$QT_PREFIX" -release -shared \
+      -xplatform win32-g++ -qt-host-path /usr \
+      -nomake tests -nomake examples \
+      -no-opengl -no-dbus -no-feature-sql -no-feature-testlib -no-feature-concurrent \
+      -no-feature-tabletevent -no-feature-direct2d \
+      -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-doubleconversion -qt-freetype \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  nice -n 10 cmake --build "$qtbuild" --parallel "$JOBS"
+  cmake --install "$qtbuild"
+  build_qt_translations
+  touch "$QT_PREFIX/.velmora-complete"
+}
+
+# Qt's own Russian texts (standard buttons, file dialogs) compiled from Debian's qt6-translations.
+build_qt_translations() {
+  local src lrelease
+  src=$(fetch_source qt6-translations "$QT_VERSION")
+  lrelease=/usr/lib/qt6/bin/lrelease
+  [ -x "$lrelease" ] || lrelease=$(command -v lrelease)
+  mkdir -p "$QT_PREFIX/translations"
+  "$lrelease" -silent "$src/translations/qtbase_ru.ts" -qm "$QT_PREFIX/translations/qtbase_ru.qm"
+}
+
+# --- Wine --------------------------------------------------------------------------------------
+
+# The first start of Wine creates its prefix (about half a minute); done once, quietly, so
+# that no test sees Wine's own messages. Mono and Gecko are not needed.
+wine_prefix() {
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    log "creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    env -u DISPLAY wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine prefix not created" >&2; return 1; }
+}
+
+# --- Velmora --------------------------------------------------------------------------------
+
+configure_velmora() {
+  local gui="$1" extra=()
+  if [ "$gui" = ON ]; then
+    extra=(-DCMAKE_PREFIX_PATH="$QT_PREFIX" -DQT_HOST_PATH=/usr
+           -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
+    "${extra[@]}" >/dev/null
+}
+
+build_velmora() {
+  log "building into $BUILD"
+  if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+  nice -n 5 cmake --build "$BUILD" --parallel "$JOBS"
+}
+
+run_ctest() {
+  log "tests under Wine"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS"
+}
+
+# The Windows program's results are the Linux program's, byte for byte: the JSON of every
+# sample and its report, written into a folder with a Cyrillic name.
+compare_with_linux() {
+  local host="${VELMORA_LINUX_CALC:-$ROOT/build/velmora-calc}" tmp f name rc=0
+  if [ ! -x "$host" ]; then
+    echo "no Linux build at $host: comparison skipped (bash scripts/build.sh makes it)"
+    return 0
+  fi
+  log "samples: Windows build against $host"
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/Отчёты проекта"
+  for f in "$ROOT"/tests/samples/*prj; do
+    name=$(basename "$f")
+    "$host" --json --decimal-separator . -o "$tmp/linux-$name.doc" "$f" >"$tmp/linux.json" || true
+    wine "$BUILD/velmora-calc.exe" --json --decimal-separator . \
+      -o "$tmp/Отчёты проекта/$name.doc" "$f" >"$tmp/windows.json" || true
+    if ! cmp -s "$tmp/linux.json" "$tmp/windows.json"; then
+      echo "DIFFERENT JSON for $name:"; cat "$tmp/linux.json" "$tmp/windows.json"; rc=1
+    elif ! cmp -s "$tmp/linux-$name.doc" "$tmp/Отчёты проекта/$name.doc"; then
+      echo "DIFFERENT report for $name"; rc=1
+    else
+      echo "same: $name"
+    fi
+  done
+  rm -rf "$tmp"
+  return $rc
+}
+
+# --- main -------------------------------------------------------------------------------------
+
+case "$MODE" in
+  qt)
+    build_qt
+    ;;
+  cli)
+    cli_packages
+    wine_prefix
+    configure_velmora OFF
+    build_velmora
+    run_ctest
+    compare_with_linux
+    ;;
+  full)
+    build_qt
+    wine_prefix
+    configure_velmora ON
+    build_velmora
+    run_ctest
+    compare_with_linux
+    ;;
+esac

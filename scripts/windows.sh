@@ -197,6 +197,123 @@ compare_with_linux() {
   return $rc
 }
 
+# --- the program with Qt -------------------------------------------------------------------------
+
+# Windows finds DLLs beside the program or on PATH: the tests and the smoke run take Qt's and
+# the MinGW runtime's from where they were built.
+wine_path() {
+  local dirs=("$QT_PREFIX/bin" "$(dirname "$("$MINGW-g++-posix" -print-file-name=libstdc++-6.dll)")"
+              "/usr/$MINGW/lib") d out=""
+  for d in "${dirs[@]}"; do out="$out${out:+;}$(winepath -w "$d" 2>/dev/null)"; done
+  export WINEPATH="$out"
+}
+
+# Everything the installer puts into the program's folder: both programs, the Qt DLLs and
+# plugins they load, the MinGW runtime DLLs, Qt's Russian texts.
+stage_files() {
+  local stage="$BUILD/stage" dll
+  log "collecting the installed files in $stage"
+  rm -rf "$stage"
+  mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
+  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$stage/"
+  for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6PrintSupport; do
+    cp "$QT_PREFIX/bin/$dll.dll" "$stage/"
+  done
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+    cp "$("$MINGW-g++-posix" -print-file-name=$dll)" "$stage/"
+  done
+  cp "/usr/$MINGW/lib/libwinpthread-1.dll" "$stage/"
+  cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+  cp "$QT_PREFIX/plugins/platforms/qoffscreen.dll" "$stage/plugins/platforms/" 2>/dev/null || true
+  cp "$QT_PREFIX/plugins/styles/"*.dll "$stage/plugins/styles/" 2>/dev/null || true
+  cp "$QT_PREFIX/plugins/imageformats/qico.dll" "$stage/plugins/imageformats/" 2>/dev/null || true
+  cp "$QT_PREFIX/translations/qtbase_ru.qm" "$stage/translations/"
+  # Qt looks for its plugins and translations beside the program, not where it was built.
+  printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
+  # Every DLL a program or plugin imports is either in the folder or part of Windows.
+  local missing
+  missing=$(cd "$stage" && find . -name '*.exe' -o -name '*.dll' | while read -r f; do
+      "$MINGW-objdump" -p "$f" | sed -n 's/^\s*DLL Name: //p'
+    done | sort -u | while read -r d; do
+      [ -e "$stage/$d" ] || [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$d" | tr 'A-Z' 'a-z')" ] \
+        || echo "$d"
+    done)
+  [ -z "$missing" ] || { echo "DLLs missing from the installer: $missing" >&2; return 1; }
+}
+
+version() {
+  sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+build_installer() {
+  local stage="$BUILD/stage" list="$BUILD/uninstall-files.nsh" out
+  out="$BUILD/velmora-setup-$(version).exe"
+  log "installer $out"
+  # The uninstaller removes exactly the files it installed, deepest folders last.
+  (cd "$stage" && {
+     find . -type f | sed 's|^\./||; s|/|\\|g' | sort | sed 's|^|  Delete "$INSTDIR\\|; s|$|"|'
+     find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | sed 's|^|  RMDir "$INSTDIR\\|; s|$|"|'
+   }) >"$list"
+  makensis -V2 -DVERSION="$(version)" -DSTAGE="$stage" -DFILELIST="$list" \
+    -DICON="$ROOT/resources/velmora.ico" -DOUTFILE="$out" "$ROOT/scripts/velmora.nsi"
+}
+
+# Silent install for the current user into a folder with a Cyrillic name, the programs
+# working from there, the file types registered; then a silent uninstall removing it all.
+test_installer() {
+  local setup dir unix
+  setup="$BUILD/velmora-setup-$(version).exe"
+  dir='C:\Программы\Velmora'
+  unix="$WINEPREFIX/drive_c/Программы/Velmora"
+  log "installer under Wine: silent install and uninstall"
+  rm -rf "$WINEPREFIX/drive_c/Программы"
+  wine "$setup" /S /CurrentUser "/D=$dir"
+  wineserver -w
+  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/plugins/platforms/qwindows.dll" ] \
+    || { echo "install: files missing" >&2; return 1; }
+  WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
+    || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
+  local ext
+  for ext in .exhprj .smkprj .incprj .isrprj; do
+    wine reg query "HKCU\\Software\\Classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
+      || { echo "install: $ext not associated" >&2; return 1; }
+  done
+  wine reg query 'HKCU\Software\Classes\Velmora.ExhaustProject\shell\open\command' /ve 2>/dev/null \
+    | grep -q 'velmora.exe" "%1"' || { echo "install: open command missing" >&2; return 1; }
+  find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk' | grep -q . \
+    || { echo "install: no Start menu entry" >&2; return 1; }
+  wine "$unix/uninstall.exe" /S /CurrentUser
+  wineserver -w
+  sleep 2  # the uninstaller finishes from a copy of itself
+  [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
+  if wine reg query 'HKCU\Software\Classes\.exhprj' /ve >/dev/null 2>&1; then
+    echo "uninstall left the .exhprj association" >&2; return 1
+  fi
+  echo "installer: install, association, Start menu, uninstall all work"
+}
+
+# The program starts on a real (virtual) display and shows its start window; a screenshot
+# of it goes to docs/ for the README.
+smoke_gui() {
+  log "velmora.exe under Wine on Xvfb"
+  local shot="$BUILD/windows-start.png"
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    wine "$1" & pid=$!
+    for i in $(seq 1 60); do
+      xdotool search --name "^Velmora" >/dev/null 2>&1 && break
+      sleep 1
+    done
+    sleep 3
+    id=$(xdotool search --name "^Velmora" | head -n1)
+    [ -n "$id" ] || { echo "no window" >&2; kill $pid; exit 1; }
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+    wineserver -k
+  ' _ "$BUILD/velmora.exe" "$shot"
+  [ -s "$shot" ] || { echo "no screenshot" >&2; return 1; }
+  echo "start window shown; screenshot $shot"
+}
+
 # --- main -------------------------------------------------------------------------------------
 
 case "$MODE" in
@@ -216,7 +333,13 @@ case "$MODE" in
     wine_prefix
     configure_velmora ON
     build_velmora
+    wine_path
     run_ctest
     compare_with_linux
+    stage_files
+    build_installer
+    test_installer
+    smoke_gui
+    log "done: $BUILD/velmora.exe, $BUILD/velmora-calc.exe, $BUILD/velmora-setup-$(version).exe"
     ;;
 esac

@@ -6,6 +6,11 @@
 
 namespace velmora::cli {
 
+int WorseStatus(int a, int b) {
+    const auto rank = [](int status) { return status == kExitFailure ? 2 : status == kExitStopped ? 1 : 0; };
+    return rank(a) >= rank(b) ? a : b;
+}
+
 void StderrPrompt::show(const std::string& text) {
     messages_.push_back(text);
     // Message parts are joined by a carriage return; a terminal wants lines.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,28 @@ enum ExitStatus : int {
     kExitStopped = 2,  // an input check stopped the run
 };
 
+// The worse of two statuses: a failure over a stopped run over a completed one.
+int WorseStatus(int a, int b);
+
+// One run: the project and where its report goes.
 struct CliOptions {
     std::string project;     // PROJECT
     std::string reportPath;  // -o REPORT; empty: no report file
     std::string pdfPath;     // --pdf FILE; empty: no PDF
     bool json = false;
     char separator = ',';
+};
+
+// What one run gives the batch: its JSON line and the summary row.
+struct RunOutcome {
+    int status = kExitFailure;
+    std::string kind;     // "exhaust", "inlet"; "error" when the project could not be run
+    std::string variant;  // as the JSON writes it
+    bool completed = false;
+    double fanFlow = 0;      // m3/h
+    double fanPressure = 0;  // Pa
+    std::vector<std::string> messages;
+    std::string json;  // the JSON object, without the line end
 };
 
 // Messages of failed checks go to standard error and are kept for the JSON
@@ -41,13 +56,14 @@ private:
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);
 
-// Whether this build can draw PDF reports (it needs the Qt report view).
+// Whether PDF reports can be drawn: the Qt report view lives in a helper program
+// beside velmora-calc, so that a run without --pdf never loads Qt.
 bool PdfAvailable();
 // The report drawn on A4 pages with page numbers, written atomically to path.
 void WritePdfReport(const std::string& path, const std::string& rtf);
 
-// The calculations, one file each; every one returns an ExitStatus.
-int RunExhaustCommand(const CliOptions& options);
-int RunInletCommand(const CliOptions& options);
+// The calculations, one file each.
+RunOutcome RunExhaustCommand(const CliOptions& options);
+RunOutcome RunInletCommand(const CliOptions& options);
 
 }  // namespace velmora::cli

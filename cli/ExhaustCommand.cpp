@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
 #include "core/exhaust/ExhaustProject.h"
@@ -8,7 +6,7 @@
 namespace velmora::cli {
 
 // A new window, the project loaded into it, the calculate action, the report.
-int RunExhaustCommand(const CliOptions& options) {
+RunOutcome RunExhaustCommand(const CliOptions& options) {
     ExhaustForm form;
     ExhaustModel model;
     ExhaustReport report;
@@ -20,23 +18,29 @@ int RunExhaustCommand(const CliOptions& options) {
     const bool completed = result == ExhaustRunResult::Completed;
     WriteReport(options, report.Doc.bytes());
 
-    if (options.json) {
-        const ExhInput& in = model.In;
-        JsonObject json;
-        json.add("kind", "exhaust")
-            .add("variant", static_cast<int>(in.Variant))
-            .add("completed", completed)
-            .add("NetOk", completed && in.NetOk)
-            .add("SmkG", in.SmkG)
-            .add("SmkT", in.SmkT)
-            .add("SmkRho", in.SmkRho)
-            .add("SmkL", in.SmkL)
-            .add("FanL", in.FanL)
-            .add("FanP", in.FanP)
-            .add("messages", prompt.messages());
-        std::cout << json.text() << '\n';
-    }
-    return completed ? kExitCompleted : kExitStopped;
+    const ExhInput& in = model.In;
+    RunOutcome out;
+    out.status = completed ? kExitCompleted : kExitStopped;
+    out.kind = "exhaust";
+    out.variant = std::to_string(static_cast<int>(in.Variant));
+    out.completed = completed;
+    out.fanFlow = in.FanL;
+    out.fanPressure = in.FanP;
+    out.messages = prompt.messages();
+    JsonObject json;
+    json.add("kind", "exhaust")
+        .add("variant", static_cast<int>(in.Variant))
+        .add("completed", completed)
+        .add("NetOk", completed && in.NetOk)
+        .add("SmkG", in.SmkG)
+        .add("SmkT", in.SmkT)
+        .add("SmkRho", in.SmkRho)
+        .add("SmkL", in.SmkL)
+        .add("FanL", in.FanL)
+        .add("FanP", in.FanP)
+        .add("messages", prompt.messages());
+    out.json = json.text();
+    return out;
 }
 
 }  // namespace velmora::cli

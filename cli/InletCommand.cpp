@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
 #include "core/inlet/InletProject.h"
@@ -8,7 +6,7 @@
 namespace velmora::cli {
 
 // A new inlet window, the project loaded into it, the calculate action, the report.
-int RunInletCommand(const CliOptions& options) {
+RunOutcome RunInletCommand(const CliOptions& options) {
     InletForm form;
     InletModel model;
     InletSetDefaults(form, model);
@@ -18,18 +16,24 @@ int RunInletCommand(const CliOptions& options) {
     const bool completed = InletRun(form, model, prompt);
     WriteReport(options, model.ReportDoc.bytes());
 
-    if (options.json) {
-        const InletInput& in = model.Input;
-        JsonObject json;
-        json.add("kind", "inlet")
-            .add("variant", VariantCode(in.Variant))
-            .add("completed", completed)
-            .add("FanFlow", in.FanFlow)
-            .add("FanPress", in.FanPress)
-            .add("messages", prompt.messages());
-        std::cout << json.text() << '\n';
-    }
-    return completed ? kExitCompleted : kExitStopped;
+    const InletInput& in = model.Input;
+    RunOutcome out;
+    out.status = completed ? kExitCompleted : kExitStopped;
+    out.kind = "inlet";
+    out.variant = VariantCode(in.Variant);
+    out.completed = completed;
+    out.fanFlow = in.FanFlow;
+    out.fanPressure = in.FanPress;
+    out.messages = prompt.messages();
+    JsonObject json;
+    json.add("kind", "inlet")
+        .add("variant", VariantCode(in.Variant))
+        .add("completed", completed)
+        .add("FanFlow", in.FanFlow)
+        .add("FanPress", in.FanPress)
+        .add("messages", prompt.messages());
+    out.json = json.text();
+    return out;
 }
 
 }  // namespace velmora::cli

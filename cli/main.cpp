@@ -1,13 +1,18 @@
 // velmora-calc: computes a project file as the calculation window does and
 // writes the same report bytes.
 #include <clocale>
+#include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/JsonWriter.h"
 #include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Regional.h"
 
@@ -16,12 +21,14 @@ namespace {
 using namespace velmora;
 using namespace velmora::cli;
 
-constexpr const char* kUsage = "Использование: velmora-calc [--decimal-separator SEP] [--json] [-o REPORT] [--pdf FILE] PROJECT\n";
+constexpr const char* kUsage =
+    "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [-o REPORT] [--pdf FILE] PROJECT...\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
 начинает с исходных данных нового окна, загружает файл PROJECT, выполняет расчёт
-и записывает отчёт. Удобно для пакетной обработки проектов.
+и записывает отчёт. Удобно для пакетной обработки проектов: можно указать сразу
+несколько файлов, они считаются по очереди одним запуском программы.
 
 Файлы проектов (по расширению):
   .exhprj, .smkprj    вытяжная противодымная вентиляция
@@ -33,7 +40,15 @@ constexpr const char* kHelp = R"(
                       что успело войти в отчёт до остановки.
   --pdf FILE          записать тот же отчёт в FILE в виде PDF (страницы A4 с номерами
                       страниц), как его показывает окно расчёта; экран не нужен.
-  --json              вывести результаты в стандартный вывод одним объектом JSON.
+                      Когда файлов проектов несколько, REPORT и FILE - папки (они
+                      создаются, если их нет): отчёт каждого проекта получает имя
+                      проекта с расширением .doc или .pdf.
+  --json              вывести результаты в стандартный вывод: по объекту JSON на
+                      строку, в порядке файлов проектов.
+  --csv FILE          записать сводку в FILE ("-" - в стандартный вывод), строка на
+                      проект: file, kind, variant, completed, fan_flow (м³/ч),
+                      fan_pressure (Па), warnings (сообщения через " | "). Поля
+                      разделяются ";", если десятичный разделитель ",", иначе ",".
   --decimal-separator SEP
                       десятичный разделитель чисел в отчёте: "," или ".".
                       По умолчанию берётся из региональных настроек системы.
@@ -64,12 +79,16 @@ constexpr const char* kHelp = R"(
              расход (м³/ч) и давление (Па) приточного вентилятора;
   messages   тексты сообщений проверок исходных данных.
 
+Когда проектов несколько, проект, который не удалось рассчитать (ошибка файла
+или числа), даёт строку {"kind":"error","completed":false,"messages":[TEXT]}
+и строку с kind = error в сводке; следующие проекты считаются дальше.
+
 Сообщения проверок исходных данных и ошибок выводятся в стандартный поток ошибок.
 
-Код завершения:
+Код завершения (для нескольких проектов - худший из них):
   0   расчёт выполнен полностью;
-  1   ошибка файла, числа или командной строки (сообщение в потоке ошибок);
-  2   расчёт остановлен проверкой исходных данных.
+  2   расчёт остановлен проверкой исходных данных;
+  1   ошибка файла, числа или командной строки (сообщение в потоке ошибок).
 )";
 
 // The decimal separator of the user's locale.
@@ -95,6 +114,88 @@ int Fail(const std::string& message) {
     return kExitFailure;
 }
 
+// A project that could not be run: its line in the JSON and the summary.
+RunOutcome FailedRun(const std::string& message) {
+    std::cerr << "velmora-calc: " << message << '\n';
+    RunOutcome out;
+    out.status = kExitFailure;
+    out.kind = "error";
+    out.messages = {message};
+    JsonObject json;
+    json.add("kind", "error").add("completed", false).add("messages", out.messages);
+    out.json = json.text();
+    return out;
+}
+
+RunOutcome RunProject(const CliOptions& run) {
+    try {
+        if (EndsWithNoCase(run.project, ".exhprj") || EndsWithNoCase(run.project, ".smkprj"))
+            return RunExhaustCommand(run);
+        if (EndsWithNoCase(run.project, ".incprj") || EndsWithNoCase(run.project, ".isrprj"))
+            return RunInletCommand(run);
+        return FailedRun("неизвестный тип файла проекта: " + run.project);
+    } catch (const std::exception& e) {
+        // FileError, ConversionError and anything else end this project only.
+        return FailedRun(e.what());
+    }
+}
+
+// The summary table: one row per project. Fields are separated by ";" when numbers
+// take a decimal comma (as spreadsheets of that locale expect), by "," otherwise.
+class CsvSummary {
+public:
+    explicit CsvSummary(char separator) : sep_(separator == ',' ? ';' : ','), decimal_(separator) {
+        text_ = "file" + std::string(1, sep_) + "kind" + sep_ + "variant" + sep_ + "completed" + sep_ + "fan_flow" +
+                sep_ + "fan_pressure" + sep_ + "warnings\r\n";
+    }
+
+    void add(const std::string& file, const RunOutcome& run) {
+        std::string warnings;
+        for (const std::string& m : run.messages) {
+            if (!warnings.empty()) warnings += " | ";
+            warnings += m;
+        }
+        const bool numbers = run.kind != "error";
+        text_ += field(file) + sep_ + field(run.kind) + sep_ + field(run.variant) + sep_ +
+                 (run.completed ? "true" : "false") + sep_ + (numbers ? number(run.fanFlow) : "") + sep_ +
+                 (numbers ? number(run.fanPressure) : "") + sep_ + field(warnings) + "\r\n";
+    }
+
+    const std::string& text() const { return text_; }
+
+private:
+    // Quoted when it holds the separator, a quote or a line break; quotes doubled.
+    std::string field(const std::string& text) const {
+        if (text.find_first_of(std::string(1, sep_) + "\"\r\n") == std::string::npos) return text;
+        std::string out = "\"";
+        for (char c : text) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        return out + "\"";
+    }
+
+    std::string number(double value) const {
+        std::string text = JsonNumber(value);
+        if (text == "null") return "";
+        for (char& c : text)
+            if (c == '.') c = decimal_;
+        return text;
+    }
+
+    char sep_;
+    char decimal_;
+    std::string text_;
+};
+
+// The report name of a project in an output folder: its name with the extension replaced.
+std::string OutputIn(const std::string& folder, const std::string& project, const char* extension) {
+    std::filesystem::path name = PathFromUtf8(project).filename();
+    name.replace_extension(extension);
+    const std::u8string text = (PathFromUtf8(folder) / name).u8string();
+    return std::string(text.begin(), text.end());
+}
+
 }  // namespace
 
 int main(int rawArgc, char** rawArgv) {
@@ -103,8 +204,10 @@ int main(int rawArgc, char** rawArgv) {
     char** argv = arguments.argv();
     // The JSON and the help are exact bytes (tests compare them), LF-ended everywhere.
     SetBinaryStdout();
-
+    std::ios::sync_with_stdio(false);
     CliOptions options;
+    std::vector<std::string> projects;
+    std::string csvPath;
     bool separatorGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -116,13 +219,16 @@ int main(int rawArgc, char** rawArgv) {
             options.json = true;
         } else if (arg == "--pdf") {
             if (i + 1 >= argc) return Fail("после --pdf нужно значение\n" + std::string(kUsage));
-            if (!PdfAvailable()) return Fail("эта сборка не умеет записывать PDF (собрана без Qt)");
+            if (!PdfAvailable())
+                return Fail("эта сборка не умеет записывать PDF (рядом с velmora-calc нет программы velmora-pdf)");
             options.pdfPath = argv[++i];
-        } else if (arg == "-o" || arg == "--decimal-separator") {
+        } else if (arg == "-o" || arg == "--decimal-separator" || arg == "--csv") {
             if (i + 1 >= argc) return Fail("после " + std::string(arg) + " нужно значение\n" + kUsage);
             const std::string value = argv[++i];
             if (arg == "-o") {
                 options.reportPath = value;
+            } else if (arg == "--csv") {
+                csvPath = value;
             } else {
                 if (value != "," && value != ".") return Fail("десятичный разделитель - \",\" или \".\": " + value);
                 options.separator = value[0];
@@ -135,27 +241,58 @@ int main(int rawArgc, char** rawArgv) {
             separatorGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("неизвестный параметр " + std::string(arg) + "\n" + kUsage);
-        } else if (options.project.empty()) {
-            options.project = arg;
         } else {
-            return Fail("указано больше одного файла проекта\n" + std::string(kUsage));
+            projects.emplace_back(arg);
         }
     }
-    if (options.project.empty()) return Fail("не указан файл проекта\n" + std::string(kUsage));
+    if (projects.empty()) return Fail("не указан файл проекта\n" + std::string(kUsage));
+    if (csvPath == "-" && options.json) return Fail("--json и --csv - оба пишут в стандартный вывод: выберите одно");
     if (!separatorGiven) options.separator = LocaleSeparator();
     regional::SetDS(options.separator);
 
-    try {
-        if (EndsWithNoCase(options.project, ".exhprj") || EndsWithNoCase(options.project, ".smkprj"))
-            return RunExhaustCommand(options);
-        if (EndsWithNoCase(options.project, ".incprj") || EndsWithNoCase(options.project, ".isrprj"))
-            return RunInletCommand(options);
-        return Fail("неизвестный тип файла проекта: " + options.project);
-    } catch (const FileError& e) {
-        return Fail(e.what());
-    } catch (const ConversionError& e) {
-        return Fail(e.what());
-    } catch (const std::exception& e) {
-        return Fail(e.what());
+    // Several projects: -o and --pdf name folders, and every report is named after
+    // its project. Two projects that would overwrite one report stop everything.
+    const bool batch = projects.size() > 1;
+    std::vector<CliOptions> runs(projects.size(), options);
+    for (size_t i = 0; i < projects.size(); ++i) {
+        runs[i].project = projects[i];
+        if (!batch) continue;
+        if (!options.reportPath.empty()) runs[i].reportPath = OutputIn(options.reportPath, projects[i], ".doc");
+        if (!options.pdfPath.empty()) runs[i].pdfPath = OutputIn(options.pdfPath, projects[i], ".pdf");
     }
+    if (batch) {
+        std::set<std::string> taken;
+        for (const CliOptions& run : runs)
+            for (const std::string* out : {&run.reportPath, &run.pdfPath})
+                if (!out->empty() && !taken.insert(*out).second)
+                    return Fail("два проекта дали бы один и тот же файл " + *out + ": переименуйте один из них");
+        try {
+            for (const std::string* folder : {&options.reportPath, &options.pdfPath})
+                if (!folder->empty()) std::filesystem::create_directories(PathFromUtf8(*folder));
+        } catch (const std::filesystem::filesystem_error& e) {
+            return Fail(std::string("не удалось создать папку: ") + e.what());
+        }
+    }
+
+    CsvSummary csv(options.separator);
+    int status = kExitCompleted;
+    for (const CliOptions& run : runs) {
+        const RunOutcome out = RunProject(run);
+        status = WorseStatus(status, out.status);
+        // One project that fails prints no JSON, as ever; in a batch its line keeps
+        // the lines in step with the projects.
+        if (options.json && (batch || out.kind != "error")) std::cout << out.json << '\n';
+        if (!csvPath.empty()) csv.add(run.project, out);
+    }
+    if (csvPath == "-") {
+        std::cout << csv.text();
+    } else if (!csvPath.empty()) {
+        try {
+            WriteFileAtomic(csvPath, csv.text());
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
+    }
+    std::cout.flush();
+    return status;
 }

@@ -1,11 +1,14 @@
 #include "core/exhaust/ExhaustProject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "core/exhaust/Segments.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ProjectFile.h"
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
 
@@ -13,28 +16,71 @@ namespace velmora {
 
 namespace {
 
-// The long version text the project headers carry.
-constexpr const char* kVersionText = "1.0/22.11";
+// How a value is written: text as is, integers in decimal, flags "1"/"0",
+// floats in the general form, a material as its first letter.
+enum class Kind { Text, Int, Real, Flag, Material };
 
-std::string Num(double x) { return GeneralFormat(x); }
-std::string Section(const char* name, int n) { return name + std::to_string(n); }
+enum Flags : int {
+    kPlain = 0,
+    kCelsius = 1,               // held in kelvin, written and shown in °C
+    kNotNegative = 2,           // a negative control value is stored as 0
+    kLoadNotNegative = 4,       // a negative file value is taken as 0
+    kEmptyUnlessPositive = 8,   // loaded: the control is emptied unless the value is > 0
+};
 
-bool EndsWithNoCase(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && EqualsNoCase(std::string_view(s).substr(s.size() - tail.size()), tail);
+// One key of a record: its name, how it is written, the member that holds it
+// and the value a missing or unreadable key takes.
+template <class Rec>
+struct Field {
+    const char* name;
+    Kind kind;
+    std::string Rec::*text = nullptr;
+    std::int32_t Rec::*integer = nullptr;  // Int, Material
+    double Rec::*real = nullptr;
+    bool Rec::*flag = nullptr;
+    double def = 0;
+    int flags = kPlain;
+};
+
+template <class Rec>
+Field<Rec> Text(const char* name, std::string Rec::*m) {
+    Field<Rec> f{name, Kind::Text};
+    f.text = m;
+    return f;
 }
-
-// A flag of the file: true only when its text begins with "1"; missing or
-// empty gives the default.
-bool ReadFlag(const IniFile& ini, std::string_view section, std::string_view key, bool def) {
-    const std::optional<std::string> v = ini.Value(section, key);
-    if (!v || v->empty()) return def;
-    return (*v)[0] == '1';
+template <class Rec>
+Field<Rec> Int(const char* name, std::int32_t Rec::*m, int def) {
+    Field<Rec> f{name, Kind::Int};
+    f.integer = m;
+    f.def = def;
+    return f;
+}
+template <class Rec>
+Field<Rec> Real(const char* name, double Rec::*m, double def, int flags = kPlain) {
+    Field<Rec> f{name, Kind::Real};
+    f.real = m;
+    f.def = def;
+    f.flags = flags;
+    return f;
+}
+template <class Rec>
+Field<Rec> Flag(const char* name, bool Rec::*m, bool def) {
+    Field<Rec> f{name, Kind::Flag};
+    f.flag = m;
+    f.def = def ? 1 : 0;
+    return f;
+}
+template <class Rec>
+Field<Rec> Material(const char* name, std::int32_t Rec::*m) {
+    Field<Rec> f{name, Kind::Material};
+    f.integer = m;
+    return f;
 }
 
 // The material letter written for a material index.
 std::string MaterialLetter(int idx) {
     if (idx >= 1 && idx <= 4) {
-        const std::string_view name = kMaterialNames[idx - 1];
+        const std::string_view name = kMaterialNames[static_cast<size_t>(idx - 1)];
         return std::string(name.substr(0, 2));  // one Cyrillic letter, two bytes
     }
     return "-";
@@ -50,55 +96,127 @@ int MaterialOfLetter(std::string_view text) {
     return 1;
 }
 
-int SavedVariantCode(int variant) {
-    return (variant == kVariantRoom || variant == kVariantGallery || variant == kVariantParking) ? variant
-                                                                                                  : kVariantCorridor;
+template <class Rec>
+void WriteField(IniFile& ini, const std::string& section, const std::string& key, const Field<Rec>& f, const Rec& r) {
+    switch (f.kind) {
+        case Kind::Text: ini.WriteString(section, key, r.*f.text); break;
+        case Kind::Int: ini.WriteInteger(section, key, r.*f.integer); break;
+        case Kind::Flag: ini.WriteBool(section, key, r.*f.flag); break;
+        case Kind::Material: ini.WriteString(section, key, MaterialLetter(r.*f.integer)); break;
+        case Kind::Real: {
+            const double x = r.*f.real - ((f.flags & kCelsius) ? kKelvinOffset : 0);
+            ini.WriteString(section, key, GeneralFormat(x));
+            break;
+        }
+    }
 }
 
-}  // namespace
-
-bool IsExhaustProjectPath(const std::string& path) {
-    return EndsWithNoCase(path, ".exhprj") || EndsWithNoCase(path, ".smkprj");
+// Returns the value as the file gives it (before any unit change), which is
+// what a control shows.
+template <class Rec>
+double ReadField(const IniFile& ini, const std::string& section, const std::string& key, const Field<Rec>& f, Rec& r) {
+    switch (f.kind) {
+        case Kind::Text: r.*f.text = ini.ReadString(section, key, ""); break;
+        case Kind::Int: r.*f.integer = ini.ReadInteger(section, key, static_cast<int>(f.def)); break;
+        case Kind::Flag: r.*f.flag = ReadProjectFlag(ini, section, key, f.def != 0); break;
+        case Kind::Material: r.*f.integer = MaterialOfLetter(ini.ReadString(section, key, "-")); break;
+        case Kind::Real: {
+            double x = IniReadNum(ini, section, key, f.def);
+            if (f.flags & kLoadNotNegative) x = std::max(0.0, x);
+            r.*f.real = x + ((f.flags & kCelsius) ? kKelvinOffset : 0);
+            return x;
+        }
+    }
+    return 0;
 }
 
-std::string ExhaustProposedFileName(const ExhaustForm& form) {
-    if (form.EditProjectName.empty()) return {};
-    return SafeFileName(form.EditProjectName + kExhaustProjectExt);
+template <class Rec>
+void WriteFields(IniFile& ini, const std::string& section, std::string_view prefix, std::span<const Field<Rec>> fields,
+                 const Rec& r) {
+    for (const Field<Rec>& f : fields) WriteField(ini, section, std::string(prefix) + f.name, f, r);
 }
 
-std::string ExhaustProjectPath(const std::string& chosen) {
-    const size_t slash = chosen.find_last_of("/\\");
-    const size_t dot = chosen.find_last_of('.');
-    const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
-                        dot + 1 < chosen.size();
-    return hasExt ? chosen : chosen + kExhaustProjectExt;
+template <class Rec>
+void ReadFields(const IniFile& ini, const std::string& section, std::string_view prefix,
+                std::span<const Field<Rec>> fields, Rec& r) {
+    for (const Field<Rec>& f : fields) ReadField(ini, section, std::string(prefix) + f.name, f, r);
 }
 
-std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, const std::tm& moment) {
-    ExhInput in = model.In;  // committed only once every control has been read
-    const ExhaustForm& f = form;
-    IniFile ini;
-    ini.SetLeadingComments({";", "; Exhaust Smoke Removal Project",
-                            std::string("; Created by Velmora, v. ") + kVersionText + " (Kelmoor, QRT) on " +
-                                regional::DateTimeText(moment),
-                            ";"});
+std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
 
-    in.Name = f.EditProjectName;
-    in.System = f.EditSystemName;
-    ini.WriteString("Project", "Name", in.Name);
-    ini.WriteString("Project", "System", in.System);
+// ---- the repeated groups ----------------------------------------------------------
 
-    const int variant = f.CheckedVariant();
-    ini.WriteInteger("Room", "Variant", SavedVariantCode(variant));
-    in.Living = f.rbLivingBuilding;
-    in.InTown = f.rbInTownBuilding;
-    ini.WriteBool("Room", "Living", in.Living);
-    ini.WriteBool("Room", "InTown", in.InTown);
+// Room: "Door" + i + "W" / "H".
+const Field<TDoorSize> kDoorFields[] = {
+    Real("W", &TDoorSize::W, 0),
+    Real("H", &TDoorSize::H, 0),
+};
+
+// "UFLoad" + k; the key "Actual" marks the sections that hold a load.
+constexpr const char* kUserLoadMark = "Actual";
+const Field<TFireLoad> kUserLoadFields[] = {
+    Text("FLName", &TFireLoad::FLName),
+    Real("MBEnergy", &TFireLoad::MBEnergy, 0),
+    Real("FSpeed", &TFireLoad::FSpeed, 0),
+    Real("SBSpeed", &TFireLoad::SBSpeed, 0),
+};
+
+// "FLoad" + i.
+const Field<TFireLoadSlot> kSlotFields[] = {
+    Int("Indx", &TFireLoadSlot::Indx, kNoFireLoad),
+    Real("Mass", &TFireLoadSlot::Mass, 0),
+};
+
+// "Shaft" + j.
+using Seg = Ychastok_record;
+const Field<Seg> kSegmentFields[] = {
+    Text("Storey", &Seg::Storey),
+    Int("ValveW", &Seg::ValveW, 800),
+    Int("ValveH", &Seg::ValveH, 600),
+    Flag("ValveDO", &Seg::ValveDO, false),
+    Real("NodeZ", &Seg::NodeZ, 0),
+    Material("HMtrl", &Seg::HMtrlIdx),
+    Real("HA", &Seg::HA, 0.8),
+    Real("HB", &Seg::HB, 0.6),
+    Real("HL", &Seg::HL, 0),
+    Real("HZ", &Seg::HZ, 0),
+    Material("VMtrl", &Seg::VMtrlIdx),
+    Real("VA", &Seg::VA, 0.8),
+    Real("VB", &Seg::VB, 0.6),
+    Real("VL", &Seg::VL, 3),
+    Real("VZ", &Seg::VZ, 0),
+};
+
+// ---- the controls that are not one edit or one radio pair ----------------------------
+
+int VariantToFile(int v) {
+    return (v == kVariantRoom || v == kVariantGallery || v == kVariantParking) ? v : kVariantCorridor;
+}
+void ReadVariant(const ExhaustForm& f, ExhInput& in) { in.Variant = f.CheckedVariant(); }
+void ShowVariant(ExhaustForm& f, ExhInput& in) {
+    f.rbCalcCorridor = in.Variant == kVariantCorridor;
+    f.rbCalcReserve = false;
+    f.rbCalcRoom = in.Variant == kVariantRoom;
+    f.rbCalcGallery = in.Variant == kVariantGallery;
+    f.rbCalcParking = in.Variant == kVariantParking;
+}
+
+// The file holds the sprinkler spacing (3 or 4 m), the record 1 or 2.
+int SprinklersToFile(int aupt) { return aupt == 1 ? 3 : aupt == 2 ? 4 : 0; }
+int SprinklersFromFile(int code) { return code == 3 ? 1 : code == 4 ? 2 : 0; }
+void ReadSprinklers(const ExhaustForm& f, ExhInput& in) {
     in.AUPT = f.rbAUPTSprinkler3x3 ? 1 : f.rbAUPTSprinkler4x4 ? 2 : 0;
-    ini.WriteInteger("Room", "AUPT", in.AUPT == 1 ? 3 : in.AUPT == 2 ? 4 : 0);
-    in.FireA = std::max(0.0, ReadInputNum(f.EditFireArea));
-    ini.WriteString("Room", "FireA", Num(in.FireA));
+}
+void ShowSprinklers(ExhaustForm& f, ExhInput& in) {
+    f.rbAUPTNo = in.AUPT == 0;
+    f.rbAUPTSprinkler3x3 = in.AUPT == 1;
+    f.rbAUPTSprinkler4x4 = in.AUPT == 2;
+}
 
+// The room size comes from the panel of the current size mode; in mode 1 the
+// stored length stays.
+int SizeModeFromFile(int mode) { return mode == 1 ? 1 : 0; }
+void ReadRoomSize(const ExhaustForm& f, ExhInput& in) {
     in.RSVrnt = f.cbRoomSizeVariant == 1 ? 1 : 0;
     if (in.RSVrnt == 0) {
         in.RoomL = ReadInputNum(f.EditRoomLength);
@@ -110,104 +228,274 @@ std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, con
         in.RoomW = ReadInputNum(f.EditRoomWidthSH);
         in.RoomH = ReadInputNum(f.EditRoomHeightSH);
     }
-    ini.WriteInteger("Room", "RSVrnt", in.RSVrnt);
-    ini.WriteString("Room", "RoomL", Num(in.RoomL));
-    ini.WriteString("Room", "RoomW", Num(in.RoomW));
-    ini.WriteString("Room", "RoomH", Num(in.RoomH));
-    ini.WriteString("Room", "FloorA", Num(in.FloorA));
-    for (int i = 0; i < kDoorCount; ++i) {
-        TDoorSize& d = in.Door[static_cast<size_t>(i)];
-        d.W = ReadInputNum(f.sgDoorSizes[static_cast<size_t>(i)][0]);
-        d.H = ReadInputNum(f.sgDoorSizes[static_cast<size_t>(i)][1]);
-        ini.WriteString("Room", "Door" + std::to_string(i) + "W", Num(d.W));
-        ini.WriteString("Room", "Door" + std::to_string(i) + "H", Num(d.H));
-    }
-    in.NoSmkH = ReadInputNum(variant == kVariantCorridor ? f.EditCrdrNoSmokeHeight : f.EditNoSmokeHeight);
-    ini.WriteString("Room", "NoSmkH", Num(in.NoSmkH));
-    in.AirTmp = ReadInputNum(f.EditRoomAirTemp) + kKelvinOffset;
-    ini.WriteString("Room", "AirTmp", Num(in.AirTmp - kKelvinOffset));
+}
+void ShowRoomSize(ExhaustForm& f, ExhInput& in) { RoomSizeModeChange(f, in, in.RSVrnt); }
 
-    for (int k = 0; k < model.Loads.UserCount(); ++k) {
-        const TFireLoad& load = model.Loads.UserFireLoads[static_cast<size_t>(k)];
-        const std::string s = Section("UFLoad", k);
-        ini.WriteBool(s, "Actual", true);
-        ini.WriteString(s, "FLName", load.FLName);
-        ini.WriteString(s, "MBEnergy", Num(load.MBEnergy));
-        ini.WriteString(s, "FSpeed", Num(load.FSpeed));
-        ini.WriteString(s, "SBSpeed", Num(load.SBSpeed));
+// Opening rows: an empty cell reads as 0; a row without any size is shown empty.
+void ReadDoors(const ExhaustForm& f, ExhInput& in) {
+    for (size_t i = 0; i < kDoorCount; ++i) {
+        in.Door[i].W = ReadInputNum(f.sgDoorSizes[i][0]);
+        in.Door[i].H = ReadInputNum(f.sgDoorSizes[i][1]);
     }
+}
+void ShowDoors(ExhaustForm& f, ExhInput& in) {
+    for (size_t i = 0; i < kDoorCount; ++i) {
+        const TDoorSize& d = in.Door[i];
+        const bool shown = d.W > 0 || d.H > 0;
+        f.sgDoorSizes[i][0] = shown ? InputFieldText(d.W) : std::string();
+        f.sgDoorSizes[i][1] = shown ? InputFieldText(d.H) : std::string();
+    }
+}
 
-    in.FHPwr = ReadInputNum(f.EditFireHeatPower);
-    ini.WriteString("FLoad", "FHPwr", Num(in.FHPwr));
+// The corridor variant has its own smoke-free height edit; loading fills both.
+void ReadNoSmokeHeight(const ExhaustForm& f, ExhInput& in) {
+    in.NoSmkH = ReadInputNum(f.CheckedVariant() == kVariantCorridor ? f.EditCrdrNoSmokeHeight : f.EditNoSmokeHeight);
+}
+void ShowNoSmokeHeight(ExhaustForm& f, ExhInput& in) {
+    f.EditNoSmokeHeight = f.EditCrdrNoSmokeHeight = InputFieldText(in.NoSmkH);
+}
+
+void ReadSlotMasses(const ExhaustForm& f, ExhInput& in) {
     for (int i = 0; i < kFireLoadSlotCount; ++i) in.FLoad[static_cast<size_t>(i)].Mass = ReadInputNum(f.EditFLMass(i));
-    for (int i = 0; i < kFireLoadSlotCount; ++i) {
-        const std::string s = Section("FLoad", i);
-        ini.WriteInteger(s, "Indx", in.FLoad[static_cast<size_t>(i)].Indx);
-        ini.WriteString(s, "Mass", Num(in.FLoad[static_cast<size_t>(i)].Mass));
+}
+void ShowSlotMasses(ExhaustForm& f, ExhInput& in) {
+    for (int i = 0; i < kFireLoadSlotCount; ++i) ShowFireLoadMass(f, in, i);
+}
+
+// ---- the key table ---------------------------------------------------------------
+
+// A run of sections that repeats: the doors within "Room", "UFLoad" + k,
+// "FLoad" + i, "Shaft" + j.
+enum class Group { None, Doors, UserLoads, Slots, Segments };
+
+// One key (or one repeated group) of the file in writing order, with the
+// control that shows it: a plain edit, a radio pair, or a pair of functions
+// for controls with rules of their own.
+struct Key {
+    const char* section;
+    Field<ExhInput> value;
+    Group group = Group::None;
+    std::string ExhaustForm::*edit = nullptr;
+    bool ExhaustForm::*checked = nullptr;    // the radio button of "true"
+    bool ExhaustForm::*unchecked = nullptr;  // the radio button of "false"
+    void (*read)(const ExhaustForm&, ExhInput&) = nullptr;  // controls -> record before writing
+    void (*show)(ExhaustForm&, ExhInput&) = nullptr;        // record -> controls after loading
+    int (*toFile)(int) = nullptr;    // an integer whose file code differs from the record's
+    int (*fromFile)(int) = nullptr;
+};
+
+using F = ExhaustForm;
+using N = ExhInput;
+
+Key Edit(const char* s, Field<N> v, std::string F::*edit) {
+    Key k{s, v};
+    k.edit = edit;
+    return k;
+}
+Key Radios(const char* s, const char* name, bool F::*yes, bool F::*no, bool N::*m, bool def) {
+    Key k{s, Flag(name, m, def)};
+    k.checked = yes;
+    k.unchecked = no;
+    return k;
+}
+Key Ruled(const char* s, Field<N> v, void (*read)(const F&, N&), void (*show)(F&, N&)) {
+    Key k{s, v};
+    k.read = read;
+    k.show = show;
+    return k;
+}
+Key Coded(const char* s, Field<N> v, int (*toFile)(int), int (*fromFile)(int), void (*read)(const F&, N&),
+          void (*show)(F&, N&)) {
+    Key k = Ruled(s, v, read, show);
+    k.toFile = toFile;
+    k.fromFile = fromFile;
+    return k;
+}
+Key Repeated(const char* s, Group g, void (*read)(const F&, N&) = nullptr, void (*show)(F&, N&) = nullptr) {
+    Key k = Ruled(s, Field<N>{"", Kind::Text}, read, show);
+    k.group = g;
+    return k;
+}
+// A value that another key's rule reads and shows.
+Key Held(const char* s, Field<N> v) { return Key{s, v}; }
+Key CheckBox(const char* s, const char* name, bool F::*box, bool N::*m, bool def) {
+    return Radios(s, name, box, nullptr, m, def);
+}
+
+const Key kKeys[] = {
+    Edit("Project", Text("Name", &N::Name), &F::EditProjectName),
+    Edit("Project", Text("System", &N::System), &F::EditSystemName),
+    Coded("Room", Int("Variant", &N::Variant, kVariantCorridor), VariantToFile, VariantToFile, ReadVariant, ShowVariant),
+    Radios("Room", "Living", &F::rbLivingBuilding, &F::rbPublicBuilding, &N::Living, false),
+    Radios("Room", "InTown", &F::rbInTownBuilding, &F::rbOutTownBuilding, &N::InTown, true),
+    Coded("Room", Int("AUPT", &N::AUPT, 0), SprinklersToFile, SprinklersFromFile, ReadSprinklers, ShowSprinklers),
+    Edit("Room", Real("FireA", &N::FireA, 0, kNotNegative | kLoadNotNegative | kEmptyUnlessPositive),
+         &F::EditFireArea),
+    Coded("Room", Int("RSVrnt", &N::RSVrnt, 0), nullptr, SizeModeFromFile, ReadRoomSize, ShowRoomSize),
+    Held("Room", Real("RoomL", &N::RoomL, 5)),
+    Held("Room", Real("RoomW", &N::RoomW, 4)),
+    Held("Room", Real("RoomH", &N::RoomH, 3.9)),
+    Held("Room", Real("FloorA", &N::FloorA, 20)),
+    Repeated("Room", Group::Doors, ReadDoors, ShowDoors),
+    Ruled("Room", Real("NoSmkH", &N::NoSmkH, 2.5), ReadNoSmokeHeight, ShowNoSmokeHeight),
+    Edit("Room", Real("AirTmp", &N::AirTmp, 20, kCelsius), &F::EditRoomAirTemp),
+    Repeated("UFLoad", Group::UserLoads),
+    Edit("FLoad", Real("FHPwr", &N::FHPwr, 5000), &F::EditFireHeatPower),
+    Repeated("FLoad", Group::Slots, ReadSlotMasses, ShowSlotMasses),
+    Edit("Corridor", Real("CrdrL", &N::CrdrL, 30), &F::EditCorridorLength),
+    Edit("Corridor", Real("CrdrA", &N::CrdrA, 90), &F::EditCorridorArea),
+    Edit("Corridor", Real("DoorA", &N::DoorA, 2), &F::EditCrdrDoorArea),
+    Edit("Corridor", Real("DoorH", &N::DoorH, 2), &F::EditCrdrDoorHeight),
+    Edit("Corridor", Real("CrdrH", &N::CrdrH, 5), &F::EditCorridorHeight),
+    Edit("Corridor", Real("Floor1Lvl", &N::Floor1Lvl, 0), &F::EditFirstFloorLevel),
+    Edit("FPlace", Real("MaxSmkPerimeter", &N::MaxSmkPerimeter, 0, kNotNegative | kEmptyUnlessPositive),
+         &F::EditRoomMaxSmkPerim),
+    Edit("FPlace", Real("BurnK", &N::BurnK, 0.85), &F::EditBurningFullness),
+    Edit("FPlace", Real("HeatK", &N::HeatK, 0.75), &F::EditHeatRadiation),
+    Edit("FPlace", Real("ISmkW", &N::ISmkW, 2), &F::EditInitSmkWidth),
+    Edit("FPlace", Real("GlrSmkH", &N::GlrSmkH, 9), &F::EditGlrTopSmkBot),
+    Edit("FPlace", Real("GTopH", &N::GTopH, 3), &F::EditGalleryTopHeight),
+    Edit("Outside", Real("AirTmp", &N::OutAirTmp, 26, kCelsius), &F::EditOutsideAirTemp),
+    Edit("Outside", Real("WindSpeed", &N::WindSpeed, 4.9), &F::EditWindSpeed),
+    CheckBox("Shaft", "WithShaft", &F::cbShaft, &N::WithShaft, true),
+    Repeated("Shaft", Group::Segments),
+    Radios("ShaftEnd", "EndExhaust", &F::rbEndExhaust, &F::rbEndRoofFan, &N::EndExhaust, true),
+    Edit("ShaftEnd", Real("ConDuctResist", &N::ConDuctResist, 100), &F::EditShaftConDuctResist),
+    Edit("ShaftEnd", Real("ExhaustGasSpeed", &N::ExhaustGasSpeed, 20), &F::EditExhaustGasSpeed),
+};
+
+// The control of a key into the record.
+void ReadControl(const Key& k, const ExhaustForm& f, ExhInput& in) {
+    if (k.read) k.read(f, in);
+    if (k.checked) in.*k.value.flag = f.*k.checked;
+    if (k.edit) {
+        if (k.value.kind == Kind::Text) {
+            in.*k.value.text = f.*k.edit;
+        } else {
+            double x = ReadInputNum(f.*k.edit);
+            if (k.value.flags & kNotNegative) x = std::max(0.0, x);
+            in.*k.value.real = x + ((k.value.flags & kCelsius) ? kKelvinOffset : 0);
+        }
     }
+}
 
-    in.CrdrL = ReadInputNum(f.EditCorridorLength);
-    in.CrdrA = ReadInputNum(f.EditCorridorArea);
-    in.DoorA = ReadInputNum(f.EditCrdrDoorArea);
-    in.DoorH = ReadInputNum(f.EditCrdrDoorHeight);
-    in.CrdrH = ReadInputNum(f.EditCorridorHeight);
-    in.Floor1Lvl = ReadInputNum(f.EditFirstFloorLevel);
-    ini.WriteString("Corridor", "CrdrL", Num(in.CrdrL));
-    ini.WriteString("Corridor", "CrdrA", Num(in.CrdrA));
-    ini.WriteString("Corridor", "DoorA", Num(in.DoorA));
-    ini.WriteString("Corridor", "DoorH", Num(in.DoorH));
-    ini.WriteString("Corridor", "CrdrH", Num(in.CrdrH));
-    ini.WriteString("Corridor", "Floor1Lvl", Num(in.Floor1Lvl));
-
-    in.MaxSmkPerimeter = std::max(0.0, ReadInputNum(f.EditRoomMaxSmkPerim));
-    in.BurnK = ReadInputNum(f.EditBurningFullness);
-    in.HeatK = ReadInputNum(f.EditHeatRadiation);
-    in.ISmkW = ReadInputNum(f.EditInitSmkWidth);
-    in.GlrSmkH = ReadInputNum(f.EditGlrTopSmkBot);
-    in.GTopH = ReadInputNum(f.EditGalleryTopHeight);
-    ini.WriteString("FPlace", "MaxSmkPerimeter", Num(in.MaxSmkPerimeter));
-    ini.WriteString("FPlace", "BurnK", Num(in.BurnK));
-    ini.WriteString("FPlace", "HeatK", Num(in.HeatK));
-    ini.WriteString("FPlace", "ISmkW", Num(in.ISmkW));
-    ini.WriteString("FPlace", "GlrSmkH", Num(in.GlrSmkH));
-    ini.WriteString("FPlace", "GTopH", Num(in.GTopH));
-
-    in.OutAirTmp = ReadInputNum(f.EditOutsideAirTemp) + kKelvinOffset;
-    in.WindSpeed = ReadInputNum(f.EditWindSpeed);
-    ini.WriteString("Outside", "AirTmp", Num(in.OutAirTmp - kKelvinOffset));
-    ini.WriteString("Outside", "WindSpeed", Num(in.WindSpeed));
-
-    in.WithShaft = f.cbShaft;
-    ini.WriteBool("Shaft", "WithShaft", in.WithShaft);
-    for (size_t j = 0; j < in.Segments.size(); ++j) {
-        const Ychastok_record& s = in.Segments[j];
-        const std::string sec = Section("Shaft", static_cast<int>(j));
-        ini.WriteString(sec, "Storey", s.Storey);
-        ini.WriteInteger(sec, "ValveW", s.ValveW);
-        ini.WriteInteger(sec, "ValveH", s.ValveH);
-        ini.WriteBool(sec, "ValveDO", s.ValveDO);
-        ini.WriteString(sec, "NodeZ", Num(s.NodeZ));
-        ini.WriteString(sec, "HMtrl", MaterialLetter(s.HMtrlIdx));
-        ini.WriteString(sec, "HA", Num(s.HA));
-        ini.WriteString(sec, "HB", Num(s.HB));
-        ini.WriteString(sec, "HL", Num(s.HL));
-        ini.WriteString(sec, "HZ", Num(s.HZ));
-        ini.WriteString(sec, "VMtrl", MaterialLetter(s.VMtrlIdx));
-        ini.WriteString(sec, "VA", Num(s.VA));
-        ini.WriteString(sec, "VB", Num(s.VB));
-        ini.WriteString(sec, "VL", Num(s.VL));
-        ini.WriteString(sec, "VZ", Num(s.VZ));
+// A loaded value into the control of a key; shown is the number as the file
+// gives it.
+void ShowControl(const Key& k, ExhaustForm& f, const ExhInput& in, double shown) {
+    if (k.checked) f.*k.checked = in.*k.value.flag;
+    if (k.unchecked) f.*k.unchecked = !(in.*k.value.flag);
+    if (k.edit) {
+        if (k.value.kind == Kind::Text)
+            f.*k.edit = in.*k.value.text;
+        else
+            f.*k.edit = (k.value.flags & kEmptyUnlessPositive) && !(shown > 0) ? std::string() : InputFieldText(shown);
     }
+}
 
-    in.EndExhaust = f.rbEndExhaust;
-    in.ConDuctResist = ReadInputNum(f.EditShaftConDuctResist);
-    in.ExhaustGasSpeed = ReadInputNum(f.EditExhaustGasSpeed);
-    ini.WriteBool("ShaftEnd", "EndExhaust", in.EndExhaust);
-    ini.WriteString("ShaftEnd", "ConDuctResist", Num(in.ConDuctResist));
-    ini.WriteString("ShaftEnd", "ExhaustGasSpeed", Num(in.ExhaustGasSpeed));
+void WriteGroup(IniFile& ini, const Key& k, const ExhaustModel& m, const ExhInput& in) {
+    switch (k.group) {
+        case Group::None: break;
+        case Group::Doors:
+            for (int i = 0; i < kDoorCount; ++i)
+                WriteFields<TDoorSize>(ini, k.section, Numbered("Door", i), kDoorFields, in.Door[static_cast<size_t>(i)]);
+            break;
+        case Group::UserLoads:
+            for (int i = 0; i < m.Loads.UserCount(); ++i) {
+                const std::string s = Numbered(k.section, i);
+                ini.WriteBool(s, kUserLoadMark, true);
+                WriteFields<TFireLoad>(ini, s, "", kUserLoadFields, m.Loads.UserFireLoads[static_cast<size_t>(i)]);
+            }
+            break;
+        case Group::Slots:
+            for (int i = 0; i < kFireLoadSlotCount; ++i)
+                WriteFields<TFireLoadSlot>(ini, Numbered(k.section, i), "", kSlotFields, in.FLoad[static_cast<size_t>(i)]);
+            break;
+        case Group::Segments:
+            for (size_t j = 0; j < in.Segments.size(); ++j)
+                WriteFields<Seg>(ini, Numbered(k.section, static_cast<int>(j)), "", kSegmentFields, in.Segments[j]);
+            break;
+    }
+}
 
+void ReadGroup(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in) {
+    switch (k.group) {
+        case Group::None: break;
+        case Group::Doors:
+            for (int i = 0; i < kDoorCount; ++i)
+                ReadFields<TDoorSize>(ini, k.section, Numbered("Door", i), kDoorFields, in.Door[static_cast<size_t>(i)]);
+            break;
+        case Group::UserLoads:
+            // User loads until the first section that is not marked.
+            m.Loads.ClearUser();
+            for (int i = 0; ReadProjectFlag(ini, Numbered(k.section, i), kUserLoadMark, false); ++i) {
+                TFireLoad load;
+                ReadFields<TFireLoad>(ini, Numbered(k.section, i), "", kUserLoadFields, load);
+                m.Loads.AppendUser(std::move(load));
+            }
+            break;
+        case Group::Slots:
+            for (int i = 0; i < kFireLoadSlotCount; ++i)
+                ReadFields<TFireLoadSlot>(ini, Numbered(k.section, i), "", kSlotFields, in.FLoad[static_cast<size_t>(i)]);
+            break;
+        case Group::Segments:
+            in.Segments.clear();
+            for (int j = 0; ini.HasSection(Numbered(k.section, j)); ++j) {
+                Seg seg;
+                ReadFields<Seg>(ini, Numbered(k.section, j), "", kSegmentFields, seg);
+                // A size outside the damper table has neither area nor coefficient.
+                const int row = FindValveSize(seg.ValveW, seg.ValveH);
+                seg.ValveF = row < 0 ? 0 : seg.ValveDO ? ValveSizeFOut(row) : ValveSizeFIn(row);
+                seg.ValveZ = row < 0 ? 0 : ValveSizeZ(row);
+                seg.HMtrl = std::string(kMaterialNames[static_cast<size_t>(seg.HMtrlIdx - 1)]);
+                seg.VMtrl = std::string(kMaterialNames[static_cast<size_t>(seg.VMtrlIdx - 1)]);
+                in.Segments.push_back(std::move(seg));
+            }
+            PropagateFirstSegment(in.Segments);
+            break;
+    }
+}
+
+void WriteKey(IniFile& ini, const Key& k, const ExhaustModel& m, const ExhInput& in) {
+    if (k.group != Group::None) return WriteGroup(ini, k, m, in);
+    if (k.toFile) return ini.WriteInteger(k.section, k.value.name, k.toFile(in.*k.value.integer));
+    WriteField(ini, k.section, k.value.name, k.value, in);
+}
+
+double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in) {
+    if (k.group != Group::None) {
+        ReadGroup(ini, k, m, in);
+        return 0;
+    }
+    const double x = ReadField(ini, k.section, k.value.name, k.value, in);
+    if (k.fromFile) in.*k.value.integer = k.fromFile(in.*k.value.integer);
+    return x;
+}
+
+}  // namespace
+
+bool IsExhaustProjectPath(const std::string& path) {
+    const auto endsWith = [&](std::string_view tail) {
+        return path.size() >= tail.size() && EqualsNoCase(std::string_view(path).substr(path.size() - tail.size()), tail);
+    };
+    return endsWith(".exhprj") || endsWith(".smkprj");
+}
+
+std::string ExhaustProposedFileName(const ExhaustForm& form) {
+    return ProposedProjectFileName(form.EditProjectName, kExhaustProjectExt);
+}
+
+std::string ExhaustProjectPath(const std::string& chosen) { return ProjectPathWithExtension(chosen, kExhaustProjectExt); }
+
+std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, const std::tm& moment) {
+    ExhaustModel m = model;  // committed only once every control has been read
+    IniFile ini;
+    ini.SetLeadingComments(ProjectFileHeader("Exhaust", moment));
+    for (const Key& k : kKeys) {
+        ReadControl(k, form, m.In);
+        WriteKey(ini, k, m, m.In);
+    }
     std::string text = ini.Serialize();
-    model.In = std::move(in);
+    model = std::move(m);
     return text;
 }
 
@@ -221,160 +509,11 @@ void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, Exhaus
 void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model) {
     ExhaustForm f = form;
     ExhaustModel m = model;
-    ExhInput& in = m.In;
-    auto num = [&](std::string_view s, std::string_view k, double def) { return IniReadNum(ini, s, k, def); };
-    auto text = [](double x) { return InputFieldText(x); };
-
     f.PageControlSmk = "tshStart";
-    f.EditProjectName = in.Name = ini.ReadString("Project", "Name", "");
-    f.EditSystemName = in.System = ini.ReadString("Project", "System", "");
-
-    int variant = ini.ReadInteger("Room", "Variant", 0);
-    if (variant != kVariantRoom && variant != kVariantGallery && variant != kVariantParking) variant = kVariantCorridor;
-    in.Variant = variant;
-    f.rbCalcCorridor = variant == kVariantCorridor;
-    f.rbCalcReserve = false;
-    f.rbCalcRoom = variant == kVariantRoom;
-    f.rbCalcGallery = variant == kVariantGallery;
-    f.rbCalcParking = variant == kVariantParking;
-    in.Living = ReadFlag(ini, "Room", "Living", false);
-    f.rbLivingBuilding = in.Living;
-    f.rbPublicBuilding = !in.Living;
-    in.InTown = ReadFlag(ini, "Room", "InTown", true);
-    f.rbInTownBuilding = in.InTown;
-    f.rbOutTownBuilding = !in.InTown;
-    const int aupt = ini.ReadInteger("Room", "AUPT", 0);
-    in.AUPT = aupt == 3 ? 1 : aupt == 4 ? 2 : 0;
-    f.rbAUPTNo = in.AUPT == 0;
-    f.rbAUPTSprinkler3x3 = in.AUPT == 1;
-    f.rbAUPTSprinkler4x4 = in.AUPT == 2;
-    in.FireA = std::max(0.0, num("Room", "FireA", 0));
-    f.EditFireArea = in.FireA > 0 ? text(in.FireA) : std::string();
-
-    in.RoomL = num("Room", "RoomL", 5);
-    in.RoomW = num("Room", "RoomW", 4);
-    in.RoomH = num("Room", "RoomH", 3.9);
-    in.FloorA = num("Room", "FloorA", 20);
-    in.RSVrnt = ini.ReadInteger("Room", "RSVrnt", 0) == 1 ? 1 : 0;
-    f.cbRoomSizeVariant = in.RSVrnt;
-    if (in.RSVrnt == 1) {
-        f.EditFloorAreaSH = text(in.FloorA);
-        f.EditRoomWidthSH = text(in.RoomW);
-        f.EditRoomHeightSH = text(in.RoomH);
-    } else {
-        f.EditRoomLength = text(in.RoomL);
-        f.EditRoomWidth = text(in.RoomW);
-        f.EditRoomHeight = text(in.RoomH);
-    }
-    for (int i = 0; i < kDoorCount; ++i) {
-        TDoorSize& d = in.Door[static_cast<size_t>(i)];
-        d.W = num("Room", "Door" + std::to_string(i) + "W", 0);
-        d.H = num("Room", "Door" + std::to_string(i) + "H", 0);
-        auto& row = f.sgDoorSizes[static_cast<size_t>(i)];
-        const bool shown = d.W > 0 || d.H > 0;
-        row[0] = shown ? text(d.W) : std::string();
-        row[1] = shown ? text(d.H) : std::string();
-    }
-    in.NoSmkH = num("Room", "NoSmkH", 2.5);
-    f.EditNoSmokeHeight = f.EditCrdrNoSmokeHeight = text(in.NoSmkH);
-    const double airC = num("Room", "AirTmp", 20);
-    f.EditRoomAirTemp = text(airC);
-    in.AirTmp = airC + kKelvinOffset;
-
-    // User loads until the first section that is not marked actual.
-    m.Loads.ClearUser();
-    for (int k = 0;; ++k) {
-        const std::string s = Section("UFLoad", k);
-        if (!ReadFlag(ini, s, "Actual", false)) break;
-        TFireLoad load;
-        load.FLName = ini.ReadString(s, "FLName", "");
-        load.MBEnergy = num(s, "MBEnergy", 0);
-        load.FSpeed = num(s, "FSpeed", 0);
-        load.SBSpeed = num(s, "SBSpeed", 0);
-        m.Loads.AppendUser(std::move(load));
-    }
-
-    in.FHPwr = num("FLoad", "FHPwr", 5000);
-    f.EditFireHeatPower = text(in.FHPwr);
-    for (int i = 0; i < kFireLoadSlotCount; ++i) {
-        const std::string s = Section("FLoad", i);
-        TFireLoadSlot& slot = in.FLoad[static_cast<size_t>(i)];
-        slot.Indx = ini.ReadInteger(s, "Indx", kNoFireLoad);
-        slot.Mass = num(s, "Mass", 0);
-        f.EditFLMass(i) = text(slot.Mass);
-    }
-
-    in.CrdrL = num("Corridor", "CrdrL", 30);
-    in.CrdrA = num("Corridor", "CrdrA", 90);
-    in.DoorA = num("Corridor", "DoorA", 2);
-    in.DoorH = num("Corridor", "DoorH", 2);
-    in.CrdrH = num("Corridor", "CrdrH", 5);
-    in.Floor1Lvl = num("Corridor", "Floor1Lvl", 0);
-    f.EditCorridorLength = text(in.CrdrL);
-    f.EditCorridorArea = text(in.CrdrA);
-    f.EditCrdrDoorArea = text(in.DoorA);
-    f.EditCrdrDoorHeight = text(in.DoorH);
-    f.EditCorridorHeight = text(in.CrdrH);
-    f.EditFirstFloorLevel = text(in.Floor1Lvl);
-
-    in.MaxSmkPerimeter = num("FPlace", "MaxSmkPerimeter", 0);
-    f.EditRoomMaxSmkPerim = in.MaxSmkPerimeter > 0 ? text(in.MaxSmkPerimeter) : std::string();
-    in.BurnK = num("FPlace", "BurnK", 0.85);
-    in.HeatK = num("FPlace", "HeatK", 0.75);
-    in.ISmkW = num("FPlace", "ISmkW", 2);
-    in.GlrSmkH = num("FPlace", "GlrSmkH", 9);
-    in.GTopH = num("FPlace", "GTopH", 3);
-    f.EditBurningFullness = text(in.BurnK);
-    f.EditHeatRadiation = text(in.HeatK);
-    f.EditInitSmkWidth = text(in.ISmkW);
-    f.EditGlrTopSmkBot = text(in.GlrSmkH);
-    f.EditGalleryTopHeight = text(in.GTopH);
-
-    const double outC = num("Outside", "AirTmp", 26);
-    f.EditOutsideAirTemp = text(outC);
-    in.OutAirTmp = outC + kKelvinOffset;
-    in.WindSpeed = num("Outside", "WindSpeed", 4.9);
-    f.EditWindSpeed = text(in.WindSpeed);
-
-    in.WithShaft = ReadFlag(ini, "Shaft", "WithShaft", true);
-    f.cbShaft = in.WithShaft;
-    in.Segments.clear();
-    for (int j = 0; ini.HasSection(Section("Shaft", j)); ++j) {
-        const std::string s = Section("Shaft", j);
-        Ychastok_record seg;
-        seg.Storey = ini.ReadString(s, "Storey", "");
-        seg.ValveW = ini.ReadInteger(s, "ValveW", 800);
-        seg.ValveH = ini.ReadInteger(s, "ValveH", 600);
-        seg.ValveDO = ReadFlag(ini, s, "ValveDO", false);
-        // A size outside the damper table has neither area nor coefficient.
-        const int row = FindValveSize(seg.ValveW, seg.ValveH);
-        seg.ValveF = row < 0 ? 0 : seg.ValveDO ? ValveSizeFOut(row) : ValveSizeFIn(row);
-        seg.ValveZ = row < 0 ? 0 : ValveSizeZ(row);
-        seg.NodeZ = num(s, "NodeZ", 0);
-        seg.HMtrlIdx = MaterialOfLetter(ini.ReadString(s, "HMtrl", "-"));
-        seg.HMtrl = std::string(kMaterialNames[seg.HMtrlIdx - 1]);
-        seg.HA = num(s, "HA", 0.8);
-        seg.HB = num(s, "HB", 0.6);
-        seg.HL = num(s, "HL", 0);
-        seg.HZ = num(s, "HZ", 0);
-        seg.VMtrlIdx = MaterialOfLetter(ini.ReadString(s, "VMtrl", "-"));
-        seg.VMtrl = std::string(kMaterialNames[seg.VMtrlIdx - 1]);
-        seg.VA = num(s, "VA", 0.8);
-        seg.VB = num(s, "VB", 0.6);
-        seg.VL = num(s, "VL", 3);
-        seg.VZ = num(s, "VZ", 0);
-        in.Segments.push_back(std::move(seg));
-    }
-    PropagateFirstSegment(in.Segments);
-
-    in.EndExhaust = ReadFlag(ini, "ShaftEnd", "EndExhaust", true);
-    f.rbEndExhaust = in.EndExhaust;
-    f.rbEndRoofFan = !in.EndExhaust;
-    in.ConDuctResist = num("ShaftEnd", "ConDuctResist", 100);
-    in.ExhaustGasSpeed = num("ShaftEnd", "ExhaustGasSpeed", 20);
-    f.EditShaftConDuctResist = text(in.ConDuctResist);
-    f.EditExhaustGasSpeed = text(in.ExhaustGasSpeed);
-
+    for (const Key& k : kKeys) ShowControl(k, f, m.In, ReadKey(ini, k, m, m.In));
+    // Rules that show several keys at once run when every key is read.
+    for (const Key& k : kKeys)
+        if (k.show) k.show(f, m.In);
     form = std::move(f);
     model = std::move(m);
 }

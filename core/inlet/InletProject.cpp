@@ -7,15 +7,13 @@
 #include "core/inlet/InletRun.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ProjectFile.h"
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
 
 namespace {
-
-// The long version text the project headers carry.
-constexpr const char* kVersionText = "1.0/22.11";
 
 enum class Kind { Real, Int, Bool, LiftKind, TmbrKind };
 enum Flags : int {
@@ -226,35 +224,20 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-// "1" at the start is true, anything else false; missing or empty: the default.
-bool ReadFlag(const IniFile& ini, const Key& k) {
-    const auto v = ini.Value(k.section, k.key);
-    if (!v || v->empty()) return k.def != 0;
-    return (*v)[0] == '1';
-}
+bool ReadFlag(const IniFile& ini, const Key& k) { return ReadProjectFlag(ini, k.section, k.key, k.def != 0); }
 
 }  // namespace
 
 std::string InletProposedFileName(const InletForm& form) {
-    if (form.EditProjectName.empty()) return {};
-    return SafeFileName(form.EditProjectName + kInletProjectExt);
+    return ProposedProjectFileName(form.EditProjectName, kInletProjectExt);
 }
 
-std::string InletProjectPath(const std::string& chosen) {
-    const size_t slash = chosen.find_last_of("/\\");
-    const size_t dot = chosen.find_last_of('.');
-    const bool hasExt = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
-                        dot + 1 < chosen.size();
-    return hasExt ? chosen : chosen + kInletProjectExt;
-}
+std::string InletProjectPath(const std::string& chosen) { return ProjectPathWithExtension(chosen, kInletProjectExt); }
 
 std::string InletProjectText(InletForm& form, InletInput& in, const std::tm& moment) {
     InletInput rec = in;  // committed only once every control has been read
     IniFile ini;
-    ini.SetLeadingComments({";", "; Inlet Smoke Removal Project",
-                            std::string("; Created by Velmora, v. ") + kVersionText + " (Kelmoor, QRT) on " +
-                                regional::DateTimeText(moment),
-                            ";"});
+    ini.SetLeadingComments(ProjectFileHeader("Inlet", moment));
     rec.ProjectName = Trim(form.EditProjectName);
     rec.SystemName = Trim(form.EditSystemName);
     rec.Variant = VariantFromRadios(form);

@@ -31,5 +31,16 @@ rc=$?
 [ -s "$TMP/err" ] || fail "bad path: no message"
 calc --pdf 2>/dev/null && fail "--pdf without a value accepted"
 
+# Several projects: one PDF per project in the folder, each a whole document.
+calc --pdf "$TMP/pdfs" "$SAMPLES/Офис_коридор_5_этажей.exhprj" "$SAMPLES/Лифтовая_шахта.incprj" 2>"$TMP/err"
+rc=$?
+[ $rc -eq 0 ] || fail "batch exit $rc: $(cat "$TMP/err")"
+for name in Офис_коридор_5_этажей Лифтовая_шахта; do
+    head -c 5 "$TMP/pdfs/$name.pdf" | grep -q '%PDF-' || fail "batch: $name.pdf not a PDF"
+    tail -c 1024 "$TMP/pdfs/$name.pdf" | grep -q '%%EOF' || fail "batch: $name.pdf not finished"
+done
+# The same report gives the same page count alone and in a batch.
+grep -a -q "/Count $pages" "$TMP/pdfs/Офис_коридор_5_этажей.pdf" || fail "batch: page count differs"
+
 [ $fails -eq 0 ] && echo "pdf_cli: all passed"
 exit $fails

@@ -1,0 +1,57 @@
+// velmora-pdf: the helper velmora-calc starts for --pdf. It reads reports from standard
+// input and answers each with its PDF, drawn by the report view without a display.
+// Each message is its length in decimal digits, "\n", then the bytes; an answer that
+// starts with "!" carries an error message instead of a PDF.
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "ui/rtfview/RtfView.h"
+
+namespace {
+
+// False at the end of input (velmora-calc is done) or on a malformed message.
+bool ReadMessage(std::string& bytes) {
+    size_t size = 0;
+    int digits = 0;
+    for (;;) {
+        const int c = std::getchar();
+        if (c >= '0' && c <= '9' && digits < 12) {
+            size = size * 10 + static_cast<size_t>(c - '0');
+            ++digits;
+        } else if (c == '\n' && digits > 0) {
+            break;
+        } else {
+            return false;
+        }
+    }
+    bytes.resize(size);
+    return std::fread(bytes.data(), 1, size, stdin) == size;
+}
+
+bool WriteMessage(const std::string& bytes, bool error) {
+    const std::string head = (error ? "!" : "") + std::to_string(bytes.size()) + "\n";
+    return std::fwrite(head.data(), 1, head.size(), stdout) == head.size() &&
+           std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and page layout need a GUI application object, but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::string rtf;
+    while (ReadMessage(rtf)) {
+        bool ok = false;
+        try {
+            ok = WriteMessage(velmora::RtfToPdf(rtf), false);
+        } catch (const std::exception& e) {
+            ok = WriteMessage(e.what(), true);
+        }
+        if (!ok) return 1;
+    }
+    return 0;
+}

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QNetworkInformation>
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <wininet.h>

@@ -50,7 +50,7 @@ install_packages() {
 }
 
 cli_packages() {
-  install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 python3
+  install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
 }
 
 gui_packages() {
@@ -143,6 +143,10 @@ wine_prefix() {
     wineserver -w
   fi
   [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine prefix not created" >&2; return 1; }
+  # One Wine server (and its services) for all the runs: a program then starts several
+  # times faster than when each start brings its own server up.
+  wineserver -p
+  trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 
 # --- Velmora --------------------------------------------------------------------------------
@@ -153,6 +157,7 @@ configure_velmora() {
     extra=(-DCMAKE_PREFIX_PATH="$QT_PREFIX" -DQT_HOST_PATH=/usr
            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
   fi
+  if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
     "${extra[@]}" >/dev/null
@@ -160,7 +165,6 @@ configure_velmora() {
 
 build_velmora() {
   log "building into $BUILD"
-  if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
   nice -n 5 cmake --build "$BUILD" --parallel "$JOBS"
 }
 
@@ -268,7 +272,6 @@ test_installer() {
   log "installer under Wine: silent install and uninstall"
   rm -rf "$WINEPREFIX/drive_c/Программы"
   wine "$setup" /S /CurrentUser "/D=$dir"
-  wineserver -w
   [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/plugins/platforms/qwindows.dll" ] \
     || { echo "install: files missing" >&2; return 1; }
   WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
@@ -284,8 +287,9 @@ test_installer() {
   find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk' | grep -q . \
     || { echo "install: no Start menu entry" >&2; return 1; }
   wine "$unix/uninstall.exe" /S /CurrentUser
-  wineserver -w
-  sleep 2  # the uninstaller finishes from a copy of itself
+  # The uninstaller runs on from a copy of itself and returns at once.
+  local i
+  for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
   [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
   if wine reg query 'HKCU\Software\Classes\.exhprj' /ve >/dev/null 2>&1; then
     echo "uninstall left the .exhprj association" >&2; return 1
@@ -298,6 +302,8 @@ test_installer() {
 smoke_gui() {
   log "velmora.exe under Wine on Xvfb"
   local shot="$BUILD/windows-start.png"
+  # A server of its own, started on the virtual display.
+  wineserver -k 2>/dev/null || true
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wine "$1" & pid=$!
     for i in $(seq 1 60); do

@@ -41,7 +41,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     for (const QAbstractButton* button : buttons) {
         if (button->icon().isNull()) continue;
         ++withIcons;
-        EXPECT_TRUE(HasInk(button->icon().pixmap(button->iconSize())) << button->objectName().toStdString();
+        EXPECT_TRUE(HasInk(button->icon().pixmap(button->iconSize()))) << button->objectName().toStdString();
     }
     EXPECT_GE(withIcons, 8);
     windows.Destroy();
@@ -52,7 +52,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
 // or as an icon without the 16-pixel size push buttons draw.
 TEST(PicturesTest, RenderedSizesAreConsistent) {
     ShellPicture(QStringLiteral("close.png"), QSize(20, 20));  // registers the resources
-    for (const QString folder : {QStringLiteral(":/shell"), QStringLiteral(":/levels")}) {
+    for (const QString& folder : {QStringLiteral(":/shell"), QStringLiteral(":/levels")}) {
         const QDir dir(folder);
         const QStringList twice = dir.entryList({QStringLiteral("*@2x.png")});
         ASSERT_FALSE(twice.isEmpty()) << folder.toStdString();

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +32,10 @@
 #include "ui/frame/Pictures.h"
 #include "ui/frame/UnitAbout.h"
 #include "ui/frame/UnitWPopupTip.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/inlet/InletProject.h"
 #include "core/platform/Version.h"
+#include "ui/frame/RecentProjects.h"
 #include "core/platform/WebLinks.h"
 #include "ui/frame/WindowDrag.h"
 
@@ -90,6 +96,13 @@ void AppWindows::Create() {
     // The calculation windows close the tip when they become active.
     for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
         w->setPopupTipWindow(FormWPopupTip);
+}
+
+CalcWindowFrame* AppWindows::WindowForProject(const QString& path) const {
+    const std::string name = path.toUtf8().toStdString();
+    if (IsExhaustProjectPath(name)) return FormSmkOutVentCalc;
+    if (IsInletProjectPath(name)) return FormSmkInVentCalc;
+    return nullptr;
 }
 
 void AppWindows::Destroy() {
@@ -156,12 +169,27 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     ActionWebRef0 = webAction("ActionWebRef0", QString(), web::kSmokeControl);
     ActionWebRef1 = webAction("ActionWebRef1", QString(), web::kVentilation);
     ActionWebRef2 = webAction("ActionWebRef2", QString(), web::kThermal);
+    ActionOpenProject = new QAction(QStringLiteral("&Открыть проект..."), this);
+    ActionOpenProject->setObjectName("ActionOpenProject");
+    ActionOpenProject->setShortcut(QKeySequence::Open);
+    ActionOpenProject->setToolTip(QStringLiteral("Открыть файл проекта расчёта (Ctrl+O)"));
+    addAction(ActionOpenProject);
+    connect(ActionOpenProject, &QAction::triggered, this, &TFormMain::ActionOpenProjectExecute);
 
     buildHeader();
     buildClient();
     buildMenu();
 
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    askProjectFileName = [this] {
+        const QString last = LastUsedFolder();
+        return QFileDialog::getOpenFileName(
+            this, QStringLiteral("Открытие файла проекта"), last.isEmpty() ? QDir::homePath() : last,
+            QStringLiteral("Проекты Velmora (*.exhprj *.smkprj *.incprj *.isrprj);;"
+                           "Проект вытяжной вентиляции (*.exhprj *.smkprj);;"
+                           "Проект приточной вентиляции (*.incprj *.isrprj)"));
+    };
+    showError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
 
     ShowConnectionState(SystemIsOnline());
     SetTextColor(LabLoginInd, colors::kOffline);
@@ -292,6 +320,17 @@ void TFormMain::buildMenu() {
     item("MISmkOutVent", ActionSmkOutVent);
     item("MISmkInVent", ActionSmkInVent);
     PopupMenuMain->addSeparator();
+    QAction* open = item("MIOpenProject", ActionOpenProject);
+    open->setShortcut(ActionOpenProject->shortcut());
+    open->setShortcutContext(Qt::WidgetShortcut);  // the key is the window's action
+    MenuRecent = new QMenu(QStringLiteral("П&оследние проекты"), PopupMenuMain);
+    MenuRecent->setObjectName("MenuRecent");
+    MenuRecent->menuAction()->setObjectName("MIRecent");
+    connect(MenuRecent, &QMenu::aboutToShow, this, [this] {
+        FillRecentMenu(MenuRecent, [this](const QString& path) { OpenProjectFile(path); });
+    });
+    PopupMenuMain->addMenu(MenuRecent);
+    PopupMenuMain->addSeparator();
     item("MIWebTrelvo", ActionWebTrelvo);
     item("MIWebGroupProp", ActionWebGroupProp);
     item("MIWebCatalog", ActionWebCatalog);
@@ -325,12 +364,28 @@ void TFormMain::MIAboutClick() {
 }
 
 void TFormMain::OpenCalcWindow(CalcWindowFrame* window) {
-    // Out of view on the left; an ordinary frame so that the move is not undone.
-    setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Window);
-    move(-2 * width(), y());
-    show();
+    // Hidden while the calculation window is open: not on any screen, task bar
+    // or window switcher.
+    hide();
     window->ShowModal();
     close();
+}
+
+bool TFormMain::OpenProjectFile(const QString& path) {
+    CalcWindowFrame* window = windows_ ? windows_->WindowForProject(path) : nullptr;
+    if (!window) {
+        showError(QString::fromUtf8(kNotAProjectFile).arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    // The window's own message for a file it cannot read; the start window stays.
+    if (!window->LoadProjectPath(path)) return false;
+    OpenCalcWindow(window);
+    return true;
+}
+
+void TFormMain::ActionOpenProjectExecute() {
+    const QString chosen = askProjectFileName();
+    if (!chosen.isEmpty()) OpenProjectFile(chosen);
 }
 
 bool TFormMain::Dragging() const { return drag_->dragging(); }

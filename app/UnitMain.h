@@ -28,6 +28,8 @@ struct AppWindows {
 
     // Creates every window; only the start window is shown by the caller.
     void Create();
+    // The calculation window for a project file by its extension, or null.
+    CalcWindowFrame* WindowForProject(const QString& path) const;
     // Frees the windows that are still there.
     void Destroy();
 };
@@ -76,11 +78,19 @@ public:
     QAction* ActionWebRef0;
     QAction* ActionWebRef1;
     QAction* ActionWebRef2;
+    QAction* ActionOpenProject;  // a project of either kind, by its extension
+    QMenu* MenuRecent;           // "Последние проекты"
 
     void ImageMenuClick();
     void MIAboutClick();
     // Opens a calculation window modally; when it closes, the program ends.
     void OpenCalcWindow(CalcWindowFrame* window);
+    // Loads a project into the calculation window of its kind and opens that
+    // window. A file of no known kind, missing or unreadable gives its message and
+    // leaves the start window as it was; false then.
+    bool OpenProjectFile(const QString& path);
+    // The open dialog for projects of both kinds, then OpenProjectFile.
+    void ActionOpenProjectExecute();
     // The connection indicator: green "Online" or red "Offline".
     void ShowConnectionState(bool online);
 
@@ -88,6 +98,10 @@ public:
 
     // Opens a web address through the desktop; replaceable in tests.
     std::function<void(const QUrl&)> openUrl;
+    // The project open dialog: chosen file, empty when cancelled; replaceable in tests.
+    std::function<QString()> askProjectFileName;
+    // Where the start window's messages go; replaceable in tests.
+    std::function<void(const QString& text)> showError;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +115,10 @@ private:
     AppWindows* windows_;
     WindowDrag* drag_;
 };
+
+// The message for a file that is no project of either calculation.
+inline constexpr const char* kNotAProjectFile =
+    "Файл \"%1\" не является файлом проекта (ожидаются .exhprj, .smkprj, .incprj, .isrprj).";
 
 // Whether the system says the computer is online; false when it cannot tell.
 bool SystemIsOnline();

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "ui/frame/SystemLocale.h"
@@ -9,6 +10,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    // The desktop entry the installed program is known by (window icon, task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     app.setProperty("helpFile", QString::fromLatin1(velmora::kApplicationHelpFile));
 
     // Qt's own buttons and dialogs speak Russian like the rest of the program.
@@ -20,7 +24,19 @@ int main(int argc, char* argv[]) {
 
     velmora::AppWindows windows;
     windows.Create();
-    windows.FormMain->show();
+    // "velmora FILE": the project opens in its calculation window once the event
+    // loop runs (that window is modal and ends the program when it closes); the
+    // start window shows only when the file cannot be opened.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        const QString path = args.at(1);
+        QTimer::singleShot(0, windows.FormMain, [&windows, path] {
+            if (windows.FormMain && !windows.FormMain->OpenProjectFile(path) && windows.FormMain)
+                windows.FormMain->show();
+        });
+    } else {
+        windows.FormMain->show();
+    }
     const int code = app.exec();
     windows.Destroy();
     return code;

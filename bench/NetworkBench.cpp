@@ -5,26 +5,14 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/Network.h"
+#include "core/exhaust/SegmentList.h"
 #include "core/platform/Regional.h"
 #include "core/report/ReportRtf.h"
+#include "bench/BenchProjects.h"
 
 using namespace velmora;
 
-namespace {
-
-// A shaft of n storeys: the fire storey and the top with horizontal ducts,
-// the middle ones with the fire storey's part.
-TSegments Shaft(int n) {
-    TSegments segs(static_cast<size_t>(n));
-    segs[0].HL = 4;
-    segs[0].HZ = 0.5;
-    segs.back().HL = 2;
-    segs.back().HZ = 1.2;
-    PropagateFirstSegment(segs);
-    return segs;
-}
-
-}  // namespace
+using bench::Shaft;
 
 // The network of a 100-segment shaft with the detailed report.
 static void BM_NetworkShaft100Detailed(benchmark::State& state) {
@@ -72,3 +60,33 @@ static void BM_ExhaustProjectLoadRunSave100(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ExhaustProjectLoadRunSave100)->Unit(benchmark::kMicrosecond);
+
+// The calculate action on a loaded shaft project with the detailed report: input
+// sections, the network, its report and the assembled document. The load is not timed.
+static void BM_ExhaustRunShaftDetailed(benchmark::State& state) {
+    ExhaustForm form;
+    ExhaustModel model;
+    ExhaustReport report;
+    ExhaustReportStart(form, report);
+    ExhaustProjectLoad(bench::ShaftProjectFile(static_cast<int>(state.range(0))), form, model);
+    RecordingPrompt prompt;
+    for (auto _ : state) {
+        if (ExhaustRun(form, model, prompt, report) != ExhaustRunResult::Completed || !model.In.NetOk)
+            state.SkipWithError("the run did not complete");
+        benchmark::DoNotOptimize(report.Doc.bytes().data());
+    }
+    state.counters["report_KB"] = static_cast<double>(report.Doc.size()) / 1024.0;
+}
+BENCHMARK(BM_ExhaustRunShaftDetailed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Loading the shaft project file, as the window's open does.
+static void BM_ExhaustProjectLoadShaft(benchmark::State& state) {
+    const std::string path = bench::ShaftProjectFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ExhaustForm form;
+        ExhaustModel model;
+        ExhaustProjectLoad(path, form, model);
+        benchmark::DoNotOptimize(model.In.Segments.data());
+    }
+}
+BENCHMARK(BM_ExhaustProjectLoadShaft)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

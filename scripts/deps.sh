@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-liberation2
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

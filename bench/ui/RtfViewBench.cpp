@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/rtfview/RtfView.h"
+#include "bench/BenchProjects.h"
 #include "core/report/ReportRtf.h"
 
 using namespace velmora;
@@ -93,6 +94,19 @@ static void BM_RtfToDocumentAndLayout(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(rtf.size()));
 }
 BENCHMARK(BM_RtfToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The real report of a detailed shaft network (100 segments: about 1 MB, mostly
+// \uNNNN? escapes), as «Расчёт» hands it to the view.
+static void BM_RealReportToDocumentAndLayout(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const auto doc = RtfToDocument(rtf);
+        benchmark::DoNotOptimize(doc->documentLayout()->documentSize());
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The same for a table of 100 storeys (tables cost Qt's layout the most).
 static void BM_StoreyTableToDocumentAndLayout(benchmark::State& state) {

@@ -1,7 +1,8 @@
 // Variant 0: smoke from a corridor, hall or mall next to the room on fire.
 #include <cmath>
 
-#include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

@@ -5,7 +5,8 @@
 #include <span>
 #include <utility>
 
-#include "core/exhaust/Segments.h"
+#include "core/exhaust/SegmentList.h"
+#include "core/exhaust/ValveSizes.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ProjectFile.h"

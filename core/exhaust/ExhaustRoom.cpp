@@ -1,9 +1,12 @@
+#include "core/exhaust/ExhaustRoom.h"
+
 // Variants 2 and 3 (a hall or atrium, a fire under a gallery) and 5 (a closed
 // car park): the fire, the convective column and the smoke layer.
 #include <algorithm>
 #include <cmath>
 
-#include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

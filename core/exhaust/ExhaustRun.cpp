@@ -1,5 +1,8 @@
 #include "core/exhaust/ExhaustRun.h"
 
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustRoom.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/Network.h"
 
 namespace velmora {
@@ -43,6 +46,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
     ReportBuffer body;
+    body.reserve(report.Body.size());  // the last report's size: no regrowth
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
 

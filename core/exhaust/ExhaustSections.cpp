@@ -1,6 +1,6 @@
 // The input data sections of an exhaust run: read the form into the record,
 // check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
-#include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -26,20 +26,7 @@ double ReadLine(ReportBuffer& body, std::string_view label, std::string_view tex
 
 }  // namespace
 
-void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) {
-    std::string s;
-    for (std::string_view item : items) {
-        // Pure ASCII escapes to itself; most items are.
-        bool ascii = true;
-        for (char ch : item)
-            if (static_cast<unsigned char>(ch) >= 0x80) { ascii = false; break; }
-        if (ascii)
-            s += item;
-        else
-            s += RTFEscape(item);
-    }
-    RTFWriteRaw(body, s);
-}
+void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) { body.appendEscaped(items); }
 
 bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;

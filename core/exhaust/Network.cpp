@@ -50,23 +50,9 @@ double MaterialRoughness(int materialIndex) {
 TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body)
     : in_(in), segs_(segments), body_(body), n_(static_cast<int>(segments.size())) {}
 
-namespace {
-bool IsAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-}  // namespace
-
 void TExhaustNetwork::Line(std::initializer_list<std::string_view> items) {
     if (!body_) return;
-    // Numbers and ready-made escapes are ASCII and pass as they are.
-    for (std::string_view item : items) {
-        if (IsAscii(item))
-            RTFWriteRaw(*body_, item);
-        else
-            RTFWriteText(*body_, item);
-    }
+    for (std::string_view item : items) body_->appendEscaped(item);
 }
 
 std::string TExhaustNetwork::Num2(double x) const { return RepNum2(x); }

@@ -228,6 +228,13 @@ bool ReadFlag(const IniFile& ini, const Key& k) { return ReadProjectFlag(ini, k.
 
 }  // namespace
 
+bool IsInletProjectPath(const std::string& path) {
+    const auto endsWith = [&path](std::string_view tail) {
+        return path.size() >= tail.size() && EqualsNoCase(std::string_view(path).substr(path.size() - tail.size()), tail);
+    };
+    return endsWith(".incprj") || endsWith(".isrprj");
+}
+
 std::string InletProposedFileName(const InletForm& form) {
     return ProposedProjectFileName(form.EditProjectName, kInletProjectExt);
 }

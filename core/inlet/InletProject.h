@@ -13,6 +13,9 @@ class IniFile;
 // The extension of inlet project files; ".isrprj" files are read the same way.
 inline constexpr const char* kInletProjectExt = ".incprj";
 
+// True for a path ending in ".incprj" or ".isrprj" (any letter case).
+bool IsInletProjectPath(const std::string& path);
+
 // The file name the save dialog proposes: the project name made safe, with the
 // extension; empty when there is no project name.
 std::string InletProposedFileName(const InletForm& form);

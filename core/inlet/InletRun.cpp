@@ -1,5 +1,6 @@
 #include "core/inlet/InletRun.h"
 
+#include "core/inlet/InletVariants.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -8,7 +9,6 @@ int ReadFormInt(const std::string& text) { return TextToInt(DigitsOnly(text)); }
 
 double ReadFormReal(const std::string& text) { return ReadInputNum(text); }
 
-bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
 
 void InletReportStart(ReportBuffer& body) {
     body.truncate();

@@ -37,20 +37,6 @@ int ReadFormInt(const std::string& text);
 // A decimal control (ReadInputNum; ConversionError for a lone separator).
 double ReadFormReal(const std::string& text);
 
-// An input section answers true to let the run go on; a calculation cannot stop.
-using InletSection = bool (*)(InletRunContext&);
-using InletCalculation = void (*)(InletRunContext&);
-struct InletVariantSteps {
-    std::vector<InletSection> sections;   // in run order
-    InletCalculation calculation = nullptr;
-};
-
-// The input sections and the calculation of a variant (InletVariants.cpp holds
-// the table; an unknown index gives the above-ground stairwell).
-const InletVariantSteps& InletStepsOf(int variant);
-// Whether the variant has its calculation yet.
-bool InletVariantAvailable(int variant);
-
 // Empties the body and writes the heading "ИСХОДНЫЕ ДАННЫЕ".
 void InletReportStart(ReportBuffer& body);
 // Assembles the document shown in the report view from the body, with the inlet

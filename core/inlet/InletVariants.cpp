@@ -1,10 +1,12 @@
 // The run order of every inlet variant: its input sections, then its calculation.
 // Each variant's sections and calculation live in the variant's own files; this
 // table is the one place that ties them to the variant index.
-#include "core/inlet/InletRun.h"
+#include "core/inlet/InletVariants.h"
+
 #include "core/inlet/LiftShaft.h"
+#include "core/inlet/OverGndStair.h"
 #include "core/inlet/SafeZones.h"
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/UnderGndStair.h"
 #include "core/inlet/TambourLocks.h"
 
 namespace velmora {
@@ -24,5 +26,7 @@ const InletVariantSteps& InletStepsOf(int variant) {
     };
     return kSteps[variant >= 0 && variant < kInletVariantCount ? variant : 0];
 }
+
+bool InletVariantAvailable(int variant) { return InletStepsOf(variant).calculation != nullptr; }
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/OverGndStair.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/StairSections.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

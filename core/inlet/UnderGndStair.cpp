@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/UnderGndStair.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

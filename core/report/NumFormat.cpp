@@ -1,8 +1,11 @@
 #include "core/report/NumFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "core/platform/Errors.h"
@@ -91,39 +94,174 @@ std::string StripTrailingZeros(std::string s) {
     return s;
 }
 
-// Step 1 of the report number algorithm: G significant digits, fixed for
-// exponents -5 <= e < G, else scientific.
-std::string SignificantFormat(double x, int g) {
-    if (!std::isfinite(x)) return NonFinite(x);
-    if (x == 0) return "0";
-    std::string digits;
-    int e = 0;
-    SignificantDigits(x, g, digits, e);
-    const std::string sign = x < 0 ? "-" : "";
-    if (e >= -5 && e < g) {
-        std::string intPart, frac;
-        if (e >= 0) {
-            intPart = digits.substr(0, e + 1);
-            frac = digits.substr(e + 1);
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// 10^-6 .. 10^20 as the nearest doubles: kPow10Double[e + 6] is about 10^e.
+constexpr double kPow10Double[27] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,
+                                     1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Wide;
+#endif
+
+// SignificantDigits in integer arithmetic for the numbers the fixed notation shows
+// (decimal exponents -5 .. count-1): |x| = m * 2^q times 10^k is an exact 128-bit
+// product, so the rounding half away from zero is decided exactly. False for any
+// other number (and where the compiler has no 128-bit integers).
+bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
+#ifdef __SIZEOF_INT128__
+    std::uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF) return false;
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int shift = 1075 - biased;  // |x| = m / 2^shift
+    // floor(log10 |x|): from the binary exponent to within one, then by one
+    // comparison; the exact test below has the last word.
+    const int binary = biased - 1023;
+    int e = (binary * 1233) >> 12;
+    if (e >= -6 && e < 20 && ax >= kPow10Double[e + 7]) ++e;
+    Wide whole = 0;
+    Wide rest = 0;
+    Wide half = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = count - 1 - e;
+        if (e < -5 || e > count - 1 || k > 19 || shift <= 0 || shift > 126) return false;
+        const Wide product = static_cast<Wide>(m) * kPow10[k];
+        whole = product >> shift;
+        rest = product & ((static_cast<Wide>(1) << shift) - 1);
+        half = static_cast<Wide>(1) << (shift - 1);
+        if (whole < kPow10[count - 1]) {
+            --e;
+        } else if (whole >= kPow10[count]) {
+            ++e;
         } else {
-            intPart = "0";
-            frac = std::string(-e - 1, '0') + digits;
+            break;
         }
-        frac = StripTrailingZeros(frac);
-        return sign + intPart + (frac.empty() ? "" : std::string(1, DS()) + frac);
     }
-    const std::string rest = StripTrailingZeros(digits.substr(1));
-    std::string out = sign + digits.substr(0, 1);
-    if (!rest.empty()) out += std::string(1, DS()) + rest;
-    return out + "E" + std::to_string(e);
+    if (whole < kPow10[count - 1] || whole >= kPow10[count]) return false;
+    std::uint64_t r = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+    if (r == kPow10[count]) {
+        r = kPow10[count - 1];
+        ++e;
+    }
+    // Two digits at a time.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    while (i >= 2) {
+        const auto pair = static_cast<unsigned>(r % 100);
+        r /= 100;
+        i -= 2;
+        digits[i] = kPairs[2 * pair];
+        digits[i + 1] = kPairs[2 * pair + 1];
+    }
+    if (i == 1) digits[0] = static_cast<char>('0' + r);
+    exponent = e;
+    return true;
+#else
+    (void)ax;
+    (void)count;
+    (void)digits;
+    (void)exponent;
+    return false;
+#endif
 }
 
+// Step 1 of the report number algorithm: G significant digits, fixed for
+// exponents -5 <= e < G, else scientific. Written to out (room for 40 bytes);
+// returns the length. separatorAt is where DS stands, -1 when it does not; an
+// exponent form or a non-finite value gives -2.
+size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
+    separatorAt = -2;
+    if (!std::isfinite(x)) {
+        const std::string text = NonFinite(x);
+        std::memcpy(out, text.data(), text.size());
+        return text.size();
+    }
+    separatorAt = -1;
+    if (x == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    char digits[24];
+    int e = 0;
+    if (!ExactFixedDigits(std::fabs(x), g, digits, e)) {
+        std::string all;
+        SignificantDigits(x, g, all, e);
+        std::memcpy(digits, all.data(), static_cast<size_t>(g));
+    }
+    char* p = out;
+    if (x < 0) *p++ = '-';
+    const char ds = DS();
+    if (e >= -5 && e < g) {
+        const int whole = e >= 0 ? e + 1 : 0;
+        int last = g;
+        while (last > whole && digits[last - 1] == '0') --last;
+        if (e >= 0) {
+            for (int i = 0; i < whole; ++i) *p++ = digits[i];
+            if (last > whole) {
+                separatorAt = static_cast<int>(p - out);
+                *p++ = ds;
+                for (int i = whole; i < last; ++i) *p++ = digits[i];
+            }
+        } else {
+            *p++ = '0';
+            separatorAt = static_cast<int>(p - out);
+            *p++ = ds;
+            for (int i = 0; i < -e - 1; ++i) *p++ = '0';
+            for (int i = 0; i < last; ++i) *p++ = digits[i];
+        }
+        return static_cast<size_t>(p - out);
+    }
+    separatorAt = -2;
+    int last = g;
+    while (last > 1 && digits[last - 1] == '0') --last;
+    *p++ = digits[0];
+    if (last > 1) {
+        *p++ = ds;
+        for (int i = 1; i < last; ++i) *p++ = digits[i];
+    }
+    *p++ = 'E';
+    p = std::to_chars(p, out + 40, e).ptr;
+    return static_cast<size_t>(p - out);
+}
+
+std::string SignificantFormat(double x, int g) {
+    char buf[40];
+    int separatorAt = 0;
+    return std::string(buf, WriteSignificant(buf, x, g, separatorAt));
+}
+
+// The significant format with the fraction cut to n decimals.
 std::string RepNum(double x, int g, int n) {
-    std::string s = SignificantFormat(x, g);
-    if (s.find('E') != std::string::npos || !std::isfinite(x)) return s;
-    const size_t a = s.find(DS());
-    if (a != std::string::npos && s.size() > a + 1 + static_cast<size_t>(n)) s.resize(a + 1 + n);
-    return s;
+    char buf[40];
+    int separatorAt = 0;
+    size_t size = WriteSignificant(buf, x, g, separatorAt);
+    if (separatorAt >= 0) size = std::min(size, static_cast<size_t>(separatorAt + 1 + n));
+    return std::string(buf, size);
 }
 
 // Plain decimal notation of digits d1 d2 ... with the first digit's exponent e.
@@ -311,6 +449,11 @@ double RoundHalfEven(double x, int decimals) {
 std::string RepRoundInt(double x) {
     if (!std::isfinite(x)) return NonFinite(x);
     const double r = RoundHalfEven(x);
+    // Whole numbers a double holds exactly print as integers.
+    if (std::fabs(r) < 1e15) {
+        char digits[24];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, static_cast<long long>(r)).ptr);
+    }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
     return buf;

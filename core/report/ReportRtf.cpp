@@ -2,6 +2,12 @@
 
 #include "core/report/ReportLogos.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
 namespace velmora {
 
 const char* const kRtfHeader =
@@ -33,46 +39,156 @@ void ReportBuffer::append(std::string_view fragment) {
     data_.append(fragment);
 }
 
+void ReportBuffer::appendEscaped(std::string_view text) {
+    if (text.empty()) return;
+    position_ = data_.size();
+    RTFEscapeAppend(data_, text);
+}
+
+void ReportBuffer::appendEscaped(std::initializer_list<std::string_view> pieces) {
+    bool any = false;
+    for (std::string_view piece : pieces) any = any || !piece.empty();
+    if (!any) return;
+    position_ = data_.size();
+    for (std::string_view piece : pieces) RTFEscapeAppend(data_, piece);
+}
+
 namespace {
+
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// "\uN?" of every two-byte sequence, by its 11 payload bits; an overlong form
+// (a code point below 0x80) is written as \u0?. 16 bytes an entry: one load each.
+struct Escape {
+    char text[8];
+    std::uint64_t size;
+};
+
+constexpr std::array<Escape, 2048> MakeTwoByteEscapes() {
+    std::array<Escape, 2048> table{};
+    for (unsigned i = 0; i < 2048; ++i) {
+        const unsigned cp = i < 0x80 ? 0 : i;
+        Escape& e = table[i];
+        unsigned n = 0;
+        e.text[n++] = '\\';
+        e.text[n++] = 'u';
+        char digits[4] = {};
+        int count = 0;
+        unsigned v = cp;
+        do {
+            digits[count++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        while (count > 0) e.text[n++] = digits[--count];
+        e.text[n++] = '?';
+        e.size = n;
+    }
+    return table;
+}
+
+constexpr std::array<Escape, 2048> kTwoByteEscapes = MakeTwoByteEscapes();
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The first byte at or after p that is not ASCII (end when there is none).
+const char* SkipAscii(const char* p, const char* end) {
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & kHighBits) break;
+        p += 8;
+    }
+    while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    return p;
+}
+
 }  // namespace
 
-std::string RTFEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        // Runs of ASCII, most of a report, are copied as they are.
-        size_t ascii = i;
-        while (ascii < n && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
-        out.append(text.data() + i, ascii - i);
-        i = ascii;
-        if (i == n) break;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+void RTFEscapeAppend(std::string& out, std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const char* first = SkipAscii(p, end);
+    if (first == end) {
+        out.append(text);  // numbers and control words: nothing to escape
+        return;
+    }
+    // Room for the longest escape of every byte (\u2047? for two bytes, \u2097151?
+    // for four) and for the last word-wide copy; cut to the real size at the end.
+    const size_t start = out.size();
+    const size_t prefix = static_cast<size_t>(first - p);
+    out.resize(start + prefix + static_cast<size_t>(end - first) * 4 + 16);
+    char* q = out.data() + start;
+    std::memcpy(q, p, prefix);
+    q += prefix;
+    p = first;
+    for (;;) {
+        // Runs of two-byte characters (Cyrillic words) by table.
+        while (end - p >= 2) {
+            const unsigned lead = static_cast<unsigned char>(p[0]);
+            const unsigned next = static_cast<unsigned char>(p[1]);
+            // 110xxxxx 10xxxxxx
+            if (((lead & 0xE0u) | ((next & 0xC0u) << 8)) != 0x80C0u) break;
+            const Escape& e = kTwoByteEscapes[((lead & 0x1Fu) << 6) | (next & 0x3Fu)];
+            std::memcpy(q, e.text, sizeof e.text);
+            q += e.size;
+            p += 2;
+        }
+        if (p == end) break;
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            // ASCII up to the next non-ASCII byte, a word at a time.
+            for (;;) {
+                if (end - p < 8) {
+                    while (p < end && static_cast<unsigned char>(*p) < 0x80) *q++ = *p++;
+                    break;
+                }
+                std::uint64_t word;
+                std::memcpy(&word, p, 8);
+                std::memcpy(q, &word, 8);
+                const std::uint64_t high = word & kHighBits;
+                if (high) {
+                    const int ascii = std::countr_zero(high) / 8;
+                    p += ascii;
+                    q += ascii;
+                    break;
+                }
+                p += 8;
+                q += 8;
+            }
+            if (p == end) break;
+            continue;
+        }
         size_t len = 0;
         unsigned cp = 0;
         unsigned minimum = 0;
-        if (c >= 0xC0 && c < 0xE0) { len = 2; cp = c & 0x1F; minimum = 0x80; }
-        else if (c >= 0xE0 && c < 0xF0) { len = 3; cp = c & 0x0F; minimum = 0x800; }
+        if (c >= 0xE0 && c < 0xF0) { len = 3; cp = c & 0x0F; minimum = 0x800; }
         else if (c >= 0xF0 && c < 0xF8) { len = 4; cp = c & 0x07; minimum = 0x10000; }
-        bool complete = len > 0 && i + len <= n;
+        bool complete = len > 0 && static_cast<size_t>(end - p) >= len;
         for (size_t k = 1; complete && k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(text[i + k]);
+            const unsigned char cc = static_cast<unsigned char>(p[k]);
             if (!IsContinuation(cc)) complete = false;
             else cp = (cp << 6) | (cc & 0x3F);
         }
         if (!complete) {
-            out += static_cast<char>(c);
-            ++i;
+            // A byte that starts no complete sequence passes unchanged.
+            *q++ = static_cast<char>(c);
+            ++p;
             continue;
         }
         if (cp < minimum) cp = 0;
-        out += "\\u";
-        out += std::to_string(cp);
-        out += '?';
-        i += len;
+        *q++ = '\\';
+        *q++ = 'u';
+        q = std::to_chars(q, q + 8, cp).ptr;
+        *q++ = '?';
+        p += len;
     }
+    out.resize(static_cast<size_t>(q - out.data()));
+}
+
+std::string RTFEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    RTFEscapeAppend(out, text);
     return out;
 }
 
@@ -83,7 +199,7 @@ void RTFBegin(ReportBuffer& buffer) {
 
 void RTFWriteRaw(ReportBuffer& buffer, std::string_view fragment) { buffer.append(fragment); }
 
-void RTFWriteText(ReportBuffer& buffer, std::string_view text) { buffer.append(RTFEscape(text)); }
+void RTFWriteText(ReportBuffer& buffer, std::string_view text) { buffer.appendEscaped(text); }
 
 void RTFHeading(ReportBuffer& buffer, std::string_view text) {
     RTFWriteRaw(buffer, "\\pard\\fi708\\b\\f0\\fs22\\par\\par ");

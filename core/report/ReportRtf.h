@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ public:
     void setPosition(size_t position) { position_ = position; }
     void truncate() { data_.clear(); position_ = 0; }
     void append(std::string_view fragment);
+    // The fragment escaped as RTFEscape does, written straight into the buffer.
+    void appendEscaped(std::string_view text);
+    // The pieces escaped one after another as one fragment.
+    void appendEscaped(std::initializer_list<std::string_view> pieces);
     void reserve(size_t n) { data_.reserve(n); }
 
 private:
@@ -37,6 +42,8 @@ extern const char* const kRtfHeader;
 
 // Escapes every non-ASCII character as \uN? ; ASCII and malformed bytes pass unchanged.
 std::string RTFEscape(std::string_view text);
+// The same, appended to out.
+void RTFEscapeAppend(std::string& out, std::string_view text);
 
 void RTFBegin(ReportBuffer& buffer);
 void RTFWriteRaw(ReportBuffer& buffer, std::string_view fragment);

@@ -114,6 +114,33 @@ TEST_P(BothSeparators, ReportNumbers) {
     }
 }
 
+// The significant digits round the exact binary value half away from zero: exact
+// ties (dyadic values), one ulp either side, and a carry into a new exponent.
+// Expected texts from the exact decimal expansions (Python's Decimal).
+TEST_P(BothSeparators, ReportNumbersRoundTheExactValue) {
+    const char ds = GetParam();
+    ScopedDS scoped(ds);
+    struct Case { std::string (*format)(double); double x; const char* text; };
+    const Case cases[] = {
+        {RepNum2, 1234.125, "1234,13"},
+        {RepNum2, -1234.125, "-1234,13"},
+        {RepNum2, std::nextafter(1234.125, 0.0), "1234,12"},
+        {RepNum2, std::nextafter(1234.125, 2000.0), "1234,13"},
+        {RepNum4, 97.65625, "97,6563"},
+        {RepNum4, 9.999995, "10"},
+        {RepNum2, 999999.5, "1E6"},
+        {RepNum6, 0.000125, "0,000125"},
+        {GeneralFormat, 562949953421312.5, "562949953421313"},
+        {GeneralFormat, std::nextafter(562949953421312.5, 0.0), "562949953421312"},
+        {GeneralFormat, 1e-5, "0,00001"},
+        {GeneralFormat, 99999.99999999999, "100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.format(c.x), WithDS(c.text, ds));
+    }
+}
+
 TEST_P(BothSeparators, GeneralFormatSwitchesToExponentOutsideItsRange) {
     const char ds = GetParam();
     ScopedDS scoped(ds);

@@ -40,6 +40,37 @@ TEST(ReportRtf, EscapingFollowsUtf8CodePoints) {
     for (const auto& c : cases) EXPECT_EQ(RTFEscape(c.in), c.out) << c.in;
 }
 
+// Long texts: ASCII runs of every length next to Cyrillic, three- and four-byte
+// characters and a cut-off character at the very end; appended after what is there.
+TEST(ReportRtf, LongTextsEscapeAsTheirCharacters) {
+    std::string in;
+    std::string expected;
+    for (int run = 0; run < 40; ++run) {
+        in += std::string(static_cast<size_t>(run), 'a');
+        expected += std::string(static_cast<size_t>(run), 'a');
+        for (int k = 0; k < run % 7; ++k) {
+            in += "Яё";
+            expected += "\\u1071?\\u1105?";
+        }
+        if (run % 5 == 0) {
+            in += "\xE2\x88\x99\xF0\x9F\x98\x80";  // U+2219, U+1F600
+            expected += "\\u8729?\\u128512?";
+        }
+    }
+    in += std::string(3000, 'b') + "Ж\xD0";
+    expected += std::string(3000, 'b') + "\\u1046?\xD0";
+    EXPECT_EQ(RTFEscape(in), expected);
+
+    ReportBuffer b;
+    b.append("{x}");
+    b.appendEscaped(in);
+    EXPECT_EQ(b.bytes(), "{x}" + expected);
+    EXPECT_EQ(b.position(), 3u);
+    b.appendEscaped({"", "Д", "1"});
+    EXPECT_EQ(b.bytes(), "{x}" + expected + "\\u1044?1");
+    EXPECT_EQ(b.position(), 3u + expected.size());
+}
+
 TEST(ReportRtf, BeginReplacesEverythingAndOperationsAppend) {
     ReportBuffer b;
     RTFWriteRaw(b, "old");

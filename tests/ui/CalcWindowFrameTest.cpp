@@ -55,10 +55,14 @@ public:
     std::string projectName, systemName;
     double flow = 0, pressure = 0;
     std::function<void()> run = [] {};
+    bool completes = true;
     int firstActivations = 0;
 
 protected:
-    void RunCalculation() override { run(); }
+    bool RunCalculation() override {
+        run();
+        return completes;
+    }
     void FirstActivation() override { ++firstActivations; }
 };
 
@@ -83,8 +87,9 @@ protected:
 TEST_F(FrameTest, ControlsCaptionsAndHints) {
     TFormSmkOutVentCalc exhaust(nullptr, nullptr);
     TFormSmkInVentCalc inlet(nullptr, nullptr);
-    EXPECT_EQ(exhaust.windowTitle(), "Расчёт системы вытяжной противодымной вентиляции");
-    EXPECT_EQ(inlet.windowTitle(), "Расчёт системы приточной противодымной вентиляции");
+    // "[*]" is where a "*" shows while there are unsaved changes.
+    EXPECT_EQ(exhaust.windowTitle(), "Расчёт системы вытяжной противодымной вентиляции[*]");
+    EXPECT_EQ(inlet.windowTitle(), "Расчёт системы приточной противодымной вентиляции[*]");
     for (CalcWindowFrame* w : {(CalcWindowFrame*)&exhaust, (CalcWindowFrame*)&inlet}) {
         EXPECT_EQ(w->size(), QSize(800, 650));
         EXPECT_EQ(w->minimumSize(), QSize(300, 200));
@@ -95,7 +100,7 @@ TEST_F(FrameTest, ControlsCaptionsAndHints) {
                                  "PanHidePanIn", "bbHidePanIn"})
             EXPECT_NE(w->findChild<QWidget*>(name), nullptr) << name;
         EXPECT_EQ(w->PanFooter->height(), 8);
-        EXPECT_EQ(w->PanelIn->width(), 500);
+        EXPECT_GE(w->PanelIn->minimumWidth(), CalcWindowFrame::kInputPanelWidth);
         EXPECT_EQ(w->PanelOutCtrl->height(), 49);
         EXPECT_EQ(w->PanelInCtrl->height(), 49);
         EXPECT_EQ(w->bbMenu->geometry(), QRect(24, 8, 40, 33));
@@ -103,7 +108,7 @@ TEST_F(FrameTest, ControlsCaptionsAndHints) {
         EXPECT_EQ(w->bbNewCalc->toolTip(), "Открыть новый расчёт");
         EXPECT_EQ(w->bbSaveToFile->geometry(), QRect(136, 8, 112, 33));
         EXPECT_EQ(w->bbSaveToFile->text(), "Сохранить");
-        EXPECT_EQ(w->bbSaveToFile->toolTip(), "Сохранить отчёт в файл");
+        EXPECT_EQ(w->bbSaveToFile->toolTip(), "Сохранить отчёт в файл (Ctrl+R)");
         EXPECT_EQ(w->bbFan->geometry(), QRect(328, 12, 105, 25));
         EXPECT_EQ(w->bbFan->text(), "Вентилятор");
         EXPECT_EQ(w->bbFan->toolTip(), "Подбор вентилятора");
@@ -116,7 +121,7 @@ TEST_F(FrameTest, ControlsCaptionsAndHints) {
         EXPECT_EQ(w->PanShowPanIn->width(), 40);
         EXPECT_TRUE(w->PanShowPanIn->isHidden());
         EXPECT_EQ(w->bbNext->geometry(), QRect(152, 8, 112, 33));
-        EXPECT_EQ(w->bbNext->toolTip(), "Расчёт");
+        EXPECT_EQ(w->bbNext->toolTip(), "Расчёт (F9)");
         EXPECT_EQ(w->ActionGoNext->toolTip(), "Расчёт");
         EXPECT_EQ(w->bbHidePanIn->toolTip(), "Свернуть");
         EXPECT_EQ(w->PanHidePanIn->width(), 40);
@@ -139,11 +144,18 @@ TEST_F(FrameTest, WindowMenuItemsInOrder) {
     EXPECT_EQ(exhaust.PopupMenu->objectName(), "PopupMenuOutVent");
     EXPECT_EQ(inlet.PopupMenu->objectName(), "PopupMenuInVent");
     const std::pair<const char*, const char*> items[] = {
+        {"MINewProject", "Нов&ый проект"},
         {"MIOpenFile", "&Загрузить проект"},
+        {"MISaveProject", "&Сохранить проект"},
         {"MISaveFile", "Сохранить проект &как..."},
+        {"MIRecent", "П&оследние проекты"},
         {"", ""},
         {"MINewCalc", "Открыть &новый расчёт..."},
         {"MISaveToFile", "Сохранить отчёт в &файл"},
+        {"MIPrint", "&Печать отчёта..."},
+        {"MIExportPdf", "Экспорт отчёта в P&DF..."},
+        {"MIFind", "Н&айти в отчёте..."},
+        {"MIZoom", "&Масштаб отчёта"},
         {"", ""},
         {"MIManual", "&Руководство пользователя"},
         {"MIAbout", "&О программе"},
@@ -258,14 +270,18 @@ TEST_F(FrameTest, FanCommandLineOrWarning) {
 
 TEST_F(FrameTest, NewCalculationAndManualGoThroughTheDesktop) {
     std::vector<QString> started, opened;
+    int manuals = 0;
     window->startProgram = [&](const QString& p) { started.push_back(p); };
     window->openDocument = [&](const QString& d) { opened.push_back(d); };
+    window->showManual = [&] { ++manuals; };
     window->bbNewCalc->click();
     window->findChild<QAction*>("MINewCalc")->trigger();
     window->findChild<QAction*>("MIManual")->trigger();
     EXPECT_EQ(started, (std::vector<QString>{QCoreApplication::applicationFilePath(),
                                              QCoreApplication::applicationFilePath()}));
-    EXPECT_EQ(opened, std::vector<QString>{"Velmora.chm"});
+    // No compiled help here: the manual built into the program.
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(manuals, 1);
 }
 
 TEST_F(FrameTest, FoldAndUnfoldKeepLayoutAndContents) {
@@ -289,24 +305,26 @@ TEST_F(FrameTest, FoldAndUnfoldKeepLayoutAndContents) {
     EXPECT_EQ(edit->text(), "12,5");
 }
 
-TEST_F(FrameTest, WheelMovesThePageByFourPixels) {
+TEST_F(FrameTest, WheelMovesThePageByTheDesktopsLines) {
     window->ScrollBoxStartContent->setMinimumHeight(3000);
     window->show();
     QCoreApplication::processEvents();
     QScrollBar* bar = window->ScrollBoxStart->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 100);
+    ASSERT_GT(bar->maximum(), 500);
     QWidget* viewport = window->ScrollBoxStart->viewport();
     const auto wheel = [&](int delta) {
         QWheelEvent e(QPointF(10, 10), QPointF(viewport->mapToGlobal(QPoint(10, 10))), QPoint(),
                       QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &e);
     };
+    // One notch: the desktop's lines per notch (3 by default) of 20 pixels.
+    const int notch = QApplication::wheelScrollLines() * 20;
     wheel(-120);
-    EXPECT_EQ(bar->value(), 4);
+    EXPECT_EQ(bar->value(), notch);
     wheel(-120);
-    EXPECT_EQ(bar->value(), 8);
+    EXPECT_EQ(bar->value(), 2 * notch);
     wheel(120);
-    EXPECT_EQ(bar->value(), 4);
+    EXPECT_EQ(bar->value(), notch);
     wheel(120);
     wheel(120);
     EXPECT_EQ(bar->value(), 0);  // kept within the range

@@ -131,6 +131,9 @@ TEST_F(StartWindowTest, MenuItemsInOrder) {
         {"MISmkOutVent", "Расчёт систем &вытяжной противодымной вентиляции", "Вытяжная противодымная вентиляция", true},
         {"MISmkInVent", "Расчёт систем &приточной противодымной вентиляции", "Приточная противодымная вентиляция", true},
         {"", "", "", true},
+        {"MIOpenProject", "&Открыть проект...", nullptr, true},
+        {"MIRecent", "П&оследние проекты", nullptr, true},
+        {"", "", "", true},
         {"MIWebTrelvo", "Вход в личный кабинет &Trelvo", nullptr, true},
         {"MIWebGroupProp", "&Групповые характеристики оборудования (trelvo.halvren.example)", nullptr, true},
         {"MIWebCatalog", "Каталог оборудования (halvren.example)", nullptr, true},
@@ -301,17 +304,17 @@ TEST_F(StartWindowTest, OpeningACalculationHidesTheStartWindowAndClosingItEnds) 
     QPointer<CalcWindowFrame> exhaust = windows.FormSmkOutVentCalc;
     main->show();
     bool modal = false;
-    QPoint startPos;
+    bool startShown = true;
     QTimer::singleShot(0, [&] {
         modal = exhaust->isVisible() && exhaust->isModal();
-        startPos = start->pos();
-        EXPECT_TRUE(start->isVisible());
+        startShown = start->isVisible();
         exhaust->close();  // its title-bar button
     });
     main->ActionSmkOutVent->trigger();
     test::FlushDeletes();
     EXPECT_TRUE(modal);
-    EXPECT_EQ(startPos.x(), -2 * 772);
+    // Hidden, not moved aside: no longer a window of the desktop.
+    EXPECT_FALSE(startShown);
     EXPECT_TRUE(exhaust.isNull());  // destroyed on closing
     EXPECT_TRUE(start.isNull());    // the start window closed as well: the program ends
     main = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/exhaust/ExhInput.h"
+#include "core/exhaust/SegmentList.h"
 #include "core/platform/Prompt.h"
 
 class QCheckBox;

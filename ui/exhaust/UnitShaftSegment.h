@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <functional>
 
+#include "core/exhaust/SegmentEditor.h"
 #include "core/exhaust/Segments.h"
+#include "core/exhaust/ValveSizes.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/exhaust/ExhaustProject.h"
+#include "core/platform/Errors.h"
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "ui/frame/UnitWPopupTip.h"
 
@@ -29,6 +31,8 @@ TFormSmkOutVentCalc::TFormSmkOutVentCalc(TFormAbout* about, TFormWPopupTip* tip,
     BindReport(report_.Body, report_.Doc);
     ExhaustReportStart(form_, report_);
     ShowReportDoc();
+    page_->dialogFolder = [this] { return DialogFolder(); };
+    DocumentReady();
 }
 
 std::string TFormSmkOutVentCalc::ProjectName() const { return page_->EditProjectName->text().toStdString(); }
@@ -42,25 +46,81 @@ ExhaustForm TFormSmkOutVentCalc::ReadForm() const {
     return form;
 }
 
-void TFormSmkOutVentCalc::ActionGoNextExecute() {
+bool TFormSmkOutVentCalc::ActionGoNextExecute() {
     ExhaustForm form = ReadForm();
     // A conversion error leaves the run before anything changed: the view keeps its document.
-    if (ExhaustRun(form, model_, prompt(), report_) == ExhaustRunResult::NotStartPage) return;
+    const ExhaustRunResult result = ExhaustRun(form, model_, prompt(), report_);
+    if (result == ExhaustRunResult::NotStartPage) return false;
     form_ = form;
     ShowReportDoc();
+    return result == ExhaustRunResult::Completed;
 }
 
-void TFormSmkOutVentCalc::OpenProject() {
+bool TFormSmkOutVentCalc::OpenProject() {
     ExhaustForm form = ReadForm();
-    if (!page_->OpenProject(form)) return;
+    if (!page_->OpenProject(form)) return false;
     form_ = form;
+    PageControlSmk->setCurrentWidget(tshStart);
+    ActionGoNextExecute();
+    return true;
+}
+
+bool TFormSmkOutVentCalc::SaveProject() {
+    const ExhaustForm form = ReadForm();
+    if (!page_->SaveProject(form)) return false;
+    form_ = form;
+    return true;
+}
+
+QString TFormSmkOutVentCalc::ChosenProjectPath() const { return page_->ChosenProjectPath(); }
+
+void TFormSmkOutVentCalc::LoadProjectFile(const std::string& path) {
+    ExhaustForm form = ReadForm();
+    ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
+    form_ = form;
+    page_->ProjectLoaded(form);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }
 
-void TFormSmkOutVentCalc::SaveProject() {
+void TFormSmkOutVentCalc::SaveProjectFile(const std::string& path) {
     const ExhaustForm form = ReadForm();
-    if (page_->SaveProject(form)) form_ = form;
+    ExhaustProjectSave(path, form, model_);
+    form_ = form;
+}
+
+void TFormSmkOutVentCalc::ResetToNewWindow() {
+    // A new form and model are what a new window shows; the fire-load dialog keeps
+    // working on the same catalogue object.
+    model_ = ExhaustModel();
+    const ExhaustForm fresh;
+    form_ = fresh;
+    page_->ProjectLoaded(fresh);
+    cbDetailed->setChecked(fresh.cbDetailed);
+    PageControlSmk->setCurrentWidget(tshStart);
+    ExhaustReportStart(form_, report_);
+    ShowReportDoc();
+}
+
+bool TFormSmkOutVentCalc::IsOwnProjectPath(const QString& path) const {
+    return IsExhaustProjectPath(path.toStdString());
+}
+
+bool TFormSmkOutVentCalc::WritesProjectFormat(const QString& path) const {
+    return path.endsWith(QString::fromLatin1(kExhaustProjectExt), Qt::CaseInsensitive);
+}
+
+std::string TFormSmkOutVentCalc::InputSnapshot() const {
+    const ExhaustForm form = ReadForm();
+    std::string detail = form.cbDetailed ? "detailed\n" : "compact\n";
+    try {
+        // What a save would write (at a fixed date), from a copy of the model.
+        ExhaustModel copy = model_;
+        return detail + ExhaustProjectText(form, copy, std::tm{});
+    } catch (const ConversionError&) {
+        // A field that is no number: its text stands for the inputs.
+        return detail + "?" + PageSnapshot();
+    }
 }
 
 }  // namespace velmora

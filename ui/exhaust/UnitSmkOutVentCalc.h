@@ -19,8 +19,9 @@ public:
     double FanFlow() const override { return model_.In.FanL; }
     double FanPressure() const override { return model_.In.FanP; }
 
-    // ActionGoNextExecute: the exhaust run on what the page shows.
-    void ActionGoNextExecute();
+    // ActionGoNextExecute: the exhaust run on what the page shows; false when an
+    // input check stopped it.
+    bool ActionGoNextExecute();
 
     const ExhaustForm& Form() const { return form_; }
     const ExhaustModel& Model() const { return model_; }
@@ -34,9 +35,16 @@ public:
     void ActionSaveFileExecute() { SaveProject(); }
 
 protected:
-    void RunCalculation() override { ActionGoNextExecute(); }
-    void OpenProject() override;
-    void SaveProject() override;
+    bool RunCalculation() override { return ActionGoNextExecute(); }
+    bool OpenProject() override;
+    bool SaveProject() override;
+    QString ChosenProjectPath() const override;
+    void LoadProjectFile(const std::string& path) override;
+    void SaveProjectFile(const std::string& path) override;
+    bool IsOwnProjectPath(const QString& path) const override;
+    void ResetToNewWindow() override;
+    bool WritesProjectFormat(const QString& path) const override;
+    std::string InputSnapshot() const override;
 
 private:
     ExhaustForm form_;

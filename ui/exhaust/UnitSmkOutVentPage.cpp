@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QToolTip>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/exhaust/ExhInput.h"
@@ -674,7 +676,10 @@ QWidget* TSmkOutVentPage::buildFireLoads() {
         pan->setCursor(Qt::PointingHandCursor);
         pan->setTextFormat(Qt::PlainText);
         pan->setFixedWidth(200);
-        pan->setMinimumHeight(22);
+        // Long names take a second line; the row is that high from the start, so
+        // the group's design height holds it.
+        pan->setWordWrap(true);
+        pan->setFixedHeight(std::max(22, 2 * pan->fontMetrics().lineSpacing() + 2 * pan->frameWidth() + 2));
         connect(pan, &TClickLabel::clicked, this, [this, k] { PanFireLoadClick(k); });
         PanFireLoadN[static_cast<size_t>(k)] = pan;
 
@@ -986,10 +991,28 @@ void TSmkOutVentPage::PanFireLoadClick(int slot) {
     ShowFireLoadSlot(slot);
 }
 
+// The text as a word-wrapped label of its width shows it in at most two lines:
+// cut at the end with "…" when longer.
+static QString FitTwoLines(const QLabel& label, const QString& text) {
+    const QFontMetrics fm(label.font());
+    const int width = label.width() - 2 * label.frameWidth() - 2 * label.margin() - 2;
+    const int twoLines = 2 * fm.lineSpacing();
+    const auto fits = [&](const QString& t) {
+        return fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, t).height() <= twoLines;
+    };
+    if (fits(text)) return text;
+    QString cut = text;
+    while (cut.size() > 1 && !fits(cut + QChar(0x2026))) cut.chop(1);
+    return cut.trimmed() + QChar(0x2026);
+}
+
 void TSmkOutVentPage::ShowFireLoadSlot(int slot) {
     const auto k = static_cast<size_t>(slot);
     const std::int32_t index = model_.In.FLoad[k].Indx;
-    PanFireLoadN[k]->setText(Q(FireLoadSlotCaption(model_.Loads, index)));
+    const QString caption = Q(FireLoadSlotCaption(model_.Loads, index));
+    PanFireLoadN[k]->setText(FitTwoLines(*PanFireLoadN[k], caption));
+    // The whole name in the tip, also when two lines could not hold it.
+    PanFireLoadN[k]->setToolTip(caption.trimmed() == QLatin1String("- - -") ? QString() : caption.trimmed());
     LabFLEnergy[k]->setText(Q(FireLoadSlotEnergyLabel(model_.Loads, index)));
     LabFLSpeed[k]->setText(Q(FireLoadSlotSpeedLabel(model_.Loads, index)));
 }
@@ -1047,6 +1070,7 @@ std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeOpenProjectDialog() {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(QStringLiteral("exhprj"));
+    if (dialogFolder) dialog->setDirectory(dialogFolder());
     return dialog;
 }
 
@@ -1055,6 +1079,7 @@ std::unique_ptr<QFileDialog> TSmkOutVentPage::MakeSaveProjectDialog(const QStrin
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("exhprj"));
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);  // asks before replacing a file
+    if (dialogFolder) dialog->setDirectory(dialogFolder());
     dialog->selectFile(proposedName);
     return dialog;
 }
@@ -1071,7 +1096,9 @@ bool TSmkOutVentPage::SaveProject(const ExhaustForm& form) {
     }
     if (chosen.isEmpty()) return false;
     const std::string path = ExhaustProjectPath(S(chosen));
-    return guarded([&] { ExhaustProjectSave(path, form, model_); });
+    if (!guarded([&] { ExhaustProjectSave(path, form, model_); })) return false;
+    chosenProjectPath_ = Q(path);
+    return true;
 }
 
 bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
@@ -1087,6 +1114,7 @@ bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
     ExhaustForm loaded = form;
     if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
     form = loaded;
+    chosenProjectPath_ = chosen;
     ProjectLoaded(form);
     return true;
 }

@@ -92,6 +92,10 @@ public:
     // Replaceable in tests.
     std::function<QString(const QString& proposedName)> askSaveProjectName;
     std::function<QString()> askOpenProjectName;
+    // The folder the project dialogs start in (the window's choice).
+    std::function<QString()> dialogFolder;
+    // The file the last successful open or save used.
+    QString ChosenProjectPath() const { return chosenProjectPath_; }
     // ActionSaveFileExecute: form holds every control of the window. False when the
     // dialog was cancelled or the file could not be written (the error is shown).
     bool SaveProject(const ExhaustForm& form);
@@ -262,6 +266,7 @@ private:
     ExhaustModel& model_;
     TFormFireLoad* formFireLoad_;
     std::function<Prompt*()> promptSource_;
+    QString chosenProjectPath_;
     std::vector<QButtonGroup*> radioGroups_;
 };
 

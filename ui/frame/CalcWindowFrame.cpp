@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -28,6 +30,7 @@
 #include "ui/frame/GuiPrompt.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
+#include "ui/frame/RecentProjects.h"
 #include "ui/frame/ReportDisplay.h"
 #include "core/platform/ReportFile.h"
 #include "ui/frame/UnitAbout.h"
@@ -104,13 +107,18 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
     ActionGoNext = new QAction(QStringLiteral("Расчёт"), this);
     ActionGoNext->setObjectName("ActionGoNext");
     ActionGoNext->setToolTip(QStringLiteral("Расчёт"));
-    connect(ActionGoNext, &QAction::triggered, this, [this] { Guarded([this] { RunCalculation(); }); });
+    connect(ActionGoNext, &QAction::triggered, this, [this] { calculate(); });
     ActionOpenFile = new QAction(QStringLiteral("&Загрузить проект"), this);
     ActionOpenFile->setObjectName("ActionOpenFile");
-    connect(ActionOpenFile, &QAction::triggered, this, [this] { Guarded([this] { OpenProject(); }); });
+    connect(ActionOpenFile, &QAction::triggered, this, [this] {
+        if (!MayDiscardChanges()) return;
+        bool opened = false;
+        Guarded([&] { opened = OpenProject(); });
+        if (opened) projectFileChanged(ChosenProjectPath());
+    });
     ActionSaveFile = new QAction(QStringLiteral("Сохранить проект &как..."), this);
     ActionSaveFile->setObjectName("ActionSaveFile");
-    connect(ActionSaveFile, &QAction::triggered, this, [this] { Guarded([this] { SaveProject(); }); });
+    connect(ActionSaveFile, &QAction::triggered, this, &CalcWindowFrame::SaveProjectAsCommand);
     ActionNewCalc = new QAction(QStringLiteral("Открыть &новый расчёт..."), this);
     ActionNewCalc->setObjectName("ActionNewCalc");
     connect(ActionNewCalc, &QAction::triggered, this, &CalcWindowFrame::ActionNewCalcExecute);
@@ -121,27 +129,35 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setSpacing(0);
-    column->addLayout(body, 1);
+    // Report and input panel share the width; the user moves the border between them.
+    SplitterMain = new QSplitter(Qt::Horizontal, this);
+    SplitterMain->setObjectName("SplitterMain");
+    SplitterMain->setChildrenCollapsible(false);
+    SplitterMain->setHandleWidth(5);
+    column->addWidget(SplitterMain, 1);
     PanFooter = MakePanel(this, "PanFooter", colors::kMakerRed);
     PanFooter->setFixedHeight(8);
     column->addWidget(PanFooter);
 
-    PanelOut = new QWidget(this);
+    PanelOut = new QWidget(SplitterMain);
     PanelOut->setObjectName("PanelOut");
-    PanelIn = new QWidget(this);
+    PanelOut->setMinimumWidth(100);
+    PanelIn = new QWidget(SplitterMain);
     PanelIn->setObjectName("PanelIn");
-    PanelIn->setFixedWidth(500);
-    body->addWidget(PanelOut, 1);
-    body->addWidget(PanelIn);
+    PanelIn->setMinimumWidth(kInputPanelWidth);
+    SplitterMain->addWidget(PanelOut);
+    SplitterMain->addWidget(PanelIn);
+    SplitterMain->setStretchFactor(0, 1);
+    SplitterMain->setStretchFactor(1, 0);
 
     buildReportPanel();
     buildInputPanel(setup.detailedCheckBox);
     buildMenu(setup.menuName);
+    buildDesktopCommands();
 
     askReportFileName = [this](const QString& proposed, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"), proposed, filter);
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт"),
+                                            QDir(DialogFolder()).filePath(proposed), filter);
     };
     startProgram = [](const QString& program) { QProcess::startDetached(program, {}); };
     openDocument = [](const QString& document) {
@@ -205,7 +221,8 @@ void CalcWindowFrame::buildInputPanel(bool detailedCheckBox) {
     ScrollBoxStartContent = new QWidget;
     ScrollBoxStartContent->setObjectName("ScrollBoxStartContent");
     ScrollBoxStart->setWidget(ScrollBoxStartContent);
-    ScrollBoxStart->viewport()->installEventFilter(this);
+    // The wheel scrolls the page by the desktop's number of lines of this height.
+    ScrollBoxStart->verticalScrollBar()->setSingleStep(kWheelStep);
     page->addWidget(ScrollBoxStart);
     column->addWidget(PageControlSmk, 1);
 
@@ -265,13 +282,21 @@ void CalcWindowFrame::ShowModal() {
     QEventLoop loop;
     connect(this, &CalcWindowFrame::closed, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    RestoreWindowLayout();
     show();
     if (self && isVisible()) loop.exec(QEventLoop::DialogExec);
 }
 
 void CalcWindowFrame::closeEvent(QCloseEvent* event) {
+    if (!MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
-    if (event->isAccepted()) emit closed();
+    if (event->isAccepted()) {
+        if (isVisible()) SaveWindowLayout();
+        emit closed();
+    }
 }
 
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
@@ -297,10 +322,12 @@ void CalcWindowFrame::ShowReportDoc() {
 void CalcWindowFrame::bbMenuClick() { PopupMenu->popup(bbMenu->mapToGlobal(QPoint(0, bbMenu->height()))); }
 
 void CalcWindowFrame::bbSaveToFileClick() {
+    // A report saved after the inputs changed would not match them: calculate first.
+    if (!reportUpToDate()) return;
     const QString chosen =
         askReportFileName(Utf8(ProjectName()), QStringLiteral("Документ Word (*.doc)"));
     if (chosen.isEmpty()) return;
-    Guarded([&] { SaveReportTo(ToUtf8(chosen)); });
+    if (guardedOk([&] { SaveReportTo(ToUtf8(chosen)); })) SetLastUsedFolder(QFileInfo(chosen).absolutePath());
 }
 
 void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
@@ -324,7 +351,17 @@ void CalcWindowFrame::bbFanClick() {
     LastFanCommand = FanCommand();
 }
 
-void CalcWindowFrame::ActionManualExecute() { openDocument(QStringLiteral("Velmora.chm")); }
+void CalcWindowFrame::ActionManualExecute() {
+#ifdef Q_OS_WIN
+    // The Windows build may ship the compiled help beside the program.
+    const QString chm = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Velmora.chm"));
+    if (QFileInfo::exists(chm)) {
+        openDocument(chm);
+        return;
+    }
+#endif
+    showManual();
+}
 
 void CalcWindowFrame::MIAboutClick() {
     if (about_) about_->ShowModalCentred();
@@ -342,27 +379,21 @@ void CalcWindowFrame::bbShowPanInClick() {
 
 bool CalcWindowFrame::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        // Dialogs (segments, fire loads) change the inputs too.
+        scheduleTitleUpdate();
         if (tip_ && tip_->isVisible()) tip_->close();
         if (!activatedOnce_) {
             activatedOnce_ = true;
+            // The layout step changes no input the user gave: a window that was
+            // unchanged before it is unchanged after it.
+            const bool wasSaved = !IsModified();
+            const bool wasRun = !InputsChangedSinceRun();
             FirstActivation();
+            if (wasSaved) savedSnapshot_ = InputSnapshot();
+            if (wasRun) runSnapshot_ = InputSnapshot();
         }
     }
     return QWidget::event(event);
-}
-
-bool CalcWindowFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBoxStart->viewport() && event->type() == QEvent::Wheel) {
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        if (delta != 0) {
-            // One step of the wheel moves the page by 4 pixels.
-            const int steps = std::max(1, std::abs(delta) / 120);
-            QScrollBar* bar = ScrollBoxStart->verticalScrollBar();
-            bar->setValue(bar->value() + (delta > 0 ? -1 : 1) * steps * kWheelStep);
-        }
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora

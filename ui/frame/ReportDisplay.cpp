@@ -1,5 +1,8 @@
 #include "ui/frame/ReportDisplay.h"
 
+#include <QPrinter>
+#include <QTextCursor>
+
 #include "ui/rtfview/RtfView.h"
 
 namespace velmora {
@@ -13,6 +16,25 @@ public:
     }
     QWidget* widget() override { return view_; }
     void loadRtf(const std::string& document) override { view_->loadRtf(document); }
+    bool print(QPrinter& printer) override { return view_->printReport(printer); }
+    void exportPdf(const std::string& path) override { view_->exportReportPdf(path); }
+    int zoom() const override { return view_->zoomPercent(); }
+    void setZoom(int percent) override { view_->setZoomPercent(percent); }
+    void zoomStep(int steps) override { view_->zoomStep(steps); }
+
+    bool find(const QString& text, bool backward) override {
+        if (text.isEmpty()) return false;
+        const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+        if (view_->find(text, flags)) return true;
+        // Round the end of the document and on from the other end.
+        const QTextCursor keep = view_->textCursor();
+        QTextCursor from(view_->document());
+        from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        view_->setTextCursor(from);
+        if (view_->find(text, flags)) return true;
+        view_->setTextCursor(keep);
+        return false;
+    }
 
 private:
     RtfView* view_;

@@ -4,6 +4,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/inlet/InletProject.h"
+#include "core/platform/Errors.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "ui/frame/UnitWPopupTip.h"
 
@@ -34,6 +36,8 @@ TFormSmkInVentCalc::TFormSmkInVentCalc(TFormAbout* about, TFormWPopupTip* tip, Q
     white.setColor(QPalette::Window, Qt::white);
     RichMemoOut->setPalette(white);
     ShowReportDoc();
+    page_->dialogFolder = [this] { return DialogFolder(); };
+    DocumentReady();
 }
 
 std::string TFormSmkInVentCalc::ProjectName() const {
@@ -44,20 +48,64 @@ std::string TFormSmkInVentCalc::SystemName() const {
     return page_->edit(QStringLiteral("EditSystemName"))->text().toStdString();
 }
 
-void TFormSmkInVentCalc::ActionGoNextExecute() {
+bool TFormSmkInVentCalc::ActionGoNextExecute() {
     // A conversion error leaves the run before anything changed: the view keeps its document.
     form_.PageControlSmk = PageControlSmk->currentWidget()->objectName().toStdString();
-    page_->RunCalculation(form_, prompt());
+    const bool completed = page_->RunCalculation(form_, prompt());
     ShowReportDoc();
+    return completed;
 }
 
-void TFormSmkInVentCalc::ActionOpenFileExecute() {
-    if (!page_->ActionOpenFileExecute(form_)) return;
+bool TFormSmkInVentCalc::ActionOpenFileExecute() {
+    if (!page_->ActionOpenFileExecute(form_)) return false;
+    PageControlSmk->setCurrentWidget(tshStart);
+    ActionGoNextExecute();
+    return true;
+}
+
+bool TFormSmkInVentCalc::ActionSaveFileExecute() { return page_->ActionSaveFileExecute(form_); }
+
+bool TFormSmkInVentCalc::OpenProject() { return ActionOpenFileExecute(); }
+bool TFormSmkInVentCalc::SaveProject() { return ActionSaveFileExecute(); }
+QString TFormSmkInVentCalc::ChosenProjectPath() const { return page_->ChosenProjectPath(); }
+
+void TFormSmkInVentCalc::LoadProjectFile(const std::string& path) {
+    page_->LoadProject(path, form_);  // FileError: nothing changed
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }
 
-void TFormSmkInVentCalc::ActionSaveFileExecute() { page_->ActionSaveFileExecute(form_); }
+void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) { page_->SaveProject(path, form_); }
+
+void TFormSmkInVentCalc::ResetToNewWindow() {
+    InletSetDefaults(form_, model_);
+    page_->WriteForm(form_);
+    PageControlSmk->setCurrentWidget(tshStart);
+    // The variant layout of the defaults, as at a new window's first activation.
+    page_->rbCalcVariantClick();
+    ShowReportDoc();
+}
+
+bool TFormSmkInVentCalc::IsOwnProjectPath(const QString& path) const {
+    return IsInletProjectPath(path.toStdString());
+}
+
+bool TFormSmkInVentCalc::WritesProjectFormat(const QString& path) const {
+    return path.endsWith(QString::fromLatin1(kInletProjectExt), Qt::CaseInsensitive);
+}
+
+std::string TFormSmkInVentCalc::InputSnapshot() const {
+    InletForm form = form_;
+    page_->ReadForm(form);
+    try {
+        // What a save would write (at a fixed date), from copies.
+        InletInput in = model_.Input;
+        return InletProjectText(form, in, std::tm{});
+    } catch (const ConversionError&) {
+        // A field that is no number: its text stands for the inputs.
+        return "?" + PageSnapshot();
+    }
+}
 
 void TFormSmkInVentCalc::FirstActivation() {
     layoutPending_ = false;

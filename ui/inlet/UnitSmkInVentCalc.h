@@ -19,12 +19,14 @@ public:
     double FanFlow() const override { return model_.Input.FanFlow; }
     double FanPressure() const override { return model_.Input.FanPress; }
 
-    // ActionGoNextExecute: the inlet run on what the page shows.
-    void ActionGoNextExecute();
-    // ActionOpenFileExecute: a project file onto the page, then the run.
-    void ActionOpenFileExecute();
-    // ActionSaveFileExecute: the page into a project file.
-    void ActionSaveFileExecute();
+    // ActionGoNextExecute: the inlet run on what the page shows; false when an
+    // input check stopped it.
+    bool ActionGoNextExecute();
+    // ActionOpenFileExecute: a project file onto the page, then the run; false
+    // when cancelled.
+    bool ActionOpenFileExecute();
+    // ActionSaveFileExecute: the page into a project file; false when cancelled.
+    bool ActionSaveFileExecute();
 
     // True until the first activation has applied the variant layout.
     bool LayoutPending() const { return layoutPending_; }
@@ -35,9 +37,16 @@ public:
     TSmkInVentPage* Page() const { return page_; }
 
 protected:
-    void RunCalculation() override { ActionGoNextExecute(); }
-    void OpenProject() override { ActionOpenFileExecute(); }
-    void SaveProject() override { ActionSaveFileExecute(); }
+    bool RunCalculation() override { return ActionGoNextExecute(); }
+    bool OpenProject() override;
+    bool SaveProject() override;
+    QString ChosenProjectPath() const override;
+    void LoadProjectFile(const std::string& path) override;
+    void SaveProjectFile(const std::string& path) override;
+    bool IsOwnProjectPath(const QString& path) const override;
+    void ResetToNewWindow() override;
+    bool WritesProjectFormat(const QString& path) const override;
+    std::string InputSnapshot() const override;
     void FirstActivation() override;
 
 private:

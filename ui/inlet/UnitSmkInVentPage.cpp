@@ -1,6 +1,7 @@
 #include "ui/inlet/UnitSmkInVentPage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -84,7 +85,7 @@ TSmkInVentPage::TSmkInVentPage(InletModel& model, QWidget* parent)
     build();
     connectHandlers();
     askSaveFileName = [this](const QString& title, const QString& filter, const QString& proposed) {
-        QFileDialog dialog(this, title, proposed, filter);
+        QFileDialog dialog(this, title, dialogFolder ? QDir(dialogFolder()).filePath(proposed) : proposed, filter);
         dialog.setObjectName(QStringLiteral("SaveDialogFile"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The dialog adds the extension itself, so it asks about the name written.
@@ -92,7 +93,7 @@ TSmkInVentPage::TSmkInVentPage(InletModel& model, QWidget* parent)
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     askOpenFileName = [this](const QString& title, const QString& filter) {
-        QFileDialog dialog(this, title, QString(), filter);
+        QFileDialog dialog(this, title, dialogFolder ? dialogFolder() : QString(), filter);
         dialog.setObjectName(QStringLiteral("OpenDialogFile"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -590,7 +591,9 @@ bool TSmkInVentPage::ActionSaveFileExecute(InletForm& form) {
                         QStringLiteral("Проект приточной вентиляции (*.incprj)"),
                         QString::fromStdString(InletProposedFileName(form)));
     if (chosen.isEmpty()) return false;
-    SaveProject(InletProjectPath(chosen.toStdString()), form);
+    const std::string path = InletProjectPath(chosen.toStdString());
+    SaveProject(path, form);
+    chosenProjectPath_ = QString::fromStdString(path);
     return true;
 }
 
@@ -599,6 +602,7 @@ bool TSmkInVentPage::ActionOpenFileExecute(InletForm& form) {
                                            QStringLiteral("Проект приточной вентиляции (*.incprj *.isrprj)"));
     if (chosen.isEmpty()) return false;
     LoadProject(chosen.toStdString(), form);
+    chosenProjectPath_ = chosen;
     return true;
 }
 

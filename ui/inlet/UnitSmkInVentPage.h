@@ -88,6 +88,10 @@ public:
     // cancelled); file dialogs by default, replaced in tests.
     std::function<QString(const QString& title, const QString& filter, const QString& proposed)> askSaveFileName;
     std::function<QString(const QString& title, const QString& filter)> askOpenFileName;
+    // The folder the project dialogs start in (the window's choice).
+    std::function<QString()> dialogFolder;
+    // The file the last successful open or save used.
+    QString ChosenProjectPath() const { return chosenProjectPath_; }
 
     // Where the tips go: anchor in screen coordinates, title, text (lines ended by CR).
     std::function<void(QPoint, const std::string&, const std::string&)> showTip;
@@ -115,6 +119,7 @@ private:
     InletInput& in_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, int> designHeights_;
+    QString chosenProjectPath_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <iterator>
 
 namespace velmora {
 
@@ -31,7 +35,7 @@ void RtfView::loadRtf(std::string_view rtf, Scroll scroll) {
     const int x = horizontalScrollBar()->value();
     const int y = verticalScrollBar()->value();
 
-    std::unique_ptr<QTextDocument> doc = RtfToDocument(rtf);
+    std::unique_ptr<QTextDocument> doc = RtfToDocument(rtf, zoom_ / 100.0);
     doc->setParent(this);
     // The first, built-in document belongs to the editor, which frees it itself.
     QTextDocument* old = document();
@@ -49,6 +53,51 @@ void RtfView::loadRtf(std::string_view rtf, Scroll scroll) {
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }
+}
+
+namespace {
+
+// The zoom ladder of word processors: fine steps near 100 %, coarse ones far off.
+constexpr int kZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+}  // namespace
+
+void RtfView::setZoomPercent(int percent) {
+    percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (percent == zoom_) return;
+    // Keep the same share of the document in view across the new layout.
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    const double vShare = v->maximum() > 0 ? double(v->value()) / v->maximum() : 0.0;
+    const double hShare = h->maximum() > 0 ? double(h->value()) / h->maximum() : 0.0;
+    zoom_ = percent;
+    const std::string bytes = rtf_;
+    loadRtf(bytes, Scroll::Top);
+    v->setValue(qRound(vShare * v->maximum()));
+    h->setValue(qRound(hShare * h->maximum()));
+    emit zoomChanged(zoom_);
+}
+
+void RtfView::zoomStep(int steps) {
+    const int* begin = std::begin(kZoomSteps);
+    const int* end = std::end(kZoomSteps);
+    if (steps > 0) {
+        const int* next = std::upper_bound(begin, end, zoom_);
+        setZoomPercent(next == end ? kMaxZoom : *next);
+    } else if (steps < 0) {
+        const int* below = std::lower_bound(begin, end, zoom_);
+        setZoomPercent(below == begin ? kMinZoom : *(below - 1));
+    }
+}
+
+void RtfView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if (delta != 0) zoomStep(delta > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }
 
 }  // namespace velmora

@@ -24,7 +24,9 @@ namespace velmora {
 // Lengths are converted to the document's pixel unit (the application's logical DPI),
 // so the document lays out like any other QTextDocument on screen. The page footer
 // the RTF defines is kept with the document (see RtfFooterText).
-std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf);
+// zoom scales every length and font size of the document (the view's zoom; print
+// and export lay out at 1).
+std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf, double zoom = 1.0);
 
 // The footer text of page `page` of `pages` as the document's footer group defines it
 // ("\chpgn  / NUMPAGES" gives "1 / 3"); empty when the RTF has no footer.
@@ -77,8 +79,24 @@ public:
     bool printReport(QPrinter& printer) const { return printDocument(rtf_, printer); }
     void exportReportPdf(const std::string& path) const { exportPdf(rtf_, path); }
 
+    // Zoom of the shown report in percent, kept within [kMinZoom, kMaxZoom]; the
+    // document is laid out afresh at the new size, the same part of it stays in view.
+    static constexpr int kMinZoom = 50;
+    static constexpr int kMaxZoom = 300;
+    int zoomPercent() const { return zoom_; }
+    void setZoomPercent(int percent);
+    // One step up or down the zoom ladder (Ctrl+plus, Ctrl+minus, Ctrl+wheel).
+    void zoomStep(int steps);
+
+signals:
+    void zoomChanged(int percent);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     std::string rtf_;
+    int zoom_ = 100;
 };
 
 }  // namespace velmora

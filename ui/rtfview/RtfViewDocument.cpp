@@ -1,3 +1,5 @@
+#include "ui/rtfview/RtfViewDocument.h"
+
 // Turns what the RTF reader found into a QTextDocument.
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +18,7 @@
 #include <set>
 
 #include "ui/rtfview/RtfView.h"
-#include "ui/rtfview/RtfViewModel.h"
+#include "ui/rtfview/RtfViewReader.h"
 
 namespace velmora {
 
@@ -118,13 +120,13 @@ QTextFrameFormat::BorderStyle BorderStyleOf(BorderStyle s) {
 
 class Builder {
 public:
-    explicit Builder(const Document& d) : d_(d), doc_(std::make_unique<QTextDocument>()) {}
+    Builder(const Document& d, double zoom) : d_(d), doc_(std::make_unique<QTextDocument>()), zoom_(zoom) {}
 
     std::unique_ptr<QTextDocument> Build() {
         doc_->setUndoRedoEnabled(false);
         doc_->setDefaultFont(FontFor(CharProps{}));
         QTextOption option = doc_->defaultTextOption();
-        option.setTabStopDistance(TwipsToPixels(d_.defaultTab));
+        option.setTabStopDistance(Px(d_.defaultTab));
         doc_->setDefaultTextOption(option);
         AddPictures();
 
@@ -153,6 +155,9 @@ public:
     }
 
 private:
+    // Lengths of the document at the view's zoom (1 for print and export).
+    double Px(double twips) const { return TwipsToPixels(twips) * zoom_; }
+
     const Font* FontOf(int number) const {
         const auto it = d_.fonts.find(number < 0 ? d_.defaultFont : number);
         return it == d_.fonts.end() ? nullptr : &it->second;
@@ -163,7 +168,7 @@ private:
         QFont f;
         f.setFamilies(FamiliesFor(font));
         f.setStyleHint(HintFor(font));
-        f.setPointSizeF(p.halfPoints / 2.0);
+        f.setPointSizeF(p.halfPoints / 2.0 * zoom_);
         f.setBold(p.bold);
         f.setItalic(p.italic);
         f.setUnderline(p.underline);
@@ -183,7 +188,7 @@ private:
         QTextCharFormat f;
         f.setFontFamilies(FamiliesFor(font));
         f.setFontStyleHint(HintFor(font));
-        f.setFontPointSize(p.halfPoints / 2.0);
+        f.setFontPointSize(p.halfPoints / 2.0 * zoom_);
         f.setFontWeight(p.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(p.italic);
         f.setFontUnderline(p.underline);
@@ -198,18 +203,18 @@ private:
 
     QTextBlockFormat BlockFormat(const ParaProps& p) const {
         QTextBlockFormat f;
-        f.setTextIndent(TwipsToPixels(p.firstIndent));
-        f.setLeftMargin(TwipsToPixels(std::max(0, p.leftIndent)));
-        f.setRightMargin(TwipsToPixels(std::max(0, p.rightIndent)));
-        f.setTopMargin(TwipsToPixels(p.spaceBefore));
-        f.setBottomMargin(TwipsToPixels(p.spaceAfter));
+        f.setTextIndent(Px(p.firstIndent));
+        f.setLeftMargin(Px(std::max(0, p.leftIndent)));
+        f.setRightMargin(Px(std::max(0, p.rightIndent)));
+        f.setTopMargin(Px(p.spaceBefore));
+        f.setBottomMargin(Px(p.spaceAfter));
         f.setAlignment(AlignmentOf(p.align));
         if (p.lineMultiple && p.lineSpacing > 0)
             f.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         else if (p.lineSpacing > 0)
-            f.setLineHeight(TwipsToPixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+            f.setLineHeight(Px(p.lineSpacing), QTextBlockFormat::MinimumHeight);
         else if (p.lineSpacing < 0)
-            f.setLineHeight(TwipsToPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+            f.setLineHeight(Px(-p.lineSpacing), QTextBlockFormat::FixedHeight);
         // Word measures tab stops from the left margin; Qt from where the line's text
         // starts, after the indents. So the stops are handed over shifted by the
         // first line's start: custom stops first, then the default ones beyond them.
@@ -228,7 +233,7 @@ private:
                                                   : t.kind == TabKind::Center  ? QTextOption::CenterTab
                                                   : t.kind == TabKind::Decimal ? QTextOption::DelimiterTab
                                                                                : QTextOption::LeftTab;
-                tabs << QTextOption::Tab(TwipsToPixels(t.position - start), type, QLatin1Char(','));
+                tabs << QTextOption::Tab(Px(t.position - start), type, QLatin1Char(','));
             }
             f.setTabPositions(tabs);
         }
@@ -284,7 +289,7 @@ private:
     void InsertPicture(const Run& run) {
         const auto index = static_cast<size_t>(run.picture);
         const QSizeF twips = PictureTwips(d_.pictures[index]);
-        const QSizeF px(TwipsToPixels(twips.width()), TwipsToPixels(twips.height()));
+        const QSizeF px(Px(twips.width()), Px(twips.height()));
         QTextImageFormat f;
         f.merge(CharFormat(run.props));
         f.setVerticalAlignment(QTextCharFormat::AlignNormal);
@@ -370,13 +375,13 @@ private:
         tf.setCellPadding(0);
         tf.setBorderCollapse(true);
         tf.setMargin(0);
-        tf.setLeftMargin(TwipsToPixels(std::max(0, edges.empty() ? 0 : edges.front())));
+        tf.setLeftMargin(Px(std::max(0, edges.empty() ? 0 : edges.front())));
         const Align align = table.rows[first].def.align;
         tf.setAlignment(align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
         QList<QTextLength> widths;
         for (int c = 0; c < columns; ++c) {
             const double w = edges.size() > 1 ? edges[static_cast<size_t>(c) + 1] - edges[static_cast<size_t>(c)] : 1440;
-            widths << QTextLength(QTextLength::FixedLength, TwipsToPixels(w));
+            widths << QTextLength(QTextLength::FixedLength, Px(w));
         }
         tf.setColumnWidthConstraints(widths);
 
@@ -413,7 +418,7 @@ private:
 
     QTextTableCellFormat CellFormat(const RowDef& row, const CellDef* def) const {
         QTextTableCellFormat f;
-        const double gap = TwipsToPixels(row.gap);
+        const double gap = Px(row.gap);
         f.setLeftPadding(gap);
         f.setRightPadding(gap);
         f.setTopPadding(0);
@@ -427,7 +432,7 @@ private:
             }
             int twips = b.width > 0 ? b.width : 10;
             if (b.thick) twips *= 2;
-            (f.*setWidth)(TwipsToPixels(twips));
+            (f.*setWidth)(Px(twips));
             (f.*setStyle)(BorderStyleOf(b.style));
             const QColor c = ColorOf(b.color);
             (f.*setBrush)(QBrush(c.isValid() ? c : QColor(Qt::black)));
@@ -459,6 +464,7 @@ private:
     std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
     std::vector<bool> images_;  // per picture: decoded (else shown as a frame)
     qint64 budget_ = kPixelBudget;
+    double zoom_ = 1.0;
 };
 
 }  // namespace
@@ -482,9 +488,9 @@ FooterStyle FooterStyleOf(const QTextDocument& document) {
 
 }  // namespace rtf
 
-std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf) {
+std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf, double zoom) {
     const rtf::Document parsed = rtf::ParseRtf(rtf);
-    return rtf::Builder(parsed).Build();
+    return rtf::Builder(parsed, zoom).Build();
 }
 
 QString RtfFooterText(const QTextDocument& document, int page, int pages) {

@@ -14,8 +14,6 @@
 #include <variant>
 #include <vector>
 
-class QTextDocument;
-
 namespace velmora::rtf {
 
 enum class VAlign : unsigned char { Normal, Sub, Super };
@@ -143,21 +141,6 @@ struct Document {
     int defaultFont = 0;   // \deff
     int defaultTab = 720;  // \deftab, twips
 };
-
-// The parser proper: never fails, reads what it can.
-Document ParseRtf(std::string_view rtf);
-
-// The logical DPI QTextDocument lays out with when it has no paint device (that of
-// the primary screen): the unit twips are converted to.
-double DocumentDpi();
-inline double TwipsToPixels(double twips) { return twips * DocumentDpi() / 1440.0; }
-
-// How the document's footer is drawn (RtfToDocument keeps it with the document).
-struct FooterStyle {
-    QFont font;
-    Qt::Alignment align = Qt::AlignHCenter;
-};
-FooterStyle FooterStyleOf(const QTextDocument& document);
 
 // Hard limits that keep hostile input from costing without bound.
 inline constexpr int kMaxGroupDepth = 512;

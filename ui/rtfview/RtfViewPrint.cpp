@@ -11,7 +11,7 @@
 
 #include "core/platform/FileIO.h"
 #include "ui/rtfview/RtfView.h"
-#include "ui/rtfview/RtfViewModel.h"
+#include "ui/rtfview/RtfViewDocument.h"
 
 namespace velmora {
 

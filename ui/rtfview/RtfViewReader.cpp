@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "ui/rtfview/RtfViewCodepages.h"
-#include "ui/rtfview/RtfViewModel.h"
+#include "ui/rtfview/RtfViewReader.h"
 
 namespace velmora::rtf {
 

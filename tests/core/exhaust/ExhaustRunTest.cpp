@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustRoom.h"
 #include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/ExhaustSections.h"
 #include "core/platform/Errors.h"
 #include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"

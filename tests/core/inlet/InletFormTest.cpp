@@ -6,6 +6,7 @@
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
 #include "core/inlet/InletRun.h"
+#include "core/inlet/InletVariants.h"
 #include "core/platform/Errors.h"
 #include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/inlet/InletRun.h"
-#include "core/inlet/Stairwell.h"
+#include "core/inlet/OverGndStair.h"
+#include "core/inlet/UnderGndStair.h"
 #include "core/report/ReportRtf.h"
 #include "tests/core/TestSupport.h"
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/SegmentList.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/exhaust/Segments.h"
+#include "core/exhaust/SegmentList.h"
+#include "core/exhaust/ValveSizes.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"

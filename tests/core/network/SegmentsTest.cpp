@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/exhaust/SegmentEditor.h"
 #include "core/exhaust/Segments.h"
+#include "core/exhaust/ValveSizes.h"
 
 namespace velmora {
 namespace {

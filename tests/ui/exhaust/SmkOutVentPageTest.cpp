@@ -371,6 +371,22 @@ TEST_F(PageFixture, TypedValuesReachTheCalculation) {
     EXPECT_NE(doc.find("1,2 x 2,4"), std::string::npos);
 }
 
+TEST_F(PageFixture, LongFireLoadNamesAreShownWhole) {
+    // The longest short name of the catalogue: on two lines, the whole name in the tip.
+    int longest = 0;
+    for (int i = 0; i <= 80; ++i)
+        if (model.Loads.GetShortName(i).size() > model.Loads.GetShortName(longest).size()) longest = i;
+    ASSERT_GT(model.Loads.GetShortName(longest).size(), 60u);  // more than one line of the button
+    model.In.FLoad[2].Indx = longest;
+    page.ShowFireLoadSlot(2);
+    QLabel* button = page.PanFireLoadN[2];
+    const QString name = QString::fromStdString(model.Loads.GetShortName(longest));
+    EXPECT_EQ(button->toolTip(), name);
+    const QRect text = button->fontMetrics().boundingRect(button->contentsRect(), Qt::TextWordWrap, button->text());
+    EXPECT_LE(text.height(), button->contentsRect().height());
+    EXPECT_TRUE(button->text().trimmed() == name || button->text().endsWith(QChar(0x2026)));
+}
+
 TEST_F(PageFixture, FireLoadSlotsOfANewPage) {
     EXPECT_EQ(T(page.PanFireLoadN[0]->text()), " Мебель; дерево + облицовка");
     EXPECT_EQ(T(page.LabFLEnergy[0]->text()), "14,4 МДж/кг");

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "ui/exhaust/UnitPartResistCoef.h"
+#include "core/exhaust/SegmentList.h"
 #include "ui/exhaust/UnitShaftSegment.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"

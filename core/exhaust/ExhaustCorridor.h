@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/exhaust/ExhInput.h"
+#include "core/report/ReportRtf.h"
+
+namespace velmora {
+
+// The room size lines of the report (floor area and volume) in the size mode of the record.
+void RoomSizeLines(const ExhInput& in, ReportBuffer& body);
+// The corridor variant's calculation; it cannot fail.
+void ExhCorridorCalc(ExhInput& in, ReportBuffer& body);
+
+}  // namespace velmora

@@ -1,0 +1,287 @@
+#include "core/exhaust/SegmentEditor.h"
+
+#include <climits>
+
+#include "core/exhaust/Segments.h"
+#include "core/exhaust/ValveSizes.h"
+#include "core/platform/Prompt.h"
+#include "core/report/NumFormat.h"
+
+namespace velmora {
+
+namespace {
+
+int MaterialSelection(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(kMaterialNames.size()); ++i)
+        if (kMaterialNames[i] == name) return i;
+    return -1;
+}
+
+std::string MaterialText(int selection) {
+    if (selection < 0 || selection >= static_cast<int>(kMaterialNames.size())) return {};
+    return std::string(kMaterialNames[selection]);
+}
+
+// A part's edit in the editor: in group mode an empty edit means "not given".
+double ReadPartEdit(const std::string& text, bool group) {
+    if (group && text.empty()) return -1;
+    return ReadInputNum(text);
+}
+
+}  // namespace
+
+std::string SegmentEditorCaption(const TSegmentDialog& d) {
+    switch (d.EditMode) {
+        case 1: return "Параметры участка сети " + std::to_string(d.SegIndex + 1);
+        case 2: return "Параметры участка сети - Группа";
+        default: return "Параметры участка сети - Новый";
+    }
+}
+
+void SegmentEditorValveSizeChange(TSegmentDialog& d, TSegmentEditorFields& f) {
+    const TValveChoice v = ValveFromRow(f.cbValveSize, f.cbValveDriveOutside);
+    d.ValveW = v.W;
+    d.ValveH = v.H;
+    d.ValveDO = v.DriveOutside;
+    d.ValveF = v.F;
+    d.ValveZ = v.Z;
+    f.LabValveArea = InputFieldText(v.F) + " м²";
+    f.LabValveZ = InputFieldText(v.Z);
+    f.EditHorPartA = f.EditVertPartA = InputFieldText(v.W / 1000.0);
+    f.EditHorPartB = f.EditVertPartB = InputFieldText(v.H / 1000.0);
+}
+
+std::string AllStoreysText(int segCount) {
+    if (segCount <= 0) return {};
+    if (segCount == 1) return "1";
+    if (segCount == 2) return "1, 2";
+    return "1 - " + std::to_string(segCount);
+}
+
+void SegmentEditorStoreyChoice(const TSegmentDialog& d, TSegmentEditorFields& f) {
+    if (f.rbAllStoreys) {
+        f.EditStoreys = AllStoreysText(d.SegCount);
+        f.EditStoreysEnabled = false;
+    } else if (f.rbCurStorey) {
+        f.EditStoreys = std::to_string(d.SegIndex + 1);
+        f.EditStoreysEnabled = false;
+    } else {
+        f.EditStoreysEnabled = true;
+    }
+}
+
+void SegmentEditorMaterialBox(bool checked, int& materialSelection) {
+    materialSelection = checked ? 0 : -1;
+}
+
+bool StoreyListKeyAllowed(char c) {
+    return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == ' ' || c == '\b';
+}
+
+void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
+    const bool group = d.EditMode == 2;
+    f.EditStoreyName = d.Name;
+    if (d.EditMode == 0) f.SpinEditStoreyQty = 1;
+    if (d.SegCount < 0) d.SegCount = 0;
+    if (d.SegIndex < 0 || d.SegIndex >= d.SegCount) d.SegIndex = 0;
+    if (group) {
+        f.rbAllStoreys = false;
+        f.rbCurStorey = true;
+        f.rbStoreys = false;
+        SegmentEditorStoreyChoice(d, f);
+    }
+    const int row = FindValveSize(d.ValveW, d.ValveH);
+    f.cbValveSize = row < 0 ? 0 : row;
+    f.cbValveDriveOutside = d.ValveDO;
+    SegmentEditorValveSizeChange(d, f);
+    f.EditNodeZ = InputFieldText(d.NodeZ);
+
+    if (d.HorEnabled) {
+        if (group) {
+            f.EditHorPartA.clear();
+            f.EditHorPartB.clear();
+            f.EditHorPartL.clear();
+            f.EditHorPartZ.clear();
+            f.rgHorPartMaterial = -1;
+            f.cbHorPartMaterial = false;
+        } else {
+            f.EditHorPartA = InputFieldText(d.HA);
+            f.EditHorPartB = InputFieldText(d.HB);
+            f.EditHorPartL = InputFieldText(d.HL);
+            f.EditHorPartZ = InputFieldText(d.HZ);
+            const int m = MaterialSelection(d.HMtrl);
+            if (m >= 0) f.rgHorPartMaterial = m;
+        }
+    }
+    if (d.WithShaft) {
+        if (group) {
+            f.EditVertPartA.clear();
+            f.EditVertPartB.clear();
+            f.EditVertPartL.clear();
+            f.EditVertPartZ.clear();
+            f.rgVertPartMaterial = -1;
+            f.cbVertPartMaterial = false;
+        } else {
+            f.EditVertPartA = InputFieldText(d.VA);
+            f.EditVertPartB = InputFieldText(d.VB);
+            f.EditVertPartL = InputFieldText(d.VL);
+            f.EditVertPartZ = InputFieldText(d.VZ);
+            const int m = MaterialSelection(d.VMtrl);
+            if (m >= 0) f.rgVertPartMaterial = m;
+        }
+    }
+}
+
+bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& prompt, std::string* focus) {
+    const bool group = d.EditMode == 2;
+    // Read everything first: a text that is no number changes nothing.
+    const double nodeZ = ReadInputNum(f.EditNodeZ);
+    const double ha = ReadPartEdit(f.EditHorPartA, group);
+    const double hb = ReadPartEdit(f.EditHorPartB, group);
+    const double hl = ReadPartEdit(f.EditHorPartL, group);
+    const double hz = ReadPartEdit(f.EditHorPartZ, group);
+    double va = d.VA, vb = d.VB, vl = d.VL, vz = d.VZ;
+    if (d.WithShaft) {
+        va = ReadPartEdit(f.EditVertPartA, group);
+        vb = ReadPartEdit(f.EditVertPartB, group);
+        vl = ReadPartEdit(f.EditVertPartL, group);
+        vz = ReadPartEdit(f.EditVertPartZ, group);
+        if (!group && (va <= 0 || vb <= 0 || vl <= 0)) {
+            prompt.warning("Необходимо задать для вертикального участка\rразмеры > 0.");
+            if (focus) *focus = va <= 0 ? "EditVertPartA" : vb <= 0 ? "EditVertPartB" : "EditVertPartL";
+            return false;
+        }
+    }
+
+    d.Name = group ? std::string(kKeepStoreyName) : f.EditStoreyName;
+    d.StoreyQty = std::max(1, f.SpinEditStoreyQty);
+    const TValveChoice v = ValveFromRow(f.cbValveSize, f.cbValveDriveOutside);
+    d.ValveW = v.W;
+    d.ValveH = v.H;
+    d.ValveDO = v.DriveOutside;
+    d.ValveF = v.F;
+    d.ValveZ = v.Z;
+    d.NodeZ = nodeZ;
+    if (d.EditMode == 1 && !d.HorEnabled) {
+        // A middle segment's horizontal part is hidden and belongs to segment 0:
+        // the edits hold texts of an earlier use, so nothing of it is given.
+        d.HMtrl.clear();
+        d.HA = d.HB = d.HL = d.HZ = -1;
+    } else {
+        d.HMtrl = MaterialText(f.rgHorPartMaterial);
+        d.HA = ha;
+        d.HB = hb;
+        d.HL = hl;
+        d.HZ = hz;
+    }
+    if (d.WithShaft) {
+        d.VMtrl = MaterialText(f.rgVertPartMaterial);
+        d.VA = va;
+        d.VB = vb;
+        d.VL = vl;
+        d.VZ = vz;
+    }
+    BuildGroupSelection(d, f.EditStoreys);
+    return true;
+}
+
+// ---- storey lists of the group edit -------------------------------------------
+
+std::string NormalizeStoreyList(std::string_view text) {
+    std::string out;
+    int state = 0;
+    for (char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        switch (state) {
+            case 0:
+                if (digit) {
+                    out += c;
+                    state = 1;
+                }
+                break;
+            case 1:
+            case 2:
+                if (digit) {
+                    out += c;
+                } else if (c == ',') {
+                    out += c;
+                    state = 1;
+                } else if (c == '-') {
+                    out += c;
+                    state = 2;
+                } else {
+                    state = state == 1 ? 3 : 0;
+                }
+                break;
+            case 3:
+                if (digit) {
+                    out += ',';
+                    out += c;
+                    state = 1;
+                } else if (c == ',') {
+                    out += c;
+                    state = 1;
+                } else if (c == '-') {
+                    out += c;
+                    state = 2;
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A run of digits as a 32-bit number (a longer run saturates).
+int ReadDigits(std::string_view s, std::size_t& i) {
+    long long v = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+        v = std::min<long long>(v * 10 + (s[i] - '0'), INT_MAX);
+        ++i;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool NextStoreyRange(std::string_view s, std::size_t& pos, int& from, int& to) {
+    from = to = 0;
+    std::size_t i = pos - 1;  // pos counts from 1
+    if (pos < 1 || i >= s.size()) return false;
+    while (i < s.size() && !IsDigit(s[i])) ++i;
+    if (i >= s.size()) {
+        pos = i + 1;
+        return false;
+    }
+    from = to = ReadDigits(s, i);
+    if (i < s.size()) {
+        if (s[i] == '-') {
+            ++i;
+            if (i < s.size() && IsDigit(s[i])) to = std::max(from, ReadDigits(s, i));
+        } else {
+            ++i;
+        }
+    }
+    pos = i + 1;
+    return true;
+}
+
+void BuildGroupSelection(TSegmentDialog& d, std::string_view storeys) {
+    d.SelIndexes.clear();
+    if (d.EditMode != 2) return;
+    const std::string s = NormalizeStoreyList(storeys);
+    std::size_t pos = 1;
+    int from = 0, to = 0;
+    while (NextStoreyRange(s, pos, from, to)) {
+        from -= 1;
+        to -= 1;
+        if (to < from) to = from;
+        for (long long k = from; k <= to; ++k)
+            if (k >= 0 && k < d.SegCount) d.SelIndexes.push_back(static_cast<int>(k));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace velmora {
+
+// The find bar under the report: a text field, next and previous, and a close
+// button. Enter finds the next match, Shift+Enter the previous, Escape closes.
+class ReportFindBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportFindBar(QWidget* parent = nullptr);
+
+    QLineEdit* EditFind;
+    QToolButton* sbFindNext;
+    QToolButton* sbFindPrev;
+    QToolButton* sbFindClose;
+    QLabel* LabFindStatus;
+
+    // Shows the bar with the field focused and its text selected.
+    void open();
+    // Finds the text of the field forward or backward; false when not found.
+    bool findNext();
+    bool findPrevious();
+
+    // The search itself (the report view's find); set by the window.
+    std::function<bool(const QString& text, bool backward)> find;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool search(bool backward);
+};
+
+}  // namespace velmora

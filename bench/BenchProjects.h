@@ -7,7 +7,7 @@
 
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
-#include "core/exhaust/Segments.h"
+#include "core/exhaust/SegmentList.h"
 
 namespace velmora::bench {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -71,11 +72,8 @@ const std::string& ExhaustForm::EditFLMass(int slot) const {
 }
 
 int ExhaustForm::CheckedVariant() const {
-    if (rbCalcCorridor) return kVariantCorridor;
-    if (rbCalcReserve) return kVariantReserve;
-    if (rbCalcRoom) return kVariantRoom;
-    if (rbCalcGallery) return kVariantGallery;
-    if (rbCalcParking) return kVariantParking;
+    for (const ExhVariantSpec& v : kExhVariants)
+        if (this->*v.radio) return v.code;
     return kVariantCorridor;
 }
 

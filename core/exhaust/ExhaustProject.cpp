@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/SegmentList.h"
 #include "core/exhaust/ValveSizes.h"
 #include "core/platform/FileIO.h"
@@ -190,16 +191,13 @@ const Field<Seg> kSegmentFields[] = {
 
 // ---- the controls that are not one edit or one radio pair ----------------------------
 
-int VariantToFile(int v) {
-    return (v == kVariantRoom || v == kVariantGallery || v == kVariantParking) ? v : kVariantCorridor;
+int VariantToFile(int code) {
+    const ExhVariantSpec* v = FindExhVariant(code);
+    return v && v->stored ? code : kVariantCorridor;
 }
 void ReadVariant(const ExhaustForm& f, ExhInput& in) { in.Variant = f.CheckedVariant(); }
 void ShowVariant(ExhaustForm& f, ExhInput& in) {
-    f.rbCalcCorridor = in.Variant == kVariantCorridor;
-    f.rbCalcReserve = false;
-    f.rbCalcRoom = in.Variant == kVariantRoom;
-    f.rbCalcGallery = in.Variant == kVariantGallery;
-    f.rbCalcParking = in.Variant == kVariantParking;
+    for (const ExhVariantSpec& v : kExhVariants) f.*v.radio = v.code == in.Variant;
 }
 
 // The file holds the sprinkler spacing (3 or 4 m), the record 1 or 2.

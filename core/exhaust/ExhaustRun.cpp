@@ -1,8 +1,7 @@
 #include "core/exhaust/ExhaustRun.h"
 
-#include "core/exhaust/ExhaustCorridor.h"
-#include "core/exhaust/ExhaustRoom.h"
 #include "core/exhaust/ExhaustSections.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/Network.h"
 
 namespace velmora {
@@ -26,13 +25,8 @@ void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report) {
 }
 
 void ExhVariantCalc(ExhInput& in, ReportBuffer& body) {
-    switch (in.Variant) {
-        case kVariantCorridor: ExhCorridorCalc(in, body); break;
-        case kVariantRoom:
-        case kVariantGallery: ExhRoomCalc(in, body); break;
-        case kVariantParking: ExhParkingCalc(in, body); break;
-        default: break;
-    }
+    const ExhVariantSpec* v = FindExhVariant(in.Variant);
+    if (v && v->calc) v->calc(in, body);
 }
 
 ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
@@ -53,15 +47,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     in.Variant = form.CheckedVariant();
     bool ok = ExhCommonInputs(c);
     if (ok) ok = ExhFireLoadInputs(c);
-    if (ok) {
-        switch (in.Variant) {
-            case kVariantCorridor: ok = ExhCorridorInputs(c); break;
-            case kVariantRoom:
-            case kVariantGallery: ok = ExhFirePlaceInputs(c); break;
-            case kVariantParking: ok = ExhParkingInputs(c); break;
-            default: break;
-        }
-    }
+    const ExhVariantSpec* variant = FindExhVariant(in.Variant);
+    if (ok && variant && variant->inputs) ok = variant->inputs(c);
     if (ok) ok = ExhOutsideInputs(c);
 
     model.In = std::move(in);

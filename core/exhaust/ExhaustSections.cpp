@@ -1,6 +1,8 @@
 // The input data sections of an exhaust run: read the form into the record,
 // check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
 #include "core/exhaust/ExhaustSections.h"
+
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -37,26 +39,9 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     in.System = f.EditSystemName;
     ReportLine(b, {R"(\par\b Название проекта:    )", f.EditProjectName, R"(\b0\par )"});
 
-    std::string_view v1, v2;
-    switch (in.Variant) {
-        case kVariantCorridor:
-            v1 = "Удаление дыма из вестибюлей, холлов, коридоров, торговых моллов,";
-            v2 = R"(\par\tab\tab атриумов и т.п., смежных с горящим помещением)";
-            break;
-        case kVariantRoom:
-            v1 = "Удаление дыма из зальных помещений различного назначения и";
-            v2 = R"(\par\tab\tab атриумов)";
-            break;
-        case kVariantGallery:
-            v1 = "Удаление дыма из залов атриумов, при пожаре непосредственно";
-            v2 = R"(\par\tab\tab под галереей на уровне основания атриума)";
-            break;
-        case kVariantParking:
-            v1 = "Удаление дыма из закрытых надземных и подземных автостоянок";
-            break;
-        default: break;
-    }
-    ReportLine(b, {R"(\par\b Вариант:    )", v1, v2, R"(\b0\par )"});
+    const ExhVariantSpec* variant = FindExhVariant(in.Variant);
+    ReportLine(b, {R"(\par\b Вариант:    )", variant ? variant->title : "", variant ? variant->titleMore : "",
+                   R"(\b0\par )"});
 
     const bool roomLike = in.Variant == kVariantRoom || in.Variant == kVariantGallery;
     in.Living = f.rbLivingBuilding;

@@ -13,6 +13,7 @@
 
 #include "core/exhaust/FireLoads.h"
 #include "ui/exhaust/UnitInputStyle.h"
+#include "ui/frame/InputErrors.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "core/report/NumFormat.h"
@@ -288,18 +289,20 @@ void TFormFireLoad::ButtonUserOkClick() {
     const int k = cbUserFireLoad->currentIndex() - 1;
     if (k >= 0 && k < loads_.UserCount()) {
         double energy = 0, speed = 0, burn = 0;
-        try {
-            // All three are read before anything is stored.
-            energy = ReadInputNum(S(EditUserMBEnergy->text()));
-            speed = ReadInputNum(S(EditUserFireSpeed->text()));
-            burn = ReadInputNum(S(EditUserSBSpeed->text()));
-        } catch (const ConversionError& e) {
-            if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
-                prompt->error(e.what());
-            else
-                QMessageBox::critical(this, windowTitle(), Q(e.what()));
-            return;  // the dialog stays open
-        }
+        const bool read = CatchInputErrors(
+            [&] {
+                // All three are read before anything is stored.
+                energy = ReadInputNum(S(EditUserMBEnergy->text()));
+                speed = ReadInputNum(S(EditUserFireSpeed->text()));
+                burn = ReadInputNum(S(EditUserSBSpeed->text()));
+            },
+            [this](const std::string& text) {
+                if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+                    prompt->error(text);
+                else
+                    QMessageBox::critical(this, windowTitle(), Q(text));
+            });
+        if (!read) return;  // the dialog stays open
         TFireLoad& load = loads_.UserFireLoads[static_cast<size_t>(k)];
         const std::string name = S(EditUserFLName->text());
         if (name != load.FLName) {

@@ -22,6 +22,7 @@
 #include "ui/frame/GuiPrompt.h"
 #include "ui/exhaust/UnitInputStyle.h"
 #include "ui/exhaust/UnitPartResistCoef.h"
+#include "ui/frame/InputErrors.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 
@@ -412,12 +413,10 @@ TFormPartResistCoef& TFormShaftSegment::resistCoef() {
 void TFormShaftSegment::addResistCoef(QLineEdit* edit) {
     TFormPartResistCoef& dialog = resistCoef();
     if (!dialog.ShowModal()) return;
-    try {
-        edit->setText(Utf8(AddResistCoef(Std(edit->text()), dialog.SelectedValue)));
-    } catch (const ConversionError& e) {
-        GuiPrompt fallback(this);
-        (prompt_ ? *prompt_ : static_cast<Prompt&>(fallback)).error(e.what());
-    }
+    GuiPrompt fallback(this);
+    Prompt& prompt = prompt_ ? *prompt_ : static_cast<Prompt&>(fallback);
+    CatchInputErrors([&] { edit->setText(Utf8(AddResistCoef(Std(edit->text()), dialog.SelectedValue))); },
+                     [&](const std::string& text) { prompt.error(text); });
 }
 
 void TFormShaftSegment::ButtonHorPartZClick() { addResistCoef(EditHorPartZ); }
@@ -450,12 +449,9 @@ void TFormShaftSegment::OKBtnClick() {
     const TSegmentEditorFields f = readFields();
     std::string focus;
     bool ok = false;
-    try {
-        ok = SegmentEditorOk(Dialog, f, prompt, &focus);
-    } catch (const ConversionError& e) {
-        prompt.error(e.what());
+    if (!CatchInputErrors([&] { ok = SegmentEditorOk(Dialog, f, prompt, &focus); },
+                          [&](const std::string& text) { prompt.error(text); }))
         return;
-    }
     if (!ok) {
         if (auto* w = findChild<QWidget*>(Utf8(focus))) w->setFocus(Qt::OtherFocusReason);
         return;

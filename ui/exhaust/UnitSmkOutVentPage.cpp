@@ -24,10 +24,12 @@
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "ui/exhaust/UnitFireLoad.h"
 #include "ui/exhaust/UnitSegmentList.h"
 #include "ui/exhaust/UnitInputStyle.h"
+#include "ui/frame/InputErrors.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "core/report/NumFormat.h"
@@ -881,11 +883,8 @@ void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) 
 
 void TSmkOutVentPage::rbCalcVariantClick() {
     ExhaustForm checked;
-    checked.rbCalcCorridor = rbCalcCorridor->isChecked();
-    checked.rbCalcReserve = rbCalcReserve->isChecked();
-    checked.rbCalcRoom = rbCalcRoom->isChecked();
-    checked.rbCalcGallery = rbCalcGallery->isChecked();
-    checked.rbCalcParking = rbCalcParking->isChecked();
+    for (const ExhVariantSpec& variant : kExhVariants)
+        checked.*variant.radio = findChild<QRadioButton*>(QLatin1String(variant.radioName))->isChecked();
     const int v = checked.CheckedVariant();
     model_.In.Variant = v;
 
@@ -931,21 +930,20 @@ void TSmkOutVentPage::LabCalcGalleryClick() {
 }
 
 void TSmkOutVentPage::cbRoomSizeVariantChange() {
-    const ExhInput& in = model_.In;
-    model_.In.RSVrnt = cbRoomSizeVariant->currentIndex() == 1 ? 1 : 0;
     // The panel of the mode shows the values last stored in the record.
-    if (in.RSVrnt == 1) {
-        PanRoomSizeABH->hide();
-        PanRoomSizeSH->show();
-        EditFloorAreaSH->setText(Q(InputFieldText(in.FloorA)));
-        EditRoomWidthSH->setText(Q(InputFieldText(in.RoomW)));
-        EditRoomHeightSH->setText(Q(InputFieldText(in.RoomH)));
+    ExhaustForm shown;
+    RoomSizeModeChange(shown, model_.In, cbRoomSizeVariant->currentIndex());
+    const bool areaMode = model_.In.RSVrnt == 1;
+    PanRoomSizeABH->setVisible(!areaMode);
+    PanRoomSizeSH->setVisible(areaMode);
+    if (areaMode) {
+        EditFloorAreaSH->setText(Q(shown.EditFloorAreaSH));
+        EditRoomWidthSH->setText(Q(shown.EditRoomWidthSH));
+        EditRoomHeightSH->setText(Q(shown.EditRoomHeightSH));
     } else {
-        PanRoomSizeABH->show();
-        PanRoomSizeSH->hide();
-        EditRoomLength->setText(Q(InputFieldText(in.RoomL)));
-        EditRoomWidth->setText(Q(InputFieldText(in.RoomW)));
-        EditRoomHeight->setText(Q(InputFieldText(in.RoomH)));
+        EditRoomLength->setText(Q(shown.EditRoomLength));
+        EditRoomWidth->setText(Q(shown.EditRoomWidth));
+        EditRoomHeight->setText(Q(shown.EditRoomHeight));
     }
     PanRoomSizeSV->hide();
 }
@@ -963,10 +961,9 @@ void TSmkOutVentPage::spParkingFireplaceCalcClick() {
 
 void TSmkOutVentPage::EditCorridorHeightChange() {
     guarded([this] {
-        const double h = ReadInputNum(S(EditCorridorHeight->text()));
-        model_.In.CrdrH = h;
-        // The smoke-free zone of a corridor is recommended at 0.4 to 0.5 of its height.
-        LabCrdrNoSmkHDiap->setText(Q("(от " + GeneralFormat(0.4 * h) + " до " + GeneralFormat(0.5 * h) + " м)"));
+        const std::string height = S(EditCorridorHeight->text());
+        model_.In.CrdrH = ReadInputNum(height);
+        LabCrdrNoSmkHDiap->setText(Q(CrdrNoSmkHRangeText(height)));
     });
 }
 
@@ -1018,8 +1015,10 @@ void TSmkOutVentPage::ShowFireLoadSlot(int slot) {
 }
 
 void TSmkOutVentPage::ShowFireLoadMass(int slot) {
-    const auto k = static_cast<size_t>(slot);
-    EditFLMass[k]->setText(Q(InputFieldText(model_.In.FLoad[k].Mass)));
+    if (slot < 0 || slot >= kFireLoadSlotCount) return;
+    ExhaustForm shown;
+    velmora::ShowFireLoadMass(shown, model_.In, slot);
+    EditFLMass[static_cast<size_t>(slot)]->setText(Q(shown.EditFLMass(slot)));
 }
 
 // ---- tips ---------------------------------------------------------------------------
@@ -1148,15 +1147,7 @@ void TSmkOutVentPage::showError(const std::string& text) {
 }
 
 bool TSmkOutVentPage::guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const ConversionError& e) {
-        showError(e.what());
-    } catch (const FileError& e) {
-        showError(e.what());
-    }
-    return false;
+    return CatchInputErrors(handler, [this](const std::string& text) { showError(text); });
 }
 
 }  // namespace velmora

@@ -28,6 +28,7 @@
 #include "core/platform/FileIO.h"
 #include "ui/frame/Colors.h"
 #include "ui/frame/GuiPrompt.h"
+#include "ui/frame/InputErrors.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/RecentProjects.h"
@@ -300,13 +301,7 @@ void CalcWindowFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CalcWindowFrame::Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const ConversionError& e) {
-        prompt_->error(e.what());
-    } catch (const FileError& e) {
-        prompt_->error(e.what());
-    }
+    CatchInputErrors(handler, [this](const std::string& text) { prompt_->error(text); });
 }
 
 void CalcWindowFrame::ReportShow() {

@@ -22,6 +22,7 @@
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
 #include "core/inlet/TambourLocks.h"
+#include "ui/frame/InputErrors.h"
 #include "ui/inlet/UnitSmkInVentPageRows.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
@@ -486,14 +487,13 @@ void TSmkInVentPage::rbExitsToSWViaDoorClick() {
 
 void TSmkInVentPage::EditSWCuttingFloorChange() {
     const std::string text = edit(QStringLiteral("EditSWCuttingFloor"))->text().toStdString();
-    try {
-        in_.CutFloor = TextToInt(DigitsOnly(text));
-    } catch (const ConversionError& e) {
-        // The lower head keeps its state; the message is the conversion's own.
-        if (showError) showError(e.what());
-        return;
-    }
-    switchGroup(kSwLowerStairHead, in_.CutFloor > 0);
+    // On a text that is no number the lower head keeps its state; the message is
+    // the conversion's own.
+    const bool read = CatchInputErrors([&] { in_.CutFloor = TextToInt(DigitsOnly(text)); },
+                                       [this](const std::string& message) {
+                                           if (showError) showError(message);
+                                       });
+    if (read) switchGroup(kSwLowerStairHead, in_.CutFloor > 0);
 }
 
 void TSmkInVentPage::LiftLayout() {

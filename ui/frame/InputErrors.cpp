@@ -1,0 +1,19 @@
+#include "ui/frame/InputErrors.h"
+
+#include "core/platform/Errors.h"
+
+namespace velmora {
+
+bool CatchInputErrors(const std::function<void()>& handler, const std::function<void(const std::string&)>& show) {
+    try {
+        handler();
+        return true;
+    } catch (const ConversionError& e) {
+        show(e.what());
+    } catch (const FileError& e) {
+        show(e.what());
+    }
+    return false;
+}
+
+}  // namespace velmora

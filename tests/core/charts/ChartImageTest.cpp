@@ -2,7 +2,9 @@
 // exactly the pixels the rasteriser drew; the SVG and the layout place every
 // point where its value lies.
 #include <gtest/gtest.h>
+#ifdef VELMORA_TESTS_HAVE_ZLIB
 #include <zlib.h>
+#endif
 
 #include <cstdint>
 #include <regex>
@@ -15,6 +17,7 @@
 namespace velmora {
 namespace {
 
+#ifdef VELMORA_TESTS_HAVE_ZLIB
 std::uint32_t Be32(const std::string& s, size_t at) {
     std::uint32_t v = 0;
     for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
@@ -59,6 +62,7 @@ ChartRaster DecodePng(const std::string& png) {
     }
     return img;
 }
+#endif
 
 ChartData TwoRows() {
     ChartData c;
@@ -71,6 +75,9 @@ ChartData TwoRows() {
 }
 
 TEST(ChartImage, PngHoldsExactlyTheRasterisedPixels) {
+#ifndef VELMORA_TESTS_HAVE_ZLIB
+    GTEST_SKIP() << "no zlib to decode the PNG with";
+#else
     const ChartScene scene = ChartLayout(TwoRows(), 500);
     const ChartRaster drawn = ChartRasterise(scene);
     const std::string png = PngEncode(drawn);
@@ -80,6 +87,7 @@ TEST(ChartImage, PngHoldsExactlyTheRasterisedPixels) {
     EXPECT_TRUE(back.Pixels == drawn.Pixels);
     // Mostly flat colour: far below the raw size.
     EXPECT_LT(png.size(), drawn.Pixels.size() / 10);
+#endif
 }
 
 TEST(ChartImage, PointsLieWhereTheirValuesAre) {

@@ -48,6 +48,7 @@ void CalcWindowFrame::DocumentReady() {
     savedSnapshot_ = InputSnapshot();
     runSnapshot_ = savedSnapshot_;
     watchInputs();
+    showKeysInPageTips();
     UpdateWindowTitle();
 }
 

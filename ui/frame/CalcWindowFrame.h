@@ -256,6 +256,7 @@ private:
     void buildInputPanel(bool detailedCheckBox);
     void buildMenu(const QString& menuName);
     void buildDesktopCommands();  // shortcuts, menu items, find bar, drops
+    void showKeysInPageTips();    // the page's own open and save buttons name their keys
     void watchInputs();           // title "*" follows edits of the page
     void scheduleTitleUpdate();
     // The calculation as ActionGoNext runs it; remembers the inputs it ran on.

@@ -304,8 +304,17 @@ private:
     // format, so there the mark's format goes into the cell format instead.
     enum class Start { NewBlock, FreshBlock, CellStart };
 
+    // A report repeats a few paragraph settings thousands of times: each is made
+    // once, and the shared format makes the document's format lookup cheap.
+    const QTextBlockFormat& CachedBlockFormat(const ParaProps& p) {
+        for (const auto& [props, format] : blockFormats_)
+            if (props == p) return format;
+        blockFormats_.emplace_back(p, BlockFormat(p));
+        return blockFormats_.back().second;
+    }
+
     void EmitParagraph(const Paragraph& p, Start start) {
-        QTextBlockFormat bf = BlockFormat(p.props);
+        QTextBlockFormat bf = CachedBlockFormat(p.props);
         if (p.pageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         const QTextCharFormat& mark = CharFormat(p.mark);
         if (start != Start::NewBlock) {
@@ -462,6 +471,7 @@ private:
     std::unique_ptr<QTextDocument> doc_;
     QTextCursor cursor_;
     std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
+    std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
     std::vector<bool> images_;  // per picture: decoded (else shown as a frame)
     qint64 budget_ = kPixelBudget;
     double zoom_ = 1.0;

@@ -10,6 +10,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
+#include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
@@ -197,7 +198,12 @@ std::string OutputIn(const std::string& folder, const std::string& project, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+    Utf8Arguments arguments(rawArgc, rawArgv);
+    const int argc = arguments.argc();
+    char** argv = arguments.argv();
+    // The JSON and the help are exact bytes (tests compare them), LF-ended everywhere.
+    SetBinaryStdout();
     std::ios::sync_with_stdio(false);
     CliOptions options;
     std::vector<std::string> projects;

@@ -3,6 +3,8 @@
 # Usage: exhaust_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 DATA="$2"
 SAMPLES="$3"
 TMP="$(mktemp -d)"
@@ -11,7 +13,7 @@ fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # A new window's project: completes; the JSON has exactly the keys in order.
-out="$("$CALC" --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
+out="$(calc --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "new window: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
@@ -28,15 +30,15 @@ grep -q '\\b 13688 \\u1084?\\super 3' "$TMP/new.doc" || fail "fan flow line miss
 grep -q '= \\b 513,83 \\u1055?\\u1072?' "$TMP/new.doc" || fail "fan pressure with ',' missing"
 
 # The separator option changes the report numbers, not the results.
-"$CALC" --decimal-separator . -o "$TMP/dot.doc" "$DATA/exhaust_new_window.exhprj" || fail "dot run"
+calc --decimal-separator . -o "$TMP/dot.doc" "$DATA/exhaust_new_window.exhprj" || fail "dot run"
 grep -q '= \\b 513\.83 \\u1055?\\u1072?' "$TMP/dot.doc" || fail "fan pressure with '.' missing"
 
 # ".smkprj" is read like ".exhprj".
 cp "$DATA/exhaust_new_window.exhprj" "$TMP/old.smkprj"
-"$CALC" --json "$TMP/old.smkprj" | grep -q '"completed":true' || fail "smkprj"
+calc --json "$TMP/old.smkprj" | grep -q '"completed":true' || fail "smkprj"
 
 # A shaft of one segment: stopped by the input check; the report so far is written.
-out="$("$CALC" --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP/err")"
+out="$(calc --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 2 ] || fail "stopped: exit $rc"
 printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
@@ -47,21 +49,21 @@ grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
 
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do
-    "$CALC" --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"
+    calc --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"
 done
 
 # Errors: a missing file, an unknown option, an unknown type, no project.
-"$CALC" "$TMP/missing.exhprj" 2>"$TMP/err"; rc=$?
+calc "$TMP/missing.exhprj" 2>"$TMP/err"; rc=$?
 [ $rc -eq 1 ] || fail "missing file: exit $rc"
 grep -q 'missing.exhprj' "$TMP/err" || fail "missing file message"
-"$CALC" --bogus x.exhprj 2>/dev/null; [ $? -eq 1 ] || fail "unknown option"
-"$CALC" x.txt 2>/dev/null; [ $? -eq 1 ] || fail "unknown type"
-"$CALC" 2>/dev/null; [ $? -eq 1 ] || fail "no project"
-"$CALC" --decimal-separator ";" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "bad separator"
-"$CALC" -o "$TMP/no/such/dir/r.doc" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "unwritable report"
+calc --bogus x.exhprj 2>/dev/null; [ $? -eq 1 ] || fail "unknown option"
+calc x.txt 2>/dev/null; [ $? -eq 1 ] || fail "unknown type"
+calc 2>/dev/null; [ $? -eq 1 ] || fail "no project"
+calc --decimal-separator ";" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "bad separator"
+calc -o "$TMP/no/such/dir/r.doc" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "unwritable report"
 
 # Help in Russian.
-"$CALC" --help >"$TMP/help" || fail "help exit"
+calc --help >"$TMP/help" || fail "help exit"
 grep -q 'Использование: velmora-calc' "$TMP/help" || fail "help usage"
 grep -q 'Код завершения' "$TMP/help" || fail "help exit codes"
 

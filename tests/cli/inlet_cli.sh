@@ -3,6 +3,8 @@
 # Usage: inlet_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 DATA="$2"
 SAMPLES="$3"
 TMP="$(mktemp -d)"
@@ -11,7 +13,7 @@ fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # The sample stairwell (17 storeys, cut at 9, on an outer wall): exactly the keys, in order.
-out="$("$CALC" --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" 2>"$TMP/err")"
+out="$(calc --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "stairwell: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
@@ -30,16 +32,16 @@ grep -q '\\pard\\intbl 17\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]
     || fail "top row"
 
 # The separator option changes the report numbers only.
-"$CALC" --decimal-separator . -o "$TMP/dot.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" || fail "dot run"
+calc --decimal-separator . -o "$TMP/dot.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" || fail "dot run"
 grep -q '\\pard\\intbl 17\\cell [0-9]*\.[0-9][0-9]\\cell ' "$TMP/dot.doc" || fail "'.' in the table"
 
 # ".isrprj" is read like ".incprj"; missing keys take the reader's defaults.
-out="$("$CALC" --json "$DATA/inlet_ug_missing_keys.isrprj")"
+out="$(calc --json "$DATA/inlet_ug_missing_keys.isrprj")"
 [ $? -eq 0 ] || fail "isrprj exit"
 printf '%s' "$out" | grep -q '"variant":"SW-UG","completed":true' || fail "isrprj: $out"
 
 # A missing file: exit 1 with a message, no JSON.
-out="$("$CALC" --json "$TMP/нет.incprj" 2>"$TMP/err")"
+out="$(calc --json "$TMP/нет.incprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 1 ] || fail "missing file: exit $rc"
 [ -z "$out" ] || fail "missing file printed: $out"

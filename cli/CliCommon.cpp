@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 
 namespace velmora::cli {
@@ -25,7 +26,17 @@ void StderrPrompt::error(const std::string& text) { show(text); }
 bool StderrPrompt::confirm(const std::string&) { return false; }
 PromptAnswer StderrPrompt::ask(const std::string&) { return PromptAnswer::No; }
 
+void ReportLoadNotes(const CliOptions& options, const std::vector<std::string>& notes) {
+    for (const std::string& n : notes) std::cerr << "velmora-calc: " << options.project << ": " << n << '\n';
+    if (options.strict && !notes.empty())
+        throw FileError(options.project, "не все значения прочитаны, с --strict расчёт не выполняется");
+}
+
 void WriteReport(const CliOptions& options, const std::string& bytes) {
+    // The project would be lost under its own report (also through a link).
+    for (const std::string* out : {&options.reportPath, &options.pdfPath})
+        if (!out->empty() && SameFile(*out, options.project))
+            throw FileError(*out, "это файл проекта, отчёт не записан поверх него");
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
     if (!options.pdfPath.empty()) WritePdfReport(options.pdfPath, bytes);
 }

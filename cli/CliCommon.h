@@ -23,6 +23,7 @@ struct CliOptions {
     std::string reportPath;  // -o REPORT; empty: no report file
     std::string pdfPath;     // --pdf FILE; empty: no PDF
     bool json = false;
+    bool strict = false;  // --strict: a value the project file cannot give stops the run
     char separator = ',';
 };
 
@@ -35,6 +36,7 @@ struct RunOutcome {
     double fanFlow = 0;      // m3/h
     double fanPressure = 0;  // Pa
     std::vector<std::string> messages;
+    std::vector<std::string> warnings;  // what the load could not read
     std::string json;  // the JSON object, without the line end
 };
 
@@ -52,6 +54,10 @@ private:
     void show(const std::string& text);
     std::vector<std::string> messages_;
 };
+
+// The notes of a project load go to standard error, one line each; with
+// --strict any note stops the project before it runs (FileError).
+void ReportLoadNotes(const CliOptions& options, const std::vector<std::string>& notes);
 
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);

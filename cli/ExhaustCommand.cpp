@@ -11,7 +11,8 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     ExhaustModel model;
     ExhaustReport report;
     ExhaustReportStart(form, report);
-    ExhaustProjectLoad(options.project, form, model);
+    const std::vector<std::string> notes = ExhaustProjectLoad(options.project, form, model);
+    ReportLoadNotes(options, notes);
 
     StderrPrompt prompt;
     const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
@@ -27,6 +28,7 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     out.fanFlow = in.FanL;
     out.fanPressure = in.FanP;
     out.messages = prompt.messages();
+    out.warnings = notes;
     JsonObject json;
     json.add("kind", "exhaust")
         .add("variant", static_cast<int>(in.Variant))
@@ -38,7 +40,8 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
         .add("SmkL", in.SmkL)
         .add("FanL", in.FanL)
         .add("FanP", in.FanP)
-        .add("messages", prompt.messages());
+        .add("messages", prompt.messages())
+        .add("warnings", notes);
     out.json = json.text();
     return out;
 }

@@ -10,7 +10,8 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     InletForm form;
     InletModel model;
     InletSetDefaults(form, model);
-    InletProjectLoad(options.project, form, model.Input);
+    const std::vector<std::string> notes = InletProjectLoad(options.project, form, model.Input);
+    ReportLoadNotes(options, notes);
 
     StderrPrompt prompt;
     const bool completed = InletRun(form, model, prompt);
@@ -25,13 +26,15 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     out.fanFlow = in.FanFlow;
     out.fanPressure = in.FanPress;
     out.messages = prompt.messages();
+    out.warnings = notes;
     JsonObject json;
     json.add("kind", "inlet")
         .add("variant", VariantCode(in.Variant))
         .add("completed", completed)
         .add("FanFlow", in.FanFlow)
         .add("FanPress", in.FanPress)
-        .add("messages", prompt.messages());
+        .add("messages", prompt.messages())
+        .add("warnings", notes);
     out.json = json.text();
     return out;
 }

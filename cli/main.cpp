@@ -3,6 +3,7 @@
 #include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ using namespace velmora;
 using namespace velmora::cli;
 
 constexpr const char* kUsage =
-    "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [-o REPORT] [--pdf FILE] PROJECT...\n";
+    "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [--strict] [-o REPORT] [--pdf FILE] "
+    "PROJECT...\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -53,11 +55,16 @@ constexpr const char* kHelp = R"(
                       десятичный разделитель чисел в отчёте: "," или ".".
                       По умолчанию берётся из региональных настроек системы.
                       Файлы проектов читаются с любым из двух разделителей.
+  --strict            не считать проект, в файле которого есть значение, которое не
+                      удалось прочитать, или неизвестный код варианта расчёта: код
+                      завершения 1. Без --strict такое значение заменяется значением
+                      по умолчанию, как в окне расчёта, а сообщение о нём выводится в
+                      поток ошибок и в список warnings объекта JSON.
   -h, --help          показать эту справку.
 
 Объект JSON для вытяжной вентиляции (именно эти ключи, в этом порядке):
   {"kind":"exhaust","variant":N,"completed":BOOL,"NetOk":BOOL,"SmkG":X,"SmkT":X,
-   "SmkRho":X,"SmkL":X,"FanL":X,"FanP":X,"messages":[TEXT,...]}
+   "SmkRho":X,"SmkL":X,"FanL":X,"FanP":X,"messages":[TEXT,...],"warnings":[TEXT,...]}
   variant    код варианта расчёта: 0 коридор или холл, 2 помещение или атриум,
              3 галерея атриума, 5 автостоянка;
   completed  false, если расчёт остановлен проверкой исходных данных;
@@ -66,18 +73,21 @@ constexpr const char* kHelp = R"(
   SmkT       их температура, K;  SmkRho - их плотность, кг/м³;
   SmkL       их объёмный расход, м³/ч;
   FanL, FanP расход (м³/ч) и давление (Па) вентилятора;
-  messages   тексты сообщений проверок исходных данных.
+  messages   тексты сообщений проверок исходных данных;
+  warnings   значения файла проекта, которые не удалось прочитать (ключ, текст
+             и взятое вместо него значение), и неизвестный код варианта.
   Числа записываются с точкой, с полной точностью.
 
 Объект JSON для приточной вентиляции (именно эти ключи, в этом порядке):
   {"kind":"inlet","variant":"SW-OG","completed":BOOL,"FanFlow":X,"FanPress":X,
-   "messages":[TEXT,...]}
+   "messages":[TEXT,...],"warnings":[TEXT,...]}
   variant    код варианта: SW-OG лестничная клетка надземной части, SW-UG подземной
              части, LIFT лифтовая шахта, TAMBOUR тамбур-шлюзы, ZONE зоны безопасности;
   completed  false, если расчёт остановлен проверкой исходных данных;
   FanFlow, FanPress
              расход (м³/ч) и давление (Па) приточного вентилятора;
-  messages   тексты сообщений проверок исходных данных.
+  messages, warnings
+             как для вытяжной вентиляции.
 
 Когда проектов несколько, проект, который не удалось рассчитать (ошибка файла
 или числа), даёт строку {"kind":"error","completed":false,"messages":[TEXT]}
@@ -134,6 +144,8 @@ RunOutcome RunProject(const CliOptions& run) {
         if (EndsWithNoCase(run.project, ".incprj") || EndsWithNoCase(run.project, ".isrprj"))
             return RunInletCommand(run);
         return FailedRun("неизвестный тип файла проекта: " + run.project);
+    } catch (const std::bad_alloc&) {
+        return FailedRun(run.project + ": не хватило памяти для расчёта этого проекта");
     } catch (const std::exception& e) {
         // FileError, ConversionError and anything else end this project only.
         return FailedRun(e.what());
@@ -217,6 +229,8 @@ int main(int rawArgc, char** rawArgv) {
         }
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--pdf") {
             if (i + 1 >= argc) return Fail("после --pdf нужно значение\n" + std::string(kUsage));
             if (!PdfAvailable())

@@ -17,6 +17,10 @@ enum InletVariant : std::int32_t {
 };
 inline constexpr int kInletVariantCount = 5;
 
+// Per-storey tables are built for at most this many storeys above and below
+// ground: far past any building, well inside int arithmetic.
+inline constexpr int kMaxTableStoreys = 100000;
+
 // Project-file code of a variant; any index other than 1..4 gives "SW-OG".
 std::string VariantCode(int variant);
 // ASCII letters upper-cased, then an exact match with one of the five codes; else 0.

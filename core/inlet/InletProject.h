@@ -5,6 +5,7 @@
 
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
+#include "core/report/ProjectValues.h"
 
 namespace velmora {
 
@@ -35,8 +36,8 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in);
 // inputs of that variant (every missing or unreadable value takes the reader's
 // default); the controls of the other variants keep what they held. The caller
 // then runs the calculation.
-void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
+ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
 // The same from a file; FileError when it cannot be read (then nothing changes).
-void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
+ProjectNotes InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
 
 }  // namespace velmora

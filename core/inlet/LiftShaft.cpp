@@ -55,9 +55,13 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
     NA = std::max(NA, 1);
     NU = std::max(NU, 0);
     TLiftWalk w;
-    w.Floors.assign(static_cast<size_t>(NA + NU), TLiftShaftFloor{});
-    auto above = [&](int j) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA - j)]; };
-    auto below = [&](int k) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA + k - 1)]; };
+    // Sizes and indexes in size_t: two storey counts near the int limit must not
+    // overflow (the storey bounds of the run keep them far below it).
+    w.Floors.assign(static_cast<size_t>(NA) + static_cast<size_t>(NU), TLiftShaftFloor{});
+    auto above = [&](int j) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA) - static_cast<size_t>(j)]; };
+    auto below = [&](int k) -> TLiftShaftFloor& {
+        return w.Floors[static_cast<size_t>(NA) + static_cast<size_t>(k) - 1];
+    };
     auto gravity = [&](double H) { return g * (0.5 * hdl + H) * (rhoL - rhoR); };
 
     above(1).G = Gl2;
@@ -65,7 +69,7 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
         TLiftShaftFloor& f = above(j);
         const TLiftShaftFloor& prev = above(j - 1);
         f.Floor = j;
-        f.H = h2 + NU * dhU + (j - 2) * dh;
+        f.H = h2 + static_cast<double>(NU) * dhU + static_cast<double>(j - 2) * dh;
         f.Pg = gravity(f.H);
         f.PL = f.Pg + Pl2 - Pw;
         if (SdlrBelow == 0) {
@@ -89,7 +93,7 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
         TLiftShaftFloor& f = below(k);
         const TLiftShaftFloor& prev = k == 1 ? above(1) : below(k - 1);
         f.Floor = -k;
-        f.H = dhU * (NU - k);
+        f.H = dhU * static_cast<double>(NU - k);
         f.Pg = gravity(f.H);
         f.PL = f.Pg + Pl1;
         if (SdlrBelow == 0)
@@ -498,7 +502,7 @@ void LiftCalc(InletRunContext& run) {
 
     FanLines upper;
     if (HasUpperPart(in)) {
-        const double hlN = in.Floor2L + (in.OGFloorQty - 1) * in.OGFloorH;
+        const double hlN = in.Floor2L + (static_cast<double>(in.OGFloorQty) - 1) * in.OGFloorH;
         const double Psv = Div(1.2, rhoA) * (g * hlN * (rhoA - rhoL) + w.PLup +
                                              g * in.LiftH0Above * (rhoA - rhoR) + in.PdlAbove);
         upper = WriteFan(run, R"~(\par\b Приток в верхнюю часть лифтовой шахты\b0\par )~", w.GLup, w.PLup, rhoA, Psv,

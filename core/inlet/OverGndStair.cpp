@@ -209,7 +209,7 @@ void OGStairCalc(InletRunContext& run) {
         run.Text(f + F2(Gsa) + " кг/с" + "\\b0\\par ");
     }
 
-    const int q = std::max(in.SWQty - 1, 1);
+    const int q = std::max(in.SWQty, 2) - 1;  // no overflow at the int minimum
     if (!in.Term4)
         run.Text("\\par Количество лестничных клеток, принятое к расчёту\\par\\b q\\b0  = max(p - 1; 1) = \\b " +
                  std::to_string(q) + "\\b0\\par ");

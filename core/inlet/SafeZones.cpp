@@ -43,8 +43,9 @@ TRTFTable TableOf(const TZonePressForFloors& rows) {
 TZonePressForFloors ZoneFloorTable(int N, int NU, double rhoC, double Ph, double Pd, double h0, double rhoSl,
                                    double hd, double dhU, double dh, double h2) {
     TZonePressForFloors t;
-    if (N < 0 || NU < 0 || N + NU == 0) return t;
-    t.resize(static_cast<size_t>(N + NU));
+    // Counts past any building give no table rather than an int overflow below.
+    if (N < 0 || NU < 0 || (N == 0 && NU == 0) || N > kMaxTableStoreys || NU > kMaxTableStoreys) return t;
+    t.resize(static_cast<size_t>(N) + static_cast<size_t>(NU));
     const double hb = -NU * dhU;
     double ztop = 0;
     for (int s = 1; s <= N + NU; ++s) {

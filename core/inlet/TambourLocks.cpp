@@ -52,8 +52,9 @@ const std::string& TmbrVariantText(int tmbrVariant) { return CaseOf(tmbrVariant)
 TTmbrPressForFloors TmbrFloorTable(int N, int NU, double Ph, double Pd, double h0, double P20, double rhoR,
                                    double rhoA, double hdr, double dhU, double dh, double h2) {
     TTmbrPressForFloors t;
-    if (N < 0 || NU < 0 || N + NU == 0) return t;
-    t.resize(static_cast<size_t>(N + NU));
+    // Counts past any building give no table rather than an int overflow below.
+    if (N < 0 || NU < 0 || (N == 0 && NU == 0) || N > kMaxTableStoreys || NU > kMaxTableStoreys) return t;
+    t.resize(static_cast<size_t>(N) + static_cast<size_t>(NU));
     const double hb = -NU * dhU;
     double htop = 0;
     for (int s = 1; s <= N + NU; ++s) {

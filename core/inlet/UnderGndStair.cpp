@@ -111,7 +111,7 @@ void UGStairCalc(InletRunContext& run) {
              "2\\nosupersub ]\\}\\super 1/2\\nosupersub  = \\b " +
              F2(Gsa) + " кг/с" + "\\b0\\par ");
 
-    const int q = std::max(in.UGSWQty - 1, 1);
+    const int q = std::max(in.UGSWQty, 2) - 1;  // no overflow at the int minimum
     run.Text("\\par Количество лестничных клеток, принятое к расчёту\\par\\b q\\b0  = max(p - 1; 1) = \\b " +
              std::to_string(q) + "\\b0\\par ");
     const double Gs1 = in.GasMExps / q;

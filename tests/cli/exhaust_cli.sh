@@ -17,12 +17,12 @@ out="$(calc --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_wi
 rc=$?
 [ $rc -eq 0 ] || fail "new window: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages " ] || fail "keys: $keys"
+[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"exhaust","variant":0,"completed":true,"NetOk":true,' || fail "head: $out"
 # G = 1.2 * 2 * sqrt(2) = 3.394112549695428; the fan flow 13688.06 m3/h from an independent script.
 printf '%s' "$out" | grep -q '"SmkG":3.39411254969542[0-9]*,' || fail "SmkG: $out"
 printf '%s' "$out" | grep -q '"FanL":13688\.0[5-7][0-9]*,' || fail "FanL: $out"
-printf '%s' "$out" | grep -q '"messages":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/new.doc" | grep -q '{\\rtf1' || fail "report not written"
 grep -q '13688 м' "$TMP/new.doc" && fail "report not escaped"
@@ -42,10 +42,40 @@ out="$(calc --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP
 rc=$?
 [ $rc -eq 2 ] || fail "stopped: exit $rc"
 printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
-printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\]}' || fail "stopped messages: $out"
+printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\],' || fail "stopped messages: $out"
 grep -q 'Необходимо задать хотя бы 2 участка сети.' "$TMP/err" || fail "message not on stderr"
 [ -s "$TMP/stop.doc" ] || fail "stopped report not written"
 grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
+
+# A report is never written over the project it came from, also through a link.
+cp "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj"
+ln -s self.exhprj "$TMP/self-link.doc"
+for target in "$TMP/self.exhprj" "$TMP/self-link.doc"; do
+    "$CALC" -o "$target" "$TMP/self.exhprj" 2>"$TMP/err"; rc=$?
+    [ $rc -eq 1 ] || fail "report over project $target: exit $rc"
+    grep -q 'файл проекта' "$TMP/err" || fail "report over project $target: $(cat "$TMP/err")"
+    cmp -s "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj" || fail "project replaced through $target"
+done
+[ -L "$TMP/self-link.doc" ] || fail "link replaced"
+
+# A first-floor level of 1e20 m ends (it looped before): the network is not solved.
+out="$(timeout 20 "$CALC" --json "$DATA/repro/floor1lvl_1e20.exhprj" 2>/dev/null)"; rc=$?
+[ $rc -eq 0 ] || fail "huge floor level: exit $rc"
+printf '%s' "$out" | grep -q '"completed":true,"NetOk":false,' || fail "huge floor level: $out"
+
+# A value that cannot be read keeps its default and is said (stderr, warnings);
+# an unknown variant too; --strict refuses to run such a file.
+sed -e 's/^Variant=0/Variant=4/' -e 's/^CrdrL=.*/CrdrL=30 м/' "$DATA/exhaust_new_window.exhprj" >"$TMP/notes.exhprj"
+out="$("$CALC" --json "$TMP/notes.exhprj" 2>"$TMP/err")"; rc=$?
+[ $rc -eq 0 ] || fail "notes: exit $rc"
+printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"4\": открыт вариант 0 (коридор или холл)","[Corridor] CrdrL=30 м: не прочитано, взято 30"]}' || fail "notes json: $out"
+grep -q 'notes.exhprj: \[Corridor\] CrdrL=30 м: не прочитано, взято 30' "$TMP/err" || fail "notes stderr: $(cat "$TMP/err")"
+"$CALC" --strict --json -o "$TMP/strict.doc" "$TMP/notes.exhprj" >"$TMP/out" 2>"$TMP/err"; rc=$?
+[ $rc -eq 1 ] || fail "strict: exit $rc"
+[ -s "$TMP/out" ] && fail "strict printed a result: $(cat "$TMP/out")"
+[ -e "$TMP/strict.doc" ] && fail "strict wrote a report"
+grep -q 'с --strict расчёт не выполняется' "$TMP/err" || fail "strict message: $(cat "$TMP/err")"
+"$CALC" --strict "$DATA/exhaust_new_window.exhprj" || fail "strict on a clean file"
 
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do

@@ -17,12 +17,12 @@ out="$(calc --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестни
 rc=$?
 [ $rc -eq 0 ] || fail "stairwell: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed FanFlow FanPress messages " ] || fail "keys: $keys"
+[ "$keys" = "kind variant completed FanFlow FanPress messages warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"inlet","variant":"SW-OG","completed":true,' || fail "head: $out"
 # the top zone's fan, from an independent script: 19865.4402540268 m3/h, 113.754292820175 Pa
 printf '%s' "$out" | grep -q '"FanFlow":19865\.44025402[0-9]*,' || fail "FanFlow: $out"
 printf '%s' "$out" | grep -q '"FanPress":113\.75429282[0-9]*,' || fail "FanPress: $out"
-printf '%s' "$out" | grep -q '"messages":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/sw.doc" | grep -q '{\\rtf1' || fail "report not written"
 # the lower zone's fan on storey 8: 18498 m3/h, 240 Pa; the top row 19865 and 114
@@ -39,6 +39,31 @@ grep -q '\\pard\\intbl 17\\cell [0-9]*\.[0-9][0-9]\\cell ' "$TMP/dot.doc" || fai
 out="$(calc --json "$DATA/inlet_ug_missing_keys.isrprj")"
 [ $? -eq 0 ] || fail "isrprj exit"
 printf '%s' "$out" | grep -q '"variant":"SW-UG","completed":true' || fail "isrprj: $out"
+
+# The lift project saved in cp1251 and in UTF-16 (both byte orders) computes the
+# lift shaft of 39 681 m3/h; the Cyrillic system name survives into the report.
+for f in cp1251.incprj lift_utf16le.incprj lift_utf16be.incprj; do
+    out="$("$CALC" --json -o "$TMP/enc.doc" "$DATA/repro/$f" 2>"$TMP/err")"; rc=$?
+    [ $rc -eq 0 ] || fail "$f: exit $rc"
+    printf '%s' "$out" | grep -q '"variant":"LIFT","completed":true,"FanFlow":3968[01]\.' || fail "$f: $out"
+    printf '%s' "$out" | grep -q '"warnings":\[\]}$' || fail "$f warnings: $out"
+done
+grep -q '\\u1055?\\u1044?-2' "$TMP/enc.doc" || fail "system name lost"
+
+# Values written the way people write them read as meant; an unknown variant and a
+# value that still cannot be read are said, and --strict refuses to run.
+sed -e 's/^OGFloorQty=17/OGFloorQty=17.0/' -e 's/^KWW=.*/KWW=−0,8/' -e 's/^LCageQty=.*/LCageQty=1 000/' \
+    "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/typed.incprj"
+sed -e 's/^KWW=.*/KWW=-0,8/' -e 's/^LCageQty=.*/LCageQty=1000/' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/plain.incprj"
+typed="$("$CALC" --json "$TMP/typed.incprj" 2>&1)"
+[ "$typed" = "$("$CALC" --json "$TMP/plain.incprj" 2>&1)" ] || fail "typed values: $typed"
+printf '%s' "$typed" | grep -q '"warnings":\[\]}$' || fail "typed values warned: $typed"
+sed -e 's/^Variant=LIFT/Variant=LIFTX/' -e 's/^OGFloorQty=17/OGFloorQty=17 эт./' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/notes.incprj"
+out="$("$CALC" --json "$TMP/notes.incprj" 2>"$TMP/err")"
+printf '%s' "$out" | grep -qF '"variant":"SW-OG","completed":true,' || fail "LIFTX variant: $out"
+printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"LIFTX\": открыт вариант SW-OG (Подача воздуха в лестничную клетку надземной части)"]}' || fail "LIFTX: $out"
+grep -q 'LIFTX' "$TMP/err" || fail "LIFTX not on stderr"
+"$CALC" --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
 
 # A missing file: exit 1 with a message, no JSON.
 out="$(calc --json "$TMP/нет.incprj" 2>"$TMP/err")"

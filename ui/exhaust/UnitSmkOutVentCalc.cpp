@@ -76,9 +76,10 @@ QString TFormSmkOutVentCalc::ChosenProjectPath() const { return page_->ChosenPro
 
 void TFormSmkOutVentCalc::LoadProjectFile(const std::string& path) {
     ExhaustForm form = ReadForm();
-    ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
+    const ProjectNotes notes = ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
     form_ = form;
     page_->ProjectLoaded(form);
+    if (!notes.empty()) prompt().warning(ProjectNotesMessage(notes));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }

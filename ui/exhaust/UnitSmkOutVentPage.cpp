@@ -1068,10 +1068,18 @@ bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
     }
     if (chosen.isEmpty()) return false;
     ExhaustForm loaded = form;
-    if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
+    ProjectNotes notes;
+    if (!guarded([&] { notes = ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
     form = loaded;
     chosenProjectPath_ = chosen;
     ProjectLoaded(form);
+    // What the file could not give is said once, in one message.
+    if (!notes.empty()) {
+        if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+            prompt->warning(ProjectNotesMessage(notes));
+        else
+            QMessageBox::warning(this, windowTitle(), Q(ProjectNotesMessage(notes)).replace('\r', '\n'));
+    }
     return true;
 }
 

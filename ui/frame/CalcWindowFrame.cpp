@@ -327,6 +327,7 @@ void CalcWindowFrame::bbSaveToFileClick() {
 
 void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
     const std::string fileName = ReportFileName(chosenName);
+    if (IsProjectFileName(fileName)) throw FileError(fileName, "это имя файла проекта, отчёт под ним не записывается");
     ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
     WriteFileAtomic(fileName, doc_->bytes());
 }

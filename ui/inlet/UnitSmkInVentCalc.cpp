@@ -6,6 +6,7 @@
 
 #include "core/inlet/InletProject.h"
 #include "core/platform/Errors.h"
+#include "core/report/ProjectValues.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "ui/frame/UnitWPopupTip.h"
 
@@ -58,6 +59,7 @@ bool TFormSmkInVentCalc::ActionGoNextExecute() {
 
 bool TFormSmkInVentCalc::ActionOpenFileExecute() {
     if (!page_->ActionOpenFileExecute(form_)) return false;
+    if (!page_->LoadNotes().empty()) prompt().warning(ProjectNotesMessage(page_->LoadNotes()));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
     return true;
@@ -71,6 +73,7 @@ QString TFormSmkInVentCalc::ChosenProjectPath() const { return page_->ChosenProj
 
 void TFormSmkInVentCalc::LoadProjectFile(const std::string& path) {
     page_->LoadProject(path, form_);  // FileError: nothing changed
+    if (!page_->LoadNotes().empty()) prompt().warning(ProjectNotesMessage(page_->LoadNotes()));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }

@@ -395,14 +395,17 @@ private:
         tf.setColumnWidthConstraints(widths);
 
         QTextTable* t = cursor_.insertTable(rows, columns, tf);
-        const auto column = [&](int twips) {
+        // A cell of no width at the right edge starts on the last edge itself:
+        // it goes into the last column, never past it.
+        const auto edgeIndex = [&](int twips) {
             return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), twips) - edges.begin());
         };
+        const auto column = [&](int twips) { return std::min(edgeIndex(twips), columns - 1); };
         for (int r = 0; r < rows; ++r) {
             const Row& row = table.rows[first + static_cast<size_t>(r)];
             for (const Span& s : Spans(row)) {
                 const int c0 = column(s.left);
-                const int c1 = std::min(column(s.right), columns);
+                const int c1 = std::min(edgeIndex(s.right), columns);
                 if (c1 - c0 > 1) t->mergeCells(r, c0, 1, c1 - c0);
             }
             for (const Span& s : Spans(row)) {

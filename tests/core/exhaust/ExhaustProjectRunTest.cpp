@@ -4,6 +4,7 @@
 
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
@@ -87,5 +88,26 @@ TEST(ExhaustProjectRun, TinyValuesSurviveTheInputFields) {
         EXPECT_TRUE(Has(report, R"(     Z\sub ВВ\nosupersub  = 2E-6,)"));
         // Q_f = 14.4 * 0.85 * 1000 * 0.0135 * 1e-6 kW.
         EXPECT_NEAR(model.In.FHPwr, 14.4 * 0.85 * 1000 * 0.0135 * 1e-6, 1e-18);
+    }
+}
+
+// A first-floor level so high that doubles cannot resolve the node pressure to
+// 0.001 Pa: every search still ends, and the network reports that it was not
+// solved instead of looping (it never ended before).
+TEST(ExhaustProjectRun, HugeFloorLevelEndsWithAnUnsolvedNetwork) {
+    const std::string text = ReadWholeFile(std::string(VELMORA_TEST_DATA) + "/repro/floor1lvl_1e20.exhprj");
+    for (const char* level : {"1e15", "1e20", "1e300", "-1e15"}) {
+        std::string changed = text;
+        const size_t at = changed.find("Floor1Lvl=");
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, changed.find('\r', at) - at, std::string("Floor1Lvl=") + level);
+        ExhaustForm form;
+        ExhaustModel model;
+        ExhaustProjectLoad(IniFile::Parse(changed), form, model);
+        RecordingPrompt prompt;
+        ExhaustReport report;
+        ExhaustRun(form, model, prompt, report);
+        EXPECT_FALSE(model.In.NetOk) << level;
+        EXPECT_TRUE(Has(report, R"(\par\b     Не удалось расчитать!)")) << level;
     }
 }

@@ -10,6 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkInformation>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <wininet.h>
+#endif
 #include <QScreen>
 #include <QToolButton>
 #include <QUrl>
@@ -43,11 +51,11 @@ struct Banner {
 };
 
 const Banner kBanners[] = {
-    {24, "banner_supplier.svg", " один поставщик", " для всех задач"},
-    {168, "banner_range.svg", " огромный ассортимент", " продукции"},
-    {352, "banner_support.svg", " поддержка", " проектировщиков"},
-    {512, "banner_custom.svg", " изготовление", " на заказ"},
-    {648, "banner_warranty.svg", " гарантия", " до 5 лет"},
+    {24, "banner_supplier.png", " один поставщик", " для всех задач"},
+    {168, "banner_range.png", " огромный ассортимент", " продукции"},
+    {352, "banner_support.png", " поддержка", " проектировщиков"},
+    {512, "banner_custom.png", " изготовление", " на заказ"},
+    {648, "banner_warranty.png", " гарантия", " до 5 лет"},
 };
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
@@ -106,10 +114,16 @@ void AppWindows::Destroy() {
 }
 
 bool SystemIsOnline() {
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-        return false;
-    return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
+    if (QNetworkInformation::instance() ||
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
+#ifdef Q_OS_WIN
+    // Our Windows Qt has no network-status backend: ask Windows itself.
+    DWORD flags = 0;
+    return InternetGetConnectedState(&flags, 0) != FALSE;
+#else
+    return false;
+#endif
 }
 
 // ---- start window -------------------------------------------------------------------
@@ -126,7 +140,7 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
 
     // FormCreate
     setWindowTitle(QStringLiteral("Противодымная вентиляция"));
-    setWindowIcon(ShellIcon("app_icon.svg"));
+    setWindowIcon(ShellIcon("app_icon.png"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
 
     ActionSmkOutVent = new QAction(QStringLiteral("Расчёт систем &вытяжной противодымной вентиляции"), this);
@@ -211,15 +225,15 @@ QAction* TFormMain::webAction(const char* name, const QString& caption, const ch
 void TFormMain::buildHeader() {
     PanHeader = MakePanel(this, "PanHeader", colors::kMakerRed);
     PanHeader->setGeometry(0, 0, 772, 40);
-    ImageMenu = new TImage(PanHeader, "ImageMenu", "menu.svg", QRect(16, 10, 122, 20));
+    ImageMenu = new TImage(PanHeader, "ImageMenu", "menu.png", QRect(16, 10, 122, 20));
     ImageMenu->setCursor(Qt::PointingHandCursor);
     connect(ImageMenu, &TImage::clicked, this, &TFormMain::ImageMenuClick);
-    ImageHalvren = new TImage(PanHeader, "ImageHalvren", "halvren.svg", QRect(624, 10, 85, 20));
+    ImageHalvren = new TImage(PanHeader, "ImageHalvren", "halvren.png", QRect(624, 10, 85, 20));
     SpeedButtonMinimize = HeaderButton(PanHeader, "SpeedButtonMinimize", 720,
-                                       QStringLiteral("Свернуть"), "minimize.svg");
+                                       QStringLiteral("Свернуть"), "minimize.png");
     connect(SpeedButtonMinimize, &QToolButton::clicked, this, &QWidget::showMinimized);
     SpeedButtonClose = HeaderButton(PanHeader, "SpeedButtonClose", 744, QStringLiteral("Закрыть"),
-                                    "close.svg");
+                                    "close.png");
     connect(SpeedButtonClose, &QToolButton::clicked, this, &QWidget::close);
 
     PanFooter = MakePanel(this, "PanFooter", colors::kMakerRed);
@@ -249,7 +263,7 @@ void TFormMain::buildClient() {
     const QString refHint = QStringLiteral("Переход на сайт %1").arg(QLatin1String(web::kMakerHost));
     TImage** refs[] = {&ImageRef0, &ImageRef1, &ImageRef2};
     QAction* refActions[] = {ActionWebRef0, ActionWebRef1, ActionWebRef2};
-    const char* refPictures[] = {"ref_smoke.svg", "ref_general.svg", "ref_thermal.svg"};
+    const char* refPictures[] = {"ref_smoke.png", "ref_general.png", "ref_thermal.png"};
     const int refX[] = {32, 280, 528};
     for (int i = 0; i < 3; ++i) {
         TImage* image = new TImage(PanClient, QStringLiteral("ImageRef%1").arg(i), refPictures[i],
@@ -260,10 +274,10 @@ void TFormMain::buildClient() {
         *refs[i] = image;
     }
 
-    ImageSmkOutVent = new TImage(PanClient, "ImageSmkOutVent", "button_exhaust.svg", QRect(64, 360, 290, 52));
+    ImageSmkOutVent = new TImage(PanClient, "ImageSmkOutVent", "button_exhaust.png", QRect(64, 360, 290, 52));
     ImageSmkOutVent->setCursor(Qt::PointingHandCursor);
     connect(ImageSmkOutVent, &TImage::clicked, ActionSmkOutVent, &QAction::trigger);
-    ImageSmkInVent = new TImage(PanClient, "ImageSmkInVent", "button_inlet.svg", QRect(416, 360, 290, 52));
+    ImageSmkInVent = new TImage(PanClient, "ImageSmkInVent", "button_inlet.png", QRect(416, 360, 290, 52));
     ImageSmkInVent->setCursor(Qt::PointingHandCursor);
     connect(ImageSmkInVent, &TImage::clicked, ActionSmkInVent, &QAction::trigger);
 

@@ -8,6 +8,7 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/SegmentList.h"
+#include "core/exhaust/Segments.h"
 
 namespace velmora::bench {
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 
@@ -67,7 +68,22 @@ void PrintWarnings(const std::vector<RunWarning>& warnings) {
     for (const RunWarning& w : warnings) std::cerr << "предупреждение: " << w.text << '\n';
 }
 
+std::vector<std::string> WithWarnings(std::vector<std::string> notes, const std::vector<RunWarning>& warnings) {
+    for (const std::string& w : WarningTexts(warnings)) notes.push_back(w);
+    return notes;
+}
+
+void ReportLoadNotes(const CliOptions& options, const std::vector<std::string>& notes) {
+    for (const std::string& n : notes) std::cerr << "velmora-calc: " << options.project << ": " << n << '\n';
+    if (options.strict && !notes.empty())
+        throw FileError(options.project, "не все значения прочитаны, с --strict расчёт не выполняется");
+}
+
 void WriteReport(const CliOptions& options, const std::string& bytes) {
+    // The project would be lost under its own report (also through a link).
+    for (const std::string* out : {&options.reportPath, &options.pdfPath})
+        if (!out->empty() && SameFile(*out, options.project))
+            throw FileError(*out, "это файл проекта, отчёт не записан поверх него");
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
     if (!options.pdfPath.empty()) WritePdfReport(options.pdfPath, bytes);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/charts/ChartData.h"
 #include "core/platform/Prompt.h"
 #include "core/report/FieldRules.h"
 #include "core/report/RunWarnings.h"
@@ -25,7 +26,9 @@ struct CliOptions {
     std::string project;     // PROJECT
     std::string reportPath;  // -o REPORT; empty: no report file
     std::string pdfPath;     // --pdf FILE; empty: no PDF
+    std::string chartPath;   // --chart FILE (.svg or .png); empty: no chart
     bool json = false;
+    bool strict = false;  // --strict: a value the project file cannot give stops the run
     char separator = ',';
     std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=TEXT, in order
 };
@@ -39,6 +42,7 @@ struct RunOutcome {
     double fanFlow = 0;      // m3/h
     double fanPressure = 0;  // Pa
     std::vector<std::string> messages;
+    std::vector<std::string> warnings;  // what the load could not read, then the run's warnings
     std::string json;  // the JSON object, without the line end
 };
 
@@ -66,8 +70,21 @@ void ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>&
 // The plausibility warnings of a run on standard error, one line each.
 void PrintWarnings(const std::vector<RunWarning>& warnings);
 
+// The load notes followed by the texts of the run's warnings: the JSON "warnings" list.
+std::vector<std::string> WithWarnings(std::vector<std::string> notes, const std::vector<RunWarning>& warnings);
+// The notes of a project load go to standard error, one line each; with
+// --strict any note stops the project before it runs (FileError).
+void ReportLoadNotes(const CliOptions& options, const std::vector<std::string>& notes);
+
 // Writes the assembled report (and its PDF) when a path was given; FileError otherwise.
 void WriteReport(const CliOptions& options, const std::string& bytes);
+
+// Writes the chart of the run when --chart was given: SVG or PNG by the file's
+// extension, drawn by the core alone (no Qt). A run that stopped gives the
+// picture of an empty chart.
+void WriteChart(const CliOptions& options, const ChartData& chart);
+// Whether the name ends in .svg or .png (any case).
+bool ChartPathSupported(const std::string& path);
 
 // Whether PDF reports can be drawn: the Qt report view lives in a helper program
 // beside velmora-calc, so that a run without --pdf never loads Qt.

@@ -12,13 +12,15 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     ExhaustModel model;
     ExhaustReport report;
     ExhaustReportStart(form, report);
-    ExhaustProjectLoad(options.project, form, model);
+    const std::vector<std::string> notes = ExhaustProjectLoad(options.project, form, model);
+    ReportLoadNotes(options, notes);
     ApplySets(options, ExhaustProjectKeyControls(form));
 
     StderrPrompt prompt;
     const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
     const bool completed = result == ExhaustRunResult::Completed;
     WriteReport(options, report.Doc.bytes());
+    WriteChart(options, model.In.Chart);
 
     const ExhInput& in = model.In;
     RunOutcome out;
@@ -29,6 +31,7 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     out.fanFlow = in.FanL;
     out.fanPressure = in.FanP;
     out.messages = prompt.messages();
+    out.warnings = WithWarnings(notes, model.Warnings);
     JsonObject json;
     json.add("kind", "exhaust")
         .add("variant", static_cast<int>(in.Variant))
@@ -41,7 +44,7 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
         .add("FanL", in.FanL)
         .add("FanP", in.FanP)
         .add("messages", prompt.messages())
-        .add("warnings", WarningTexts(model.Warnings));
+        .add("warnings", out.warnings);
     out.json = json.text();
     PrintWarnings(model.Warnings);
     return out;

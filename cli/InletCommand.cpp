@@ -10,12 +10,14 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     InletForm form;
     InletModel model;
     InletSetDefaults(form, model);
-    InletProjectLoad(options.project, form, model.Input);
+    const std::vector<std::string> notes = InletProjectLoad(options.project, form, model.Input);
+    ReportLoadNotes(options, notes);
     ApplySets(options, InletProjectKeyControls(form, VariantFromRadios(form)));
 
     StderrPrompt prompt;
     const bool completed = InletRun(form, model, prompt);
     WriteReport(options, model.ReportDoc.bytes());
+    WriteChart(options, model.Input.Chart);
 
     const InletInput& in = model.Input;
     RunOutcome out;
@@ -26,6 +28,7 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     out.fanFlow = in.FanFlow;
     out.fanPressure = in.FanPress;
     out.messages = prompt.messages();
+    out.warnings = WithWarnings(notes, model.Warnings);
     JsonObject json;
     json.add("kind", "inlet")
         .add("variant", VariantCode(in.Variant))
@@ -33,7 +36,7 @@ RunOutcome RunInletCommand(const CliOptions& options) {
         .add("FanFlow", in.FanFlow)
         .add("FanPress", in.FanPress)
         .add("messages", prompt.messages())
-        .add("warnings", WarningTexts(model.Warnings));
+        .add("warnings", out.warnings);
     out.json = json.text();
     PrintWarnings(model.Warnings);
     return out;

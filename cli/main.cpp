@@ -3,6 +3,7 @@
 #include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
+#include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
@@ -21,8 +23,8 @@ using namespace velmora;
 using namespace velmora::cli;
 
 constexpr const char* kUsage =
-    "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [-o REPORT] [--pdf FILE] "
-    "[--set KEY=TEXT]... PROJECT...\n";
+    "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [--strict] [-o REPORT] [--pdf FILE] "
+    "[--chart FILE] [--set KEY=TEXT]... PROJECT...\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -43,6 +45,12 @@ constexpr const char* kHelp = R"(
                       Когда файлов проектов несколько, REPORT и FILE - папки (они
                       создаются, если их нет): отчёт каждого проекта получает имя
                       проекта с расширением .doc или .pdf.
+  --chart FILE        записать графики расчёта (давление и расход по этажам или по
+                      участкам сети) в FILE: SVG или PNG по расширению файла.
+                      Когда файлов проектов несколько, FILE - папка, и графики
+                      каждого проекта записываются в SVG с именем проекта.
+                      Если расчёт остановлен, рисунок содержит только заголовок и
+                      надпись о том, что данных нет.
   --json              вывести результаты в стандартный вывод: по объекту JSON на
                       строку, в порядке файлов проектов.
   --csv FILE          записать сводку в FILE ("-" - в стандартный вывод), строка на
@@ -62,6 +70,11 @@ constexpr const char* kHelp = R"(
                       (код 1, сообщение называет поле). KEY - имя ключа (AirTempO) или,
                       если имя есть в нескольких разделах, Раздел.Ключ (Outside.AirTmp);
                       при неизвестном ключе выводится список ключей проекта этого вида.
+  --strict            не считать проект, в файле которого есть значение, которое не
+                      удалось прочитать, или неизвестный код варианта расчёта: код
+                      завершения 1. Без --strict такое значение заменяется значением
+                      по умолчанию, как в окне расчёта, а сообщение о нём выводится в
+                      поток ошибок и в список warnings объекта JSON.
   -h, --help          показать эту справку.
 
 Объект JSON для вытяжной вентиляции (именно эти ключи, в этом порядке):
@@ -75,7 +88,10 @@ constexpr const char* kHelp = R"(
   SmkT       их температура, K;  SmkRho - их плотность, кг/м³;
   SmkL       их объёмный расход, м³/ч;
   FanL, FanP расход (м³/ч) и давление (Па) вентилятора;
-  messages   тексты сообщений проверок исходных данных.
+  messages   тексты сообщений проверок исходных данных;
+  warnings   значения файла проекта, которые не удалось прочитать (ключ, текст
+             и взятое вместо него значение), неизвестный код варианта, затем
+             предупреждения о правдоподобии результата (см. ниже).
   Числа записываются с точкой, с полной точностью.
 
 Объект JSON для приточной вентиляции (именно эти ключи, в этом порядке):
@@ -86,14 +102,15 @@ constexpr const char* kHelp = R"(
   completed  false, если расчёт остановлен проверкой исходных данных;
   FanFlow, FanPress
              расход (м³/ч) и давление (Па) приточного вентилятора;
-  messages   тексты сообщений проверок исходных данных.
+  messages, warnings
+             как для вытяжной вентиляции.
 
 Когда проектов несколько, проект, который не удалось рассчитать (ошибка файла
 или числа), даёт строку {"kind":"error","completed":false,"messages":[TEXT],"warnings":[]}
 и строку с kind = error в сводке; следующие проекты считаются дальше.
 
-warnings (последний ключ обоих объектов) - предупреждения о правдоподобии результата;
-отчёт они не меняют: давление вентилятора больше 3000 Па, отрицательный расход
+Предупреждения о правдоподобии результата (в конце списка warnings, последнего ключа
+обоих объектов) отчёт не меняют: давление вентилятора больше 3000 Па, отрицательный расход
 вентилятора, скорость на участке сети (в воздуховоде этажа или в шахте) больше 20 м/с,
 сеть рассчитана не полностью. Каждое называет участок и значение и выводится также
 в стандартный поток ошибок строкой "предупреждение: ТЕКСТ".
@@ -150,6 +167,8 @@ RunOutcome RunProject(const CliOptions& run) {
         if (EndsWithNoCase(run.project, ".incprj") || EndsWithNoCase(run.project, ".isrprj"))
             return RunInletCommand(run);
         return FailedRun("неизвестный тип файла проекта: " + run.project);
+    } catch (const std::bad_alloc&) {
+        return FailedRun(run.project + ": не хватило памяти для расчёта этого проекта");
     } catch (const std::exception& e) {
         // FileError, ConversionError and anything else end this project only.
         return FailedRun(e.what());
@@ -214,7 +233,12 @@ std::string OutputIn(const std::string& folder, const std::string& project, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+    Utf8Arguments arguments(rawArgc, rawArgv);
+    const int argc = arguments.argc();
+    char** argv = arguments.argv();
+    // The JSON and the help are exact bytes (tests compare them), LF-ended everywhere.
+    SetBinaryStdout();
     std::ios::sync_with_stdio(false);
     CliOptions options;
     std::vector<std::string> projects;
@@ -228,11 +252,16 @@ int main(int argc, char** argv) {
         }
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--pdf") {
             if (i + 1 >= argc) return Fail("после --pdf нужно значение\n" + std::string(kUsage));
             if (!PdfAvailable())
                 return Fail("эта сборка не умеет записывать PDF (рядом с velmora-calc нет программы velmora-pdf)");
             options.pdfPath = argv[++i];
+        } else if (arg == "--chart") {
+            if (i + 1 >= argc) return Fail("после --chart нужно значение\n" + std::string(kUsage));
+            options.chartPath = argv[++i];
         } else if (arg == "-o" || arg == "--decimal-separator" || arg == "--csv") {
             if (i + 1 >= argc) return Fail("после " + std::string(arg) + " нужно значение\n" + kUsage);
             const std::string value = argv[++i];
@@ -270,21 +299,24 @@ int main(int argc, char** argv) {
     // Several projects: -o and --pdf name folders, and every report is named after
     // its project. Two projects that would overwrite one report stop everything.
     const bool batch = projects.size() > 1;
+    if (!batch && !options.chartPath.empty() && !ChartPathSupported(options.chartPath))
+        return Fail("файл графиков должен иметь расширение .svg или .png: " + options.chartPath);
     std::vector<CliOptions> runs(projects.size(), options);
     for (size_t i = 0; i < projects.size(); ++i) {
         runs[i].project = projects[i];
         if (!batch) continue;
         if (!options.reportPath.empty()) runs[i].reportPath = OutputIn(options.reportPath, projects[i], ".doc");
         if (!options.pdfPath.empty()) runs[i].pdfPath = OutputIn(options.pdfPath, projects[i], ".pdf");
+        if (!options.chartPath.empty()) runs[i].chartPath = OutputIn(options.chartPath, projects[i], ".svg");
     }
     if (batch) {
         std::set<std::string> taken;
         for (const CliOptions& run : runs)
-            for (const std::string* out : {&run.reportPath, &run.pdfPath})
+            for (const std::string* out : {&run.reportPath, &run.pdfPath, &run.chartPath})
                 if (!out->empty() && !taken.insert(*out).second)
                     return Fail("два проекта дали бы один и тот же файл " + *out + ": переименуйте один из них");
         try {
-            for (const std::string* folder : {&options.reportPath, &options.pdfPath})
+            for (const std::string* folder : {&options.reportPath, &options.pdfPath, &options.chartPath})
                 if (!folder->empty()) std::filesystem::create_directories(PathFromUtf8(*folder));
         } catch (const std::filesystem::filesystem_error& e) {
             return Fail(std::string("не удалось создать папку: ") + e.what());

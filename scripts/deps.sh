@@ -6,7 +6,8 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-svg-dev  # the Linux package's icons are rendered at build time; the program needs no SVG
   fonts-liberation2
   desktop-file-utils appstream shared-mime-info
 )

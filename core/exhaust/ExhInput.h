@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/report/RunWarnings.h"
+#include "core/charts/ChartData.h"
 #include "core/exhaust/FireLoads.h"
 #include "core/exhaust/Segments.h"
 
@@ -115,6 +116,7 @@ struct ExhInput {
     double FanP = 0;    // Pa
     bool NetOk = false;     // every network segment was solved in the last run
     bool CalcDone = false;  // a network calculation has run in this window
+    ChartData Chart;        // the network profile of the last completed run
 };
 
 // What an exhaust window owns besides its controls.

@@ -77,6 +77,66 @@ int ExhaustForm::CheckedVariant() const {
     return kVariantCorridor;
 }
 
+const std::vector<ExhaustEditBinding>& ExhaustFormEdits() {
+    using F = ExhaustForm;
+    static const std::vector<ExhaustEditBinding> table = {
+        {"EditProjectName", &F::EditProjectName},
+        {"EditSystemName", &F::EditSystemName},
+        {"EditFireArea", &F::EditFireArea},
+        {"EditRoomLength", &F::EditRoomLength},
+        {"EditRoomWidth", &F::EditRoomWidth},
+        {"EditRoomHeight", &F::EditRoomHeight},
+        {"EditFloorAreaSH", &F::EditFloorAreaSH},
+        {"EditRoomWidthSH", &F::EditRoomWidthSH},
+        {"EditRoomHeightSH", &F::EditRoomHeightSH},
+        {"EditNoSmokeHeight", &F::EditNoSmokeHeight},
+        {"EditFireHeatPower", &F::EditFireHeatPower},
+        {"EditRoomAirTemp", &F::EditRoomAirTemp},
+        {"EditCorridorLength", &F::EditCorridorLength},
+        {"EditCorridorArea", &F::EditCorridorArea},
+        {"EditCrdrDoorArea", &F::EditCrdrDoorArea},
+        {"EditCrdrDoorHeight", &F::EditCrdrDoorHeight},
+        {"EditCorridorHeight", &F::EditCorridorHeight},
+        {"EditCrdrNoSmokeHeight", &F::EditCrdrNoSmokeHeight},
+        {"EditFirstFloorLevel", &F::EditFirstFloorLevel},
+        {"EditRoomMaxSmkPerim", &F::EditRoomMaxSmkPerim},
+        {"EditBurningFullness", &F::EditBurningFullness},
+        {"EditHeatRadiation", &F::EditHeatRadiation},
+        {"EditInitSmkWidth", &F::EditInitSmkWidth},
+        {"EditGlrTopSmkBot", &F::EditGlrTopSmkBot},
+        {"EditGalleryTopHeight", &F::EditGalleryTopHeight},
+        {"EditParkMaxSmkPerim", &F::EditParkMaxSmkPerim},
+        {"EditSmokeEquArea", &F::EditSmokeEquArea},
+        {"EditParkHRadiation", &F::EditParkHRadiation},
+        {"EditOutsideAirTemp", &F::EditOutsideAirTemp},
+        {"EditWindSpeed", &F::EditWindSpeed},
+        {"EditShaftConDuctResist", &F::EditShaftConDuctResist},
+        {"EditExhaustGasSpeed", &F::EditExhaustGasSpeed},
+    };
+    return table;
+}
+
+const std::vector<ExhaustRadioBinding>& ExhaustFormRadios() {
+    using F = ExhaustForm;
+    static const std::vector<ExhaustRadioBinding> table = {
+        {"rbCalcCorridor", &F::rbCalcCorridor},
+        {"rbCalcReserve", &F::rbCalcReserve},
+        {"rbCalcRoom", &F::rbCalcRoom},
+        {"rbCalcGallery", &F::rbCalcGallery},
+        {"rbCalcParking", &F::rbCalcParking},
+        {"rbLivingBuilding", &F::rbLivingBuilding},
+        {"rbPublicBuilding", &F::rbPublicBuilding},
+        {"rbInTownBuilding", &F::rbInTownBuilding},
+        {"rbOutTownBuilding", &F::rbOutTownBuilding},
+        {"rbAUPTNo", &F::rbAUPTNo},
+        {"rbAUPTSprinkler3x3", &F::rbAUPTSprinkler3x3},
+        {"rbAUPTSprinkler4x4", &F::rbAUPTSprinkler4x4},
+        {"rbEndExhaust", &F::rbEndExhaust},
+        {"rbEndRoofFan", &F::rbEndRoofFan},
+    };
+    return table;
+}
+
 void ParkingFireplaceFromRoom(ExhaustForm& form, ExhInput& in) {
     // Everything is read before anything changes, so a bad text changes nothing.
     double a = 0, b = 0, h = 0, f = 0, perimeter = 0;

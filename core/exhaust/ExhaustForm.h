@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -82,6 +83,7 @@ struct ExhaustForm {
     std::string EditExhaustGasSpeed;
 
     bool cbDetailed = true;  // "Подробно": the detailed network report
+    bool cbChartsInReport = false;  // "Графики в отчёт": the charts appended to the report
 
     // EditFLMass0 ... EditFLMass9 by slot number.
     std::string& EditFLMass(int slot);
@@ -90,6 +92,20 @@ struct ExhaustForm {
     // Variant code of the first checked variant radio button (0 when none).
     int CheckedVariant() const;
 };
+
+// Control name <-> form member for the page's edits and radio buttons, in page
+// order; radio buttons group by group. The page binds its controls through
+// these lists alone.
+struct ExhaustEditBinding {
+    const char* name;
+    std::string ExhaustForm::*member;
+};
+struct ExhaustRadioBinding {
+    const char* name;
+    bool ExhaustForm::*member;
+};
+const std::vector<ExhaustEditBinding>& ExhaustFormEdits();
+const std::vector<ExhaustRadioBinding>& ExhaustFormRadios();
 
 // The car-park "Задать" button: the room size from the room-size panel of the
 // current mode goes into the record (length, width, height, floor area, volume),

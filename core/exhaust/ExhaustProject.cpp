@@ -1,3 +1,4 @@
+#include "core/charts/ChartReport.h"
 #include "core/exhaust/ExhaustProject.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/platform/ProjectFile.h"
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
+#include "core/report/ProjectValues.h"
 
 namespace velmora {
 
@@ -116,14 +118,15 @@ void WriteField(IniFile& ini, const std::string& section, const std::string& key
 // Returns the value as the file gives it (before any unit change), which is
 // what a control shows.
 template <class Rec>
-double ReadField(const IniFile& ini, const std::string& section, const std::string& key, const Field<Rec>& f, Rec& r) {
+double ReadField(const IniFile& ini, const std::string& section, const std::string& key, const Field<Rec>& f, Rec& r,
+                 ProjectNotes& notes) {
     switch (f.kind) {
         case Kind::Text: r.*f.text = ini.ReadString(section, key, ""); break;
-        case Kind::Int: r.*f.integer = ini.ReadInteger(section, key, static_cast<int>(f.def)); break;
+        case Kind::Int: r.*f.integer = ReadProjectInteger(ini, section, key, static_cast<int>(f.def), notes); break;
         case Kind::Flag: r.*f.flag = ReadProjectFlag(ini, section, key, f.def != 0); break;
         case Kind::Material: r.*f.integer = MaterialOfLetter(ini.ReadString(section, key, "-")); break;
         case Kind::Real: {
-            double x = IniReadNum(ini, section, key, f.def);
+            double x = ReadProjectNumber(ini, section, key, f.def, notes);
             if (f.flags & kLoadNotNegative) x = std::max(0.0, x);
             r.*f.real = x + ((f.flags & kCelsius) ? kKelvinOffset : 0);
             return x;
@@ -140,11 +143,18 @@ void WriteFields(IniFile& ini, const std::string& section, std::string_view pref
 
 template <class Rec>
 void ReadFields(const IniFile& ini, const std::string& section, std::string_view prefix,
-                std::span<const Field<Rec>> fields, Rec& r) {
-    for (const Field<Rec>& f : fields) ReadField(ini, section, std::string(prefix) + f.name, f, r);
+                std::span<const Field<Rec>> fields, Rec& r, ProjectNotes& notes) {
+    for (const Field<Rec>& f : fields) ReadField(ini, section, std::string(prefix) + f.name, f, r, notes);
 }
 
 std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
+
+// The sections of a repeated group are read up to a bound, so that a damaged
+// or hostile file cannot ask for more memory and time than any building does.
+std::string TooManySections(const std::string& first, int bound, const char* what) {
+    return "[" + first + "] и следующие разделы не прочитаны: в проекте может быть не больше " + std::to_string(bound) +
+           " " + what;
+}
 
 // ---- the repeated groups ----------------------------------------------------------
 
@@ -416,31 +426,40 @@ void WriteGroup(IniFile& ini, const Key& k, const ExhaustModel& m, const ExhInpu
     }
 }
 
-void ReadGroup(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in) {
+void ReadGroup(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, ProjectNotes& notes) {
     switch (k.group) {
         case Group::None: break;
         case Group::Doors:
             for (int i = 0; i < kDoorCount; ++i)
-                ReadFields<TDoorSize>(ini, k.section, Numbered("Door", i), kDoorFields, in.Door[static_cast<size_t>(i)]);
+                ReadFields<TDoorSize>(ini, k.section, Numbered("Door", i), kDoorFields, in.Door[static_cast<size_t>(i)], notes);
             break;
         case Group::UserLoads:
             // User loads until the first section that is not marked.
             m.Loads.ClearUser();
             for (int i = 0; ReadProjectFlag(ini, Numbered(k.section, i), kUserLoadMark, false); ++i) {
+                if (i == kMaxProjectUserLoads) {
+                    notes.push_back(TooManySections(Numbered(k.section, i), kMaxProjectUserLoads, "пользовательских горючих нагрузок"));
+                    break;
+                }
                 TFireLoad load;
-                ReadFields<TFireLoad>(ini, Numbered(k.section, i), "", kUserLoadFields, load);
+                ReadFields<TFireLoad>(ini, Numbered(k.section, i), "", kUserLoadFields, load, notes);
                 m.Loads.AppendUser(std::move(load));
             }
             break;
         case Group::Slots:
             for (int i = 0; i < kFireLoadSlotCount; ++i)
-                ReadFields<TFireLoadSlot>(ini, Numbered(k.section, i), "", kSlotFields, in.FLoad[static_cast<size_t>(i)]);
+                ReadFields<TFireLoadSlot>(ini, Numbered(k.section, i), "", kSlotFields, in.FLoad[static_cast<size_t>(i)],
+                                          notes);
             break;
         case Group::Segments:
             in.Segments.clear();
             for (int j = 0; ini.HasSection(Numbered(k.section, j)); ++j) {
+                if (j == kMaxProjectSegments) {
+                    notes.push_back(TooManySections(Numbered(k.section, j), kMaxProjectSegments, "участков сети"));
+                    break;
+                }
                 Seg seg;
-                ReadFields<Seg>(ini, Numbered(k.section, j), "", kSegmentFields, seg);
+                ReadFields<Seg>(ini, Numbered(k.section, j), "", kSegmentFields, seg, notes);
                 // A size outside the damper table has neither area nor coefficient.
                 const int row = FindValveSize(seg.ValveW, seg.ValveH);
                 seg.ValveF = row < 0 ? 0 : seg.ValveDO ? ValveSizeFOut(row) : ValveSizeFIn(row);
@@ -460,13 +479,19 @@ void WriteKey(IniFile& ini, const Key& k, const ExhaustModel& m, const ExhInput&
     WriteField(ini, k.section, k.value.name, k.value, in);
 }
 
-double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in) {
+double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, ProjectNotes& notes) {
     if (k.group != Group::None) {
-        ReadGroup(ini, k, m, in);
+        ReadGroup(ini, k, m, in, notes);
         return 0;
     }
-    const double x = ReadField(ini, k.section, k.value.name, k.value, in);
-    if (k.fromFile) in.*k.value.integer = k.fromFile(in.*k.value.integer);
+    const double x = ReadField(ini, k.section, k.value.name, k.value, in, notes);
+    if (k.fromFile) {
+        const int code = in.*k.value.integer;
+        in.*k.value.integer = k.fromFile(code);
+        // A code the file format does not know opens another calculation: say so.
+        if (k.value.integer == &ExhInput::Variant && code != in.Variant && ini.Value(k.section, k.value.name))
+            notes.push_back(UnknownVariantNote(*ini.Value(k.section, k.value.name), "0 (коридор или холл)"));
+    }
     return x;
 }
 
@@ -493,6 +518,7 @@ std::string ExhaustProjectText(const ExhaustForm& form, ExhaustModel& model, con
         ReadControl(k, form, m.In);
         WriteKey(ini, k, m, m.In);
     }
+    WriteChartsInReportKey(ini, form.cbChartsInReport);
     std::string text = ini.Serialize();
     model = std::move(m);
     return text;
@@ -505,21 +531,27 @@ void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, Exhaus
     model = std::move(copy);
 }
 
-void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model) {
+ProjectNotes ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model) {
     ExhaustForm f = form;
     ExhaustModel m = model;
+    ProjectNotes notes;
     f.PageControlSmk = "tshStart";
-    for (const Key& k : kKeys) ShowControl(k, f, m.In, ReadKey(ini, k, m, m.In));
+    for (const Key& k : kKeys) ShowControl(k, f, m.In, ReadKey(ini, k, m, m.In, notes));
     // Rules that show several keys at once run when every key is read.
     for (const Key& k : kKeys)
         if (k.show) k.show(f, m.In);
+    f.cbChartsInReport = ReadChartsInReportKey(ini);
     form = std::move(f);
     model = std::move(m);
+    return notes;
 }
 
-void ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model) {
+ProjectNotes ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model) {
     const IniFile ini = IniFile::Load(path);
-    ExhaustProjectLoad(ini, form, model);
+    // [Room] and [Shaft] are left out: inlet files have sections of those names.
+    ini.RequireAnySection(path, {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"},
+                          "вытяжной противодымной вентиляции");
+    return ExhaustProjectLoad(ini, form, model);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
+#include "core/report/ProjectValues.h"
 
 namespace velmora {
 
@@ -12,6 +13,11 @@ class IniFile;
 
 // The extension of exhaust project files; ".smkprj" files are read the same way.
 inline constexpr const char* kExhaustProjectExt = ".exhprj";
+
+// Repeated sections read at most: network segments ("Shaft" + j) and user
+// fire loads ("UFLoad" + k); the rest is reported as not read.
+inline constexpr int kMaxProjectSegments = 10000;
+inline constexpr int kMaxProjectUserLoads = 1000;
 
 // True for a path ending in ".exhprj" or ".smkprj" (any letter case).
 bool IsExhaustProjectPath(const std::string& path);
@@ -34,9 +40,10 @@ void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, Exhaus
 // Fills the page, the record, the user fire loads and the segments from a
 // project as the window's load does (every missing or unreadable value takes the
 // reader's default); the saved segments of the shaft option stay. The caller
-// then runs the calculation.
-void ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model);
+// then runs the calculation. Returns a note for each value that could not be
+// read and for an unknown variant code.
+ProjectNotes ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model);
 // The same from a file; FileError when it cannot be read (then nothing changes).
-void ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model);
+ProjectNotes ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model);
 
 }  // namespace velmora

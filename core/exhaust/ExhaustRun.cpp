@@ -1,6 +1,8 @@
 #include "core/exhaust/ExhaustRun.h"
 
 #include "core/exhaust/ExhaustFields.h"
+#include "core/charts/ChartReport.h"
+#include "core/charts/ExhaustChart.h"
 #include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustWarnings.h"
@@ -43,6 +45,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // The input sections work on copies: a text that is no number throws out of
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
+    in.Chart = ChartData();
     ReportBuffer body;
     body.reserve(report.Body.size());  // the last report's size: no regrowth
     BodyStart(body);
@@ -69,7 +72,13 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
-    if (!finite) ReportNonFinite(report.Body);
+    if (!finite) {
+        ReportNonFinite(report.Body);
+        model.In.Chart = ChartData();
+    } else {
+        model.In.Chart = ExhaustChart(model.In);
+        if (form.cbChartsInReport) ChartReportAppendix(report.Body, model.In.Chart);
+    }
     ExhaustReportShow(form, report);
     if (!finite) {
         prompt.warning(kNonFiniteMessage);

@@ -23,13 +23,11 @@ std::string Msg(std::string_view a, std::string_view b) {
 // "\par\b Label:    value unit\b0\par " with the value read from an edit.
 double ReadLine(ReportBuffer& body, std::string_view label, const std::string& text, std::string_view unit) {
     const double v = ReadControlReal(text);
-    ReportLine(body, {label, RepNum2(v), unit, R"(\b0\par )"});
+    ValueLine(body, label, RepNum2(v), unit);
     return v;
 }
 
 }  // namespace
-
-void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) { body.appendEscaped(items); }
 
 bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
 #include "core/platform/Prompt.h"
+#include "core/report/ReportLines.h"
 #include "core/report/ReportRtf.h"
 
 namespace velmora {
@@ -19,8 +19,6 @@ struct ExhaustRunContext {
     ReportBuffer& body;
 };
 
-// Appends one report line: every item escaped as RTFWriteText does, in order.
-void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items);
 
 // Input sections; each answers true to continue, false to stop.
 bool ExhCommonInputs(ExhaustRunContext& c);

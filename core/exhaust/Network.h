@@ -59,6 +59,15 @@ struct TResidual {
 // Colebrook-White in x = 1/√λ (ε in mm, d_e in m); an undefined point gives 0.
 TResidual FrictionResidual(double x, double de, double re, double roughMm);
 
+// Halvings allowed to a search on one interval: far more than the 27 that take
+// 100 000 Pa down to 0.001 Pa, so only a search that can no longer shrink its
+// interval (huge or non-finite numbers) meets the cap.
+inline constexpr int kMaxHalvings = 200;
+
+// Whether an interval of width w around x is resolved: the absolute tolerance,
+// or the spacing of doubles near x where that is coarser.
+inline bool Resolved(double w, double tol, double x) { return w <= tol || w <= 1e-12 * std::fabs(x); }
+
 // Moves lo and hi inside the region where r is defined. False when no point of
 // the interval tried is defined.
 template <class R>
@@ -72,25 +81,29 @@ bool BracketAdjust(R&& r, double& lo, double& hi) {
         }
         if (!found) return false;
         double d = lo;
+        int n = 0;
         do {
             const double e = (c + d) / 2;
             if (r(e).Defined)
                 c = e;
             else
                 d = e;
-        } while (c - d > 0.01);
+            if (++n > kMaxHalvings) return false;
+        } while (!Resolved(c - d, 0.01, c));
         lo = c;
     }
     if (!r(hi).Defined) {
         double b = hi;
         double c = lo;
+        int n = 0;
         do {
             const double e = (b + c) / 2;
             if (r(e).Defined)
                 c = e;
             else
                 b = e;
-        } while (b - c > 0.01);
+            if (++n > kMaxHalvings) return false;
+        } while (!Resolved(b - c, 0.01, c));
         hi = c;
     }
     return true;
@@ -105,10 +118,11 @@ bool BisectRoot(R&& r, double lo, double hi, double& root) {
     const TResidual rHi = r(hi);
     if (!rLo.Defined || !rHi.Defined || rLo.Value * rHi.Value > 0) return false;
     double mid;
-    for (;;) {
+    for (int n = 0;; ++n) {
+        if (n > kMaxHalvings) return false;
         mid = (hi + lo) / 2;
         const double rMid = r(mid).Value;
-        if (hi - mid <= 0.001) break;
+        if (Resolved(hi - mid, 0.001, mid)) break;
         if (rMid * rLo.Value <= 0)
             hi = mid;
         else

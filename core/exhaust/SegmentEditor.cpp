@@ -30,6 +30,39 @@ double ReadPartEdit(const char* control, const std::string& text, bool group) {
     return ReadField(FieldPage::Segment, ControlField(control), text);
 }
 
+// The controls of one duct part in the editor and the dialog values they show.
+struct PartControls {
+    std::string TSegmentEditorFields::*a, TSegmentEditorFields::*b, TSegmentEditorFields::*l, TSegmentEditorFields::*z;
+    int TSegmentEditorFields::*material;
+    bool TSegmentEditorFields::*materialBox;
+    double TSegmentDialog::*A, TSegmentDialog::*B, TSegmentDialog::*L, TSegmentDialog::*Z;
+    std::string TSegmentDialog::*mtrl;
+};
+using EF = TSegmentEditorFields;
+using SD = TSegmentDialog;
+constexpr PartControls kHorPart{&EF::EditHorPartA, &EF::EditHorPartB,       &EF::EditHorPartL,     &EF::EditHorPartZ,
+                                &EF::rgHorPartMaterial, &EF::cbHorPartMaterial, &SD::HA, &SD::HB, &SD::HL, &SD::HZ,
+                                &SD::HMtrl};
+constexpr PartControls kVertPart{&EF::EditVertPartA, &EF::EditVertPartB,       &EF::EditVertPartL,     &EF::EditVertPartZ,
+                                 &EF::rgVertPartMaterial, &EF::cbVertPartMaterial, &SD::VA, &SD::VB, &SD::VL, &SD::VZ,
+                                 &SD::VMtrl};
+
+// In group mode the part shows nothing given; otherwise the dialog's sizes and material.
+void ShowPart(const PartControls& p, const TSegmentDialog& d, bool group, TSegmentEditorFields& f) {
+    if (group) {
+        for (auto e : {p.a, p.b, p.l, p.z}) (f.*e).clear();
+        f.*p.material = -1;
+        f.*p.materialBox = false;
+        return;
+    }
+    f.*p.a = InputFieldText(d.*p.A);
+    f.*p.b = InputFieldText(d.*p.B);
+    f.*p.l = InputFieldText(d.*p.L);
+    f.*p.z = InputFieldText(d.*p.Z);
+    const int m = MaterialSelection(d.*p.mtrl);
+    if (m >= 0) f.*p.material = m;
+}
+
 }  // namespace
 
 std::string SegmentEditorCaption(const TSegmentDialog& d) {
@@ -98,40 +131,8 @@ void SegmentEditorActivate(TSegmentDialog& d, TSegmentEditorFields& f) {
     SegmentEditorValveSizeChange(d, f);
     f.EditNodeZ = InputFieldText(d.NodeZ);
 
-    if (d.HorEnabled) {
-        if (group) {
-            f.EditHorPartA.clear();
-            f.EditHorPartB.clear();
-            f.EditHorPartL.clear();
-            f.EditHorPartZ.clear();
-            f.rgHorPartMaterial = -1;
-            f.cbHorPartMaterial = false;
-        } else {
-            f.EditHorPartA = InputFieldText(d.HA);
-            f.EditHorPartB = InputFieldText(d.HB);
-            f.EditHorPartL = InputFieldText(d.HL);
-            f.EditHorPartZ = InputFieldText(d.HZ);
-            const int m = MaterialSelection(d.HMtrl);
-            if (m >= 0) f.rgHorPartMaterial = m;
-        }
-    }
-    if (d.WithShaft) {
-        if (group) {
-            f.EditVertPartA.clear();
-            f.EditVertPartB.clear();
-            f.EditVertPartL.clear();
-            f.EditVertPartZ.clear();
-            f.rgVertPartMaterial = -1;
-            f.cbVertPartMaterial = false;
-        } else {
-            f.EditVertPartA = InputFieldText(d.VA);
-            f.EditVertPartB = InputFieldText(d.VB);
-            f.EditVertPartL = InputFieldText(d.VL);
-            f.EditVertPartZ = InputFieldText(d.VZ);
-            const int m = MaterialSelection(d.VMtrl);
-            if (m >= 0) f.rgVertPartMaterial = m;
-        }
-    }
+    if (d.HorEnabled) ShowPart(kHorPart, d, group, f);
+    if (d.WithShaft) ShowPart(kVertPart, d, group, f);
 }
 
 bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& prompt, std::string* focus) {

@@ -97,6 +97,8 @@ struct InletForm {
 
     // The active page of PageControlSmk; the calculation runs only on tshStart.
     std::string PageControlSmk = "tshStart";
+    // "Графики в отчёт": the charts appended to the report (a check box of the frame)
+    bool cbChartsInReport = false;
 
     // The control a run hands the input focus to (a value it refused); empty
     // when the run leaves the focus where it is.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/charts/ChartData.h"
+
 namespace velmora {
 
 // The five inlet variants; the index is what the variant radio group and the
@@ -16,6 +18,10 @@ enum InletVariant : std::int32_t {
     kVariantSafeZone = 4,       // "ZONE"
 };
 inline constexpr int kInletVariantCount = 5;
+
+// Per-storey tables are built for at most this many storeys above and below
+// ground: far past any building, well inside int arithmetic.
+inline constexpr int kMaxTableStoreys = 100000;
 
 // Project-file code of a variant; any index other than 1..4 gives "SW-OG".
 std::string VariantCode(int variant);
@@ -142,6 +148,8 @@ struct InletInput {
     // the supply fan's duty point of the last calculation: m³/h and Pa
     double FanFlow = 0;
     double FanPress = 0;
+    // the per-storey profile of the last calculation (empty when it stopped)
+    ChartData Chart;
 };
 
 }  // namespace velmora

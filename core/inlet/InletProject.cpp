@@ -1,3 +1,4 @@
+#include "core/charts/ChartReport.h"
 #include "core/inlet/InletProject.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/platform/ProjectFile.h"
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
+#include "core/report/ProjectValues.h"
 
 namespace velmora {
 
@@ -281,6 +283,7 @@ std::string InletProjectText(InletForm& form, InletInput& in, const std::tm& mom
             break;
         }
     }
+    WriteChartsInReportKey(ini, form.cbChartsInReport);
     std::string text = ini.Serialize();
     in = std::move(rec);
     return text;
@@ -293,23 +296,29 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in) 
     in = std::move(rec);
 }
 
-void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
+ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
+    ProjectNotes notes;
     form.PageControlSmk = "tshStart";
     form.EditProjectName = in.ProjectName = ini.ReadString("Project", "Name", "");
     form.EditSystemName = in.SystemName = ini.ReadString("Project", "System", "");
-    in.Variant = VariantFromCode(ini.ReadString("Project", "Variant", ""));
+    const std::string code = ini.ReadString("Project", "Variant", "");
+    in.Variant = VariantFromCode(code);
+    // An empty code is the format's own default; any other unknown code is said.
+    if (!code.empty() && !EqualsNoCase(code, VariantCode(in.Variant)))
+        notes.push_back(UnknownVariantNote(code, VariantCode(in.Variant) + " (" + VariantText(in.Variant) + ")"));
     CheckVariantRadio(form, in.Variant);
+    form.cbChartsInReport = ReadChartsInReportKey(ini);
 
     for (const Key& k : KeysOf(in.Variant)) {
         switch (k.kind) {
         case Kind::Real: {
-            const double x = IniReadNum(ini, k.section, k.key, k.def);
+            const double x = ReadProjectNumber(ini, k.section, k.key, k.def, notes);
             in.*k.real = x;
             form.*k.edit = (k.flags & kEmptyWhenZero) && x == 0 ? std::string() : InputFieldText(x);
             break;
         }
         case Kind::Int: {
-            const int x = ini.ReadInteger(k.section, k.key, static_cast<int>(k.def));
+            const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.*k.integer = x;
             form.*k.edit = (k.flags & kEmptyUnlessPositive) && x <= 0 ? std::string() : std::to_string(x);
             break;
@@ -321,24 +330,28 @@ void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
             break;
         }
         case Kind::LiftKind: {
-            const int x = ini.ReadInteger(k.section, k.key, static_cast<int>(k.def));
+            const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.LiftType = x == 0 ? 1 : x == 1 ? 2 : 3;
             CheckLiftTypeRadio(form, in.LiftType);
             break;
         }
         case Kind::TmbrKind: {
-            const int x = ini.ReadInteger(k.section, k.key, static_cast<int>(k.def));
+            const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.TmbrVariant = x;
             CheckTmbrVariantRadio(form, x);
             break;
         }
         }
     }
+    return notes;
 }
 
-void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in) {
+ProjectNotes InletProjectLoad(const std::string& path, InletForm& form, InletInput& in) {
     const IniFile ini = IniFile::Load(path);
-    InletProjectLoad(ini, form, in);
+    // [Shaft] and [Room] are left out: exhaust files have sections of those names.
+    ini.RequireAnySection(path, {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"},
+                          "приточной противодымной вентиляции");
+    return InletProjectLoad(ini, form, in);
 }
 
 std::vector<ProjectKeyControls> InletProjectKeyControls(InletForm& form, int variant) {

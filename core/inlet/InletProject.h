@@ -6,6 +6,7 @@
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
 #include "core/report/FieldRules.h"
+#include "core/report/ProjectValues.h"
 
 namespace velmora {
 
@@ -36,9 +37,9 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in);
 // inputs of that variant (every missing or unreadable value takes the reader's
 // default); the controls of the other variants keep what they held. The caller
 // then runs the calculation.
-void InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
+ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
 // The same from a file; FileError when it cannot be read (then nothing changes).
-void InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
+ProjectNotes InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
 
 // The edits each project key of the variant fills when a project is loaded.
 std::vector<ProjectKeyControls> InletProjectKeyControls(InletForm& form, int variant);

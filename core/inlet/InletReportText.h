@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/report/NumFormat.h"
+#include "core/report/ReportLines.h"
 
 namespace velmora::inlettext {
 
@@ -19,11 +20,6 @@ inline double Density(double t) { return Div(353, t + 273.15); }
 
 inline std::string F2(double x) { return RepFix2(x); }
 inline std::string Int(std::int64_t n) { return RepRoundInt(static_cast<double>(n)); }
-
-// label + value + unit + "\b0\par ".
-inline std::string Line(const std::string& label, const std::string& value, const std::string& unit = "") {
-    return label + value + unit + R"~(\b0\par )~";
-}
 
 inline const std::string kM = " м";
 inline const std::string kM2 = R"~( м\super 2\nosupersub )~";

@@ -2,6 +2,7 @@
 
 #include "core/inlet/InletVariants.h"
 #include "core/report/FieldRules.h"
+#include "core/charts/ChartReport.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
 
@@ -42,6 +43,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     InletForm page = form;
     page.FocusControl.clear();
     InletInput in = model.Input;
+    in.Chart = ChartData();
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
     // What the run reads from the page is read as typed: strictly, by field.
@@ -74,6 +76,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
                 prompt.warning(kNonFiniteMessage);
                 calculated = false;
             }
+            else if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
     }
 

@@ -1,5 +1,6 @@
 // Pressurisation of a lift shaft: its input sections, the storey-1 flows (for a
 // shaft with both parts a two-equation system), the storey walk and Table 1.
+#include "core/charts/InletCharts.h"
 #include "core/inlet/LiftShaft.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ bool ReadExPress(InletRunContext& run, std::string InletForm::*control, const ch
         run.prompt.warning(message);
         return false;
     }
-    run.Text(Line(label, F2(value), kPa));
+    ValueLine(run.body, label, F2(value), kPa);
     return true;
 }
 
@@ -55,9 +56,13 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
     NA = std::max(NA, 1);
     NU = std::max(NU, 0);
     TLiftWalk w;
-    w.Floors.assign(static_cast<size_t>(NA + NU), TLiftShaftFloor{});
-    auto above = [&](int j) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA - j)]; };
-    auto below = [&](int k) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA + k - 1)]; };
+    // Sizes and indexes in size_t: two storey counts near the int limit must not
+    // overflow (the storey bounds of the run keep them far below it).
+    w.Floors.assign(static_cast<size_t>(NA) + static_cast<size_t>(NU), TLiftShaftFloor{});
+    auto above = [&](int j) -> TLiftShaftFloor& { return w.Floors[static_cast<size_t>(NA) - static_cast<size_t>(j)]; };
+    auto below = [&](int k) -> TLiftShaftFloor& {
+        return w.Floors[static_cast<size_t>(NA) + static_cast<size_t>(k) - 1];
+    };
     auto gravity = [&](double H) { return g * (0.5 * hdl + H) * (rhoL - rhoR); };
 
     above(1).G = Gl2;
@@ -65,7 +70,7 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
         TLiftShaftFloor& f = above(j);
         const TLiftShaftFloor& prev = above(j - 1);
         f.Floor = j;
-        f.H = h2 + NU * dhU + (j - 2) * dh;
+        f.H = h2 + static_cast<double>(NU) * dhU + static_cast<double>(j - 2) * dh;
         f.Pg = gravity(f.H);
         f.PL = f.Pg + Pl2 - Pw;
         if (SdlrBelow == 0) {
@@ -89,7 +94,7 @@ TLiftWalk LiftWalk(int NA, int NU, int lvlStart, double Gl2, double Gl1, double 
         TLiftShaftFloor& f = below(k);
         const TLiftShaftFloor& prev = k == 1 ? above(1) : below(k - 1);
         f.Floor = -k;
-        f.H = dhU * (NU - k);
+        f.H = dhU * static_cast<double>(NU - k);
         f.Pg = gravity(f.H);
         f.PL = f.Pg + Pl1;
         if (SdlrBelow == 0)
@@ -190,24 +195,24 @@ bool LiftConditionsSection(InletRunContext& run) {
     run.Text(R"~(\par\b Характеристики здания\b0\par )~");
     if (HasUpperPart(in)) {
         in.OGFloorQty = ReadFormInt(f.EditLiftOGFloorQty);
-        run.Text(Line(R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty)));
+        ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
     }
     if (HasLowerPart(in)) {
         in.UGFloorQty = ReadFormInt(f.EditLiftUGFloorQty);
-        run.Text(Line(R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty)));
+        ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
     }
     if (HasUpperPart(in)) {
         in.Floor2L = ReadFormReal(f.EditLiftSecondFloorLevel);
-        run.Text(Line(R"~(    Отметка уровня второго этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
-                      F2(in.Floor2L), kM));
+        ValueLine(run.body, R"~(    Отметка уровня второго этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
+                      F2(in.Floor2L), kM);
         in.OGFloorH = ReadFormReal(f.EditLiftOGFloorHeight);
-        run.Text(Line(R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                      F2(in.OGFloorH), kM));
+        ValueLine(run.body, R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
+                      F2(in.OGFloorH), kM);
     }
     if (HasLowerPart(in)) {
         in.UGFloorH = std::fabs(ReadFormReal(f.EditLiftUGFloorHeight));
-        run.Text(Line(R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
-                      F2(in.UGFloorH), kM));
+        ValueLine(run.body, R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
+                      F2(in.UGFloorH), kM);
     }
     return true;
 }
@@ -221,46 +226,46 @@ bool LiftShaftSection(InletRunContext& run) {
     in.LLvlStart = ReadFormInt(f.EditLiftLevelStart);
     in.LLvlFinish = ReadFormInt(f.EditLiftLevelFinish);
     if (HasUpperPart(in)) {
-        run.Text(Line(R"~(    Нижний обслуживаемый этаж:    \b НЭ\sub н\nosupersub  = )~", Int(in.LLvlStart)));
-        run.Text(Line(R"~(    Верхний обслуживаемый этаж:    \b НЭ\sub в\nosupersub  = )~", Int(in.LLvlFinish)));
+        ValueLine(run.body, R"~(    Нижний обслуживаемый этаж:    \b НЭ\sub н\nosupersub  = )~", Int(in.LLvlStart));
+        ValueLine(run.body, R"~(    Верхний обслуживаемый этаж:    \b НЭ\sub в\nosupersub  = )~", Int(in.LLvlFinish));
     }
     in.LShaftDoorA = ReadFormReal(f.EditLiftShaftDoorArea);
-    run.Text(Line(R"~(    Площадь дверей лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.LShaftDoorA), kM2));
+    ValueLine(run.body, R"~(    Площадь дверей лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.LShaftDoorA), kM2);
     in.LHallDoorA = ReadFormReal(f.EditLiftHallDoorArea);
     if (halls)
-        run.Text(Line(R"~(    Площадь дверей лифтовых холлов:    \b F\sub dr\nosupersub  = )~", F2(in.LHallDoorA), kM2));
+        ValueLine(run.body, R"~(    Площадь дверей лифтовых холлов:    \b F\sub dr\nosupersub  = )~", F2(in.LHallDoorA), kM2);
     in.LShaftDoorH = ReadFormReal(f.EditLiftShaftDoorHeight);
-    run.Text(Line(R"~(    Высота дверей лифтовой шахты:    \b h\sub dl\nosupersub  = )~", F2(in.LShaftDoorH), kM));
+    ValueLine(run.body, R"~(    Высота дверей лифтовой шахты:    \b h\sub dl\nosupersub  = )~", F2(in.LShaftDoorH), kM);
     in.LCageQty = ReadFormInt(f.EditLiftCageQty);
-    run.Text(Line(R"~(    Количество кабин лифтов в шахте:    \b n = )~", Int(in.LCageQty)));
+    ValueLine(run.body, R"~(    Количество кабин лифтов в шахте:    \b n = )~", Int(in.LCageQty));
     in.LHallDoorQty = ReadFormInt(f.EditLiftHallDoorQty);
     if (halls)
-        run.Text(Line(R"~(    Количество дверей каждого лифтового холла:    \b m = )~", Int(in.LHallDoorQty)));
+        ValueLine(run.body, R"~(    Количество дверей каждого лифтового холла:    \b m = )~", Int(in.LHallDoorQty));
     in.LCageA = ReadFormReal(f.EditLiftCageArea);
-    run.Text(Line(
+    ValueLine(run.body, 
         R"~(    Площадь поперечного сечения кабины лифта по внешнему контуру ограждений:    \b F\sub lc\nosupersub  = )~",
-        F2(in.LCageA), kM2));
+        F2(in.LCageA), kM2);
     in.LShaftA = ReadFormReal(f.EditLiftShaftArea);
-    run.Text(Line(
+    ValueLine(run.body, 
         R"~(    Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений:    \b F\sub ls\nosupersub  = )~",
-        F2(in.LShaftA), kM2));
+        F2(in.LShaftA), kM2);
     in.LShaftDoorSR = ReadFormReal(f.EditLiftShaftDoorSpecResist);
     if (!IsZero(in.LShaftDoorSR))
-        run.Text(Line(R"~(    Сопротивление воздухопроницанию дверей лифтовой шахты:    \b S\sub dl\nosupersub  = )~",
-                      F2(in.LShaftDoorSR), kM3PerKg));
+        ValueLine(run.body, R"~(    Сопротивление воздухопроницанию дверей лифтовой шахты:    \b S\sub dl\nosupersub  = )~",
+                      F2(in.LShaftDoorSR), kM3PerKg);
     in.LHallDoorSR = ReadFormReal(f.EditLiftHallDoorSpecResist);
     if (halls && !IsZero(in.LHallDoorSR))
-        run.Text(Line(R"~(    Сопротивление воздухопроницанию дверей лифтового холла:    \b S\sub dr\nosupersub  = )~",
-                      F2(in.LHallDoorSR), kM3PerKg));
+        ValueLine(run.body, R"~(    Сопротивление воздухопроницанию дверей лифтового холла:    \b S\sub dr\nosupersub  = )~",
+                      F2(in.LHallDoorSR), kM3PerKg);
     in.LHallDoorXid = ReadFormReal(f.EditLiftHallDoorKoefXid);
     if (in.Term0H1)
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    КМС проема дверей выгороженного лифтового холла на основном посадочном этаже:    \b \u0958?\sub d\nosupersub  = )~",
-            F2(in.LHallDoorXid)));
+            F2(in.LHallDoorXid));
     in.LCageXil = ReadFormReal(f.EditLiftCageKoefXil);
     if (!IsZero(in.LCageXil))
-        run.Text(Line(R"~(    КМС узла "кабина-шахта" при открытых дверях:    \b \u0958?\sub l\nosupersub  = )~",
-                      F2(in.LCageXil)));
+        ValueLine(run.body, R"~(    КМС узла "кабина-шахта" при открытых дверях:    \b \u0958?\sub l\nosupersub  = )~",
+                      F2(in.LCageXil));
     return true;
 }
 
@@ -270,31 +275,31 @@ bool LiftAirSection(InletRunContext& run) {
 
     run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
     in.AirTempO = ReadFormReal(f.EditLiftOutsideAirTemp);
-    run.Text(Line(R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), kC));
+    ValueLine(run.body, R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), kC);
     in.AirTempShaft = ReadFormReal(f.EditLiftShaftAirTemp);
-    run.Text(Line(R"~(    Температура воздуха в лифтовой шахте:    \b t\sub l\nosupersub  = )~", F2(in.AirTempShaft), kC));
+    ValueLine(run.body, R"~(    Температура воздуха в лифтовой шахте:    \b t\sub l\nosupersub  = )~", F2(in.AirTempShaft), kC);
     in.AirTempI = ReadFormReal(f.EditLiftInsideAirTemp);
-    run.Text(Line(R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~", F2(in.AirTempI),
-                  kC));
+    ValueLine(run.body, R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~", F2(in.AirTempI),
+                  kC);
     in.WindSpeed = ReadFormReal(f.EditLiftWindSpeed);
     if (in.LiftJoinWall) {
-        run.Text(Line(R"~(    Скорость ветра:    \b v\sub a\nosupersub  = )~", F2(in.WindSpeed), " м/с"));
+        ValueLine(run.body, R"~(    Скорость ветра:    \b v\sub a\nosupersub  = )~", F2(in.WindSpeed), " м/с");
         run.Text(R"~(\par\b Коэффициенты ветрового напора\b0\par )~");
         in.KWW = ReadFormReal(f.EditLiftKoefWW);
-        run.Text(Line(R"~(    Наветренная сторона:    \b K\sub WW\nosupersub  = )~", F2(in.KWW)));
+        ValueLine(run.body, R"~(    Наветренная сторона:    \b K\sub WW\nosupersub  = )~", F2(in.KWW));
         in.KW0 = ReadFormReal(f.EditLiftKoefW0);
-        run.Text(Line(R"~(    Заветренная сторона:    \b K\sub W0\nosupersub  = )~", F2(in.KW0)));
+        ValueLine(run.body, R"~(    Заветренная сторона:    \b K\sub W0\nosupersub  = )~", F2(in.KW0));
     }
 
     run.Text(R"~(\par\b Система приточной противодымной вентиляции\b0\par )~");
     if (HasUpperPart(in)) {
         in.LiftH0Above = ReadFormReal(f.EditLiftH0Above);
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    Разность уровней воздухоприёмного устройства и верхнего оголовка ЛШ:    \b h\sub 0s\nosupersub  = )~",
-            F2(in.LiftH0Above), kM));
+            F2(in.LiftH0Above), kM);
         in.PdlAbove = ReadFormReal(f.EditLiftPdlAbove);
-        run.Text(Line(R"~(    Потери давления в сети до верхнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
-                      F2(in.PdlAbove), kPa));
+        ValueLine(run.body, R"~(    Потери давления в сети до верхнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
+                      F2(in.PdlAbove), kPa);
         if (!ReadExPress(run, &InletForm::EditLiftOGExPress, "EditLiftOGExPress", in.OGExPress,
                          "Задано слишком малое избыточное давление\rв надземной части ЛШ (исправлено на 20 Па).",
                          R"~(    Избыточное давление в надземной части ЛШ:    \b P\sub 20Н\nosupersub  = )~"))
@@ -302,12 +307,12 @@ bool LiftAirSection(InletRunContext& run) {
     }
     if (HasLowerPart(in)) {
         in.LiftH0Below = ReadFormReal(f.EditLiftH0Below);
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    Разность уровней воздухоприёмного устройства и нижнего оголовка ЛШ:    \b h\sub 0s\nosupersub  = )~",
-            F2(in.LiftH0Below), kM));
+            F2(in.LiftH0Below), kM);
         in.PdlBelow = ReadFormReal(f.EditLiftPdlBelow);
-        run.Text(Line(R"~(    Потери давления в сети до нижнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
-                      F2(in.PdlBelow), kPa));
+        ValueLine(run.body, R"~(    Потери давления в сети до нижнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
+                      F2(in.PdlBelow), kPa);
         if (!ReadExPress(run, &InletForm::EditLiftUGExPress, "EditLiftUGExPress", in.UGExPress,
                          "Задано слишком малое избыточное давление\rв подземной части ЛШ (исправлено на 20 Па).",
                          R"~(    Избыточное давление в подземной части ЛШ:    \b P\sub 20П\nosupersub  = )~"))
@@ -497,8 +502,9 @@ void LiftCalc(InletRunContext& run) {
                  F2(w.SumDown) + R"~( кг/с\b0\par )~");
 
     FanLines upper;
+    LiftFanPoint upperPoint, lowerPoint;
     if (HasUpperPart(in)) {
-        const double hlN = in.Floor2L + (in.OGFloorQty - 1) * in.OGFloorH;
+        const double hlN = in.Floor2L + (static_cast<double>(in.OGFloorQty) - 1) * in.OGFloorH;
         const double Psv = Div(1.2, rhoA) * (g * hlN * (rhoA - rhoL) + w.PLup +
                                              g * in.LiftH0Above * (rhoA - rhoR) + in.PdlAbove);
         upper = WriteFan(run, R"~(\par\b Приток в верхнюю часть лифтовой шахты\b0\par )~", w.GLup, w.PLup, rhoA, Psv,
@@ -508,6 +514,7 @@ void LiftCalc(InletRunContext& run) {
                          R"~(P\sub dl\nosupersub ])~");
         in.FanFlow = upper.Lv;
         in.FanPress = upper.Psv;
+        upperPoint = {true, w.GLup, w.PLup, upper.Lv, upper.Psv};
     }
     if (HasLowerPart(in)) {
         const double Psv = Div(1.2, rhoA) * (g * in.LiftH0Below * (rhoA - rhoR) + w.PLdown + in.PdlBelow);
@@ -516,6 +523,7 @@ void LiftCalc(InletRunContext& run) {
                                         R"~([P\sub L\nosupersub  + g \u8729? h\sub 0s\nosupersub  \u8729? )~"
                                         R"~((\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
                                         R"~(P\sub dl\nosupersub ])~");
+        lowerPoint = {true, w.GLdown, w.PLdown, lower.Lv, lower.Psv};
         if (type == 3 || !(upper.Lv > 0 || upper.Psv > 0)) {
             in.FanFlow = lower.Lv;
             in.FanPress = lower.Psv;
@@ -538,6 +546,8 @@ void LiftCalc(InletRunContext& run) {
              Rounded(perShaft) + m3h);
     run.Text(R"~(\par Скорость в открытом проёме ЛШ 1-го этажа\par\b V\sub лифт1э\nosupersub\b0  = \b )~" +
              F2(vShaft) + R"~( м/с\b0\par )~");
+
+    in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
 
     run.Text(R"~(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )~");
     TRTFTable table;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/charts/InletCharts.h"
 #include "core/inlet/OverGndStair.h"
 #include "core/report/NumFormat.h"
 
@@ -209,7 +210,7 @@ void OGStairCalc(InletRunContext& run) {
         run.Text(f + F2(Gsa) + " кг/с" + "\\b0\\par ");
     }
 
-    const int q = std::max(in.SWQty - 1, 1);
+    const int q = std::max(in.SWQty, 2) - 1;  // no overflow at the int minimum
     if (!in.Term4)
         run.Text("\\par Количество лестничных клеток, принятое к расчёту\\par\\b q\\b0  = max(p - 1; 1) = \\b " +
                  std::to_string(q) + "\\b0\\par ");
@@ -281,6 +282,8 @@ void OGStairCalc(InletRunContext& run) {
 
     in.FanFlow = result.empty() ? 0 : result[0].Lv;
     in.FanPress = result.empty() ? 0 : result[0].Psv;
+
+    in.Chart = OverGndStairChart(result);
 
     OGStairTable(run.body, result);
     run.Text("\\par ");

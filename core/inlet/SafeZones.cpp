@@ -1,5 +1,6 @@
 // Pressurisation of safe-zone rooms in two regimes: the evacuation (one door
 // open, outside air) and the stay (doors closed, heated air).
+#include "core/charts/InletCharts.h"
 #include "core/inlet/SafeZones.h"
 
 #include <cmath>
@@ -17,15 +18,15 @@ using namespace inlettext;
 void SystemLines(InletRunContext& run, const std::string& h0Text, const std::string& pdText,
                  const std::string& phText, double& h0, double& pd, double& ph) {
     h0 = ReadFormReal(h0Text);
-    run.Text(Line(
+    ValueLine(run.body, 
         R"~(    Уровень воздухоприёмного устройства отн. перекрытия верхнего этажа:    \b h\sub 0\nosupersub  = )~",
-        F2(h0), kM));
+        F2(h0), kM);
     pd = ReadFormReal(pdText);
-    run.Text(Line(R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~", F2(pd),
-                  " Па"));
+    ValueLine(run.body, R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~", F2(pd),
+                  " Па");
     ph = ReadFormReal(phText);
-    run.Text(Line(R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
-                  F2(ph), " Па/м"));
+    ValueLine(run.body, R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
+                  F2(ph), " Па/м");
 }
 
 TRTFTable TableOf(const TZonePressForFloors& rows) {
@@ -43,8 +44,9 @@ TRTFTable TableOf(const TZonePressForFloors& rows) {
 TZonePressForFloors ZoneFloorTable(int N, int NU, double rhoC, double Ph, double Pd, double h0, double rhoSl,
                                    double hd, double dhU, double dh, double h2) {
     TZonePressForFloors t;
-    if (N < 0 || NU < 0 || N + NU == 0) return t;
-    t.resize(static_cast<size_t>(N + NU));
+    // Counts past any building give no table rather than an int overflow below.
+    if (N < 0 || NU < 0 || (N == 0 && NU == 0) || N > kMaxTableStoreys || NU > kMaxTableStoreys) return t;
+    t.resize(static_cast<size_t>(N) + static_cast<size_t>(NU));
     const double hb = -NU * dhU;
     double ztop = 0;
     for (int s = 1; s <= N + NU; ++s) {
@@ -68,54 +70,54 @@ bool ZoneInputSection(InletRunContext& run) {
 
     run.Text(R"~(\par\b Характеристики здания\b0\par )~");
     in.OGFloorQty = ReadFormInt(f.EditZoneOGFloorQty);
-    run.Text(Line(R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty)));
+    ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
     in.UGFloorQty = ReadFormInt(f.EditZoneUGFloorQty);
-    run.Text(Line(R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty)));
+    ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
     in.Floor2L = ReadFormReal(f.EditZoneSecondFloorLevel);
-    run.Text(Line(R"~(    Высота второго надземного этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
-                  F2(in.Floor2L), kM));
+    ValueLine(run.body, R"~(    Высота второго надземного этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
+                  F2(in.Floor2L), kM);
     in.OGFloorH = ReadFormReal(f.EditZoneOGFloorHeight);
-    run.Text(Line(R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                  F2(in.OGFloorH), kM));
+    ValueLine(run.body, R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
+                  F2(in.OGFloorH), kM);
     in.UGFloorH = std::fabs(ReadFormReal(f.EditZoneUGFloorHeight));
-    run.Text(Line(R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
-                  F2(in.UGFloorH), kM));
+    ValueLine(run.body, R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
+                  F2(in.UGFloorH), kM);
 
     run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
     in.AirTempO = ReadFormReal(f.EditZoneOutsideAirTemp);
-    run.Text(Line(R"~(    Температура наружного воздуха (без подогрева):    \b t\sub a\nosupersub  = )~", F2(in.AirTempO),
-                  kC));
+    ValueLine(run.body, R"~(    Температура наружного воздуха (без подогрева):    \b t\sub a\nosupersub  = )~", F2(in.AirTempO),
+                  kC);
     in.AirTempS = ReadFormReal(f.EditZoneSurAirTemp);
-    run.Text(Line(R"~(    Температура воздуха в прилегающих помещениях (ЛШ, ЛК):    \b t\sub sl\nosupersub  = )~",
-                  F2(in.AirTempS), kC));
+    ValueLine(run.body, R"~(    Температура воздуха в прилегающих помещениях (ЛШ, ЛК):    \b t\sub sl\nosupersub  = )~",
+                  F2(in.AirTempS), kC);
     in.AirTempI = ReadFormReal(f.EditZoneInsideAirTemp);
-    run.Text(Line(R"~(    Температура воздуха в защищаемых помещениях (с подогревом):    \b t\sub r\nosupersub  = )~",
-                  F2(in.AirTempI), kC));
+    ValueLine(run.body, R"~(    Температура воздуха в защищаемых помещениях (с подогревом):    \b t\sub r\nosupersub  = )~",
+                  F2(in.AirTempI), kC);
 
     run.Text(R"~(\par\b Параметры защищаемого помещения\par на время эвакуации (одна открытая дверь, без подогрева)\b0\par )~");
     in.ZoneDoorAS = ReadFormReal(f.EditZoneDoorAirSpeed);
-    run.Text(Line(R"~(    Скорость воздуха через одну открытую дверь:    \b v\sub r\nosupersub  = )~", F2(in.ZoneDoorAS),
-                  " м/с"));
+    ValueLine(run.body, R"~(    Скорость воздуха через одну открытую дверь:    \b v\sub r\nosupersub  = )~", F2(in.ZoneDoorAS),
+                  " м/с");
     in.ZoneEDoorA = ReadFormReal(f.EditZoneEvacDoorArea);
-    run.Text(Line(R"~(    Площадь двери:    \b F\sub d\nosupersub  = )~", F2(in.ZoneEDoorA), kM2));
+    ValueLine(run.body, R"~(    Площадь двери:    \b F\sub d\nosupersub  = )~", F2(in.ZoneEDoorA), kM2);
     in.ZoneEDoorH = ReadFormReal(f.EditZoneEvacDoorHeight);
-    run.Text(Line(R"~(    Высота двери:    \b h\sub d\nosupersub  = )~", F2(in.ZoneEDoorH), kM));
+    ValueLine(run.body, R"~(    Высота двери:    \b h\sub d\nosupersub  = )~", F2(in.ZoneEDoorH), kM);
 
     run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время эвакуации (одна открытая дверь, без подогрева)\b0\par )~");
     SystemLines(run, f.EditZoneH0_1, f.EditZonePd_1, f.EditZonePh_1, in.ZoneH0_1, in.ZonePd_1, in.ZonePh_1);
 
     run.Text(R"~(\par\b Параметры защищаемого помещения\par на время пребывания в помещении (закрытые двери, с подогревом)\b0\par )~");
     in.ZoneStayDoor1Qty = ReadFormInt(f.EditZoneStayDoor1Qty);
-    run.Text(Line(R"~(    Количество дверей Д1:    \b n\sub d\nosupersub  = )~", Int(in.ZoneStayDoor1Qty)));
+    ValueLine(run.body, R"~(    Количество дверей Д1:    \b n\sub d\nosupersub  = )~", Int(in.ZoneStayDoor1Qty));
     in.ZoneStayDoor1A = ReadFormReal(f.EditZoneStayDoor1Area);
-    run.Text(Line(R"~(    Площадь каждой двери Д1:    \b F\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1A), kM2));
+    ValueLine(run.body, R"~(    Площадь каждой двери Д1:    \b F\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1A), kM2);
     in.ZoneStayDoor1H = ReadFormReal(f.EditZoneStayDoor1Height);
-    run.Text(Line(R"~(    Высота каждой двери Д1:    \b h\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1H), kM));
+    ValueLine(run.body, R"~(    Высота каждой двери Д1:    \b h\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1H), kM);
     in.ZoneStayDoor1SR = ReadFormReal(f.EditZoneStayDoor1SpecResist);
     if (!IsZero(in.ZoneStayDoor1SR))
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    Характеристика удельного сопротивления воздухопроницанию каждой двери Д1:    \b S\sub d\nosupersub  = )~",
-            F2(in.ZoneStayDoor1SR), R"~( м\super 3\nosupersub /кг)~"));
+            F2(in.ZoneStayDoor1SR), R"~( м\super 3\nosupersub /кг)~");
 
     run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время пребывания в помещении (закрытые двери, с подогревом)\b0\par )~");
     SystemLines(run, f.EditZoneH0_2, f.EditZonePd_2, f.EditZonePh_2, in.ZoneH0_2, in.ZonePd_2, in.ZonePh_2);
@@ -191,6 +193,8 @@ void ZoneCalc(InletRunContext& run) {
     run.Text(psvFormula + R"~(\u0961?\sub r\nosupersub  = \b )~" +
              RepRoundInt(tableP.empty() ? 0 : tableP.back().Psv) + R"~( Па\b0\par )~");
     run.Text(pmaxLine + RepRoundInt(tableP.empty() ? 0 : tableP.front().PFan) + R"~( Па\b0\par )~");
+
+    in.Chart = SafeZoneChart(tableE, tableP, LvE, LvP);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых помещениях на время эвакуации (t\sub sf\nosupersub  = t\sub a\nosupersub )\b0\par\par )~");
     RTFWriteTable(run.body, TableOf(tableE));

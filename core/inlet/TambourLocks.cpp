@@ -1,5 +1,6 @@
 // Pressurisation of tambour-locks (or an air curtain in place of one): the input
 // sections, the supplied flow of the case, and the storey table of pressures.
+#include "core/charts/InletCharts.h"
 #include "core/inlet/TambourLocks.h"
 
 #include <cmath>
@@ -52,8 +53,9 @@ const std::string& TmbrVariantText(int tmbrVariant) { return CaseOf(tmbrVariant)
 TTmbrPressForFloors TmbrFloorTable(int N, int NU, double Ph, double Pd, double h0, double P20, double rhoR,
                                    double rhoA, double hdr, double dhU, double dh, double h2) {
     TTmbrPressForFloors t;
-    if (N < 0 || NU < 0 || N + NU == 0) return t;
-    t.resize(static_cast<size_t>(N + NU));
+    // Counts past any building give no table rather than an int overflow below.
+    if (N < 0 || NU < 0 || (N == 0 && NU == 0) || N > kMaxTableStoreys || NU > kMaxTableStoreys) return t;
+    t.resize(static_cast<size_t>(N) + static_cast<size_t>(NU));
     const double hb = -NU * dhU;
     double htop = 0;
     for (int s = 1; s <= N + NU; ++s) {
@@ -82,23 +84,23 @@ bool TmbrBuildingSection(InletRunContext& run) {
     InletInput& in = run.in;
     run.Text(R"~(\par\b Характеристики здания\b0\par )~");
     in.Floor2L = ReadFormReal(f.EditTmbrSecondFloorLevel);
-    run.Text(Line(R"~(    Отметка уровня второго этажа:    \b h\sub (2)\nosupersub  = )~", F2(in.Floor2L), kM));
+    ValueLine(run.body, R"~(    Отметка уровня второго этажа:    \b h\sub (2)\nosupersub  = )~", F2(in.Floor2L), kM);
     in.OGFloorQty = ReadFormInt(f.EditTmbrOGFloorQty);
-    run.Text(Line(R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty)));
+    ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
     in.OGFloorH = ReadFormReal(f.EditTmbrOGFloorHeight);
-    run.Text(Line(R"~(    Высота надземных этажей (второго и выше):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                  F2(in.OGFloorH), kM));
+    ValueLine(run.body, R"~(    Высота надземных этажей (второго и выше):    \b \u0916?h\sub НЭ\nosupersub  = )~",
+                  F2(in.OGFloorH), kM);
     in.UGFloorQty = ReadFormInt(f.EditTmbrUGFloorQty);
-    run.Text(Line(R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty)));
+    ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
     in.UGFloorH = std::fabs(ReadFormReal(f.EditTmbrUGFloorHeight));
-    run.Text(Line(R"~(    Высота подземных этажей:    \b \u0916?h\sub ПЭ\nosupersub  = )~", F2(in.UGFloorH), kM));
+    ValueLine(run.body, R"~(    Высота подземных этажей:    \b \u0916?h\sub ПЭ\nosupersub  = )~", F2(in.UGFloorH), kM);
 
     run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
     in.AirTempO = ReadFormReal(f.EditTmbrOutsideAirTemp);
-    run.Text(Line(R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), " °C"));
+    ValueLine(run.body, R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), " °C");
     in.AirTempI = ReadFormReal(f.EditTmbrInsideAirTemp);
-    run.Text(Line(R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~",
-                  F2(in.AirTempI), " °C"));
+    ValueLine(run.body, R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~",
+                  F2(in.AirTempI), " °C");
     return true;
 }
 
@@ -108,51 +110,51 @@ bool TmbrParamsSection(InletRunContext& run) {
     if (TmbrKindOf(in.TmbrVariant) == 3) {
         run.Text(R"~(\par\b Параметры настильной завесы\b0\par )~");
         in.TmbrNozzleAS = ReadFormReal(f.EditTmbrNozzleAirSpeed);
-        run.Text(Line(R"~(    Скорость истечения воздуха из соплового аппарата:    \b v\sub a\nosupersub  = )~",
-                      F2(in.TmbrNozzleAS), " м/с"));
+        ValueLine(run.body, R"~(    Скорость истечения воздуха из соплового аппарата:    \b v\sub a\nosupersub  = )~",
+                      F2(in.TmbrNozzleAS), " м/с");
         in.TmbrNozzleL = ReadFormReal(f.EditTmbrNozzleLength);
-        run.Text(Line(R"~(    Длина сопла в горизонтальной проекции:    \b b = )~", F2(in.TmbrNozzleL), kM));
+        ValueLine(run.body, R"~(    Длина сопла в горизонтальной проекции:    \b b = )~", F2(in.TmbrNozzleL), kM);
         in.TmbrNozzleW = ReadFormReal(f.EditTmbrNozzleWidth);
-        run.Text(Line(R"~(    Ширина сопла в горизонтальной проекции:    \b \u0948? = )~", F2(in.TmbrNozzleW), kM));
+        ValueLine(run.body, R"~(    Ширина сопла в горизонтальной проекции:    \b \u0948? = )~", F2(in.TmbrNozzleW), kM);
         return true;
     }
 
     run.Text(R"~(\par\b Параметры тамбур-шлюза\b0\par )~");
     in.TmbrDoorA = ReadFormReal(f.EditTmbrDoorArea);
-    run.Text(Line(R"~(    Площадь двери тамбур-шлюза:    \b F\sub dr\nosupersub  = )~", F2(in.TmbrDoorA), kM2));
+    ValueLine(run.body, R"~(    Площадь двери тамбур-шлюза:    \b F\sub dr\nosupersub  = )~", F2(in.TmbrDoorA), kM2);
     in.TmbrDoorH = ReadFormReal(f.EditTmbrDoorHeight);
-    run.Text(Line(R"~(    Высота двери тамбур-шлюза:    \b h\sub dr\nosupersub  = )~", F2(in.TmbrDoorH), kM));
+    ValueLine(run.body, R"~(    Высота двери тамбур-шлюза:    \b h\sub dr\nosupersub  = )~", F2(in.TmbrDoorH), kM);
     in.TmbrDoorQty = ReadFormInt(f.EditTmbrDoorQty);
-    run.Text(Line(R"~(    Количество дверей тамбур-шлюза:    \b m = )~", Int(in.TmbrDoorQty)));
+    ValueLine(run.body, R"~(    Количество дверей тамбур-шлюза:    \b m = )~", Int(in.TmbrDoorQty));
     in.TmbrDoorAS = ReadFormReal(f.EditTmbrDoorAirSpeed);
-    run.Text(Line(R"~(    Скорость воздуха через одну открытую дверь тамбур-шлюза:    \b v\sub r\nosupersub  = )~",
-                  F2(in.TmbrDoorAS), " м/с"));
+    ValueLine(run.body, R"~(    Скорость воздуха через одну открытую дверь тамбур-шлюза:    \b v\sub r\nosupersub  = )~",
+                  F2(in.TmbrDoorAS), " м/с");
     in.TmbrDoorSR = ReadFormReal(f.EditTmbrDoorSpecResist);
     if (!IsZero(in.TmbrDoorSR))
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    Характеристика удельного сопротивления воздухопроницанию дверей тамбур-шлюза:    \b S\sub dr\nosupersub  = )~",
-            F2(in.TmbrDoorSR), kM3PerKg));
+            F2(in.TmbrDoorSR), kM3PerKg);
     in.TmbrShaftDoorA = ReadFormReal(f.EditTmbrShaftDoorArea);
-    run.Text(Line(R"~(    Площадь двери лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.TmbrShaftDoorA), kM2));
+    ValueLine(run.body, R"~(    Площадь двери лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.TmbrShaftDoorA), kM2);
     in.TmbrShaftDoorQty = ReadFormInt(f.EditTmbrShaftDoorQty);
-    run.Text(Line(R"~(    Количество дверей лифтовой шахты:    \b n = )~", Int(in.TmbrShaftDoorQty)));
+    ValueLine(run.body, R"~(    Количество дверей лифтовой шахты:    \b n = )~", Int(in.TmbrShaftDoorQty));
     in.TmbrShaftDoorSR = ReadFormReal(f.EditTmbrShaftDoorSpecResist);
     if (!IsZero(in.TmbrShaftDoorSR))
-        run.Text(Line(
+        ValueLine(run.body, 
             R"~(    Характеристика удельного сопротивления воздухопроницанию дверей лифтовой шахты:    \b S\sub dl\nosupersub  = )~",
-            F2(in.TmbrShaftDoorSR), kM3PerKg));
+            F2(in.TmbrShaftDoorSR), kM3PerKg);
 
     run.Text(R"~(\par\b Система приточной противодымной вентиляции\b0\par )~");
     in.TmbrH0 = ReadFormReal(f.EditTmbrH0);
-    run.Text(Line(
+    ValueLine(run.body, 
         R"~(    Разность уровней воздухоприёмного устройства и перекрытия верхнего этажа:    \b h\sub 0\nosupersub  = )~",
-        F2(in.TmbrH0), kM));
+        F2(in.TmbrH0), kM);
     in.TmbrPd = ReadFormReal(f.EditTmbrPd);
-    run.Text(Line(R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~",
-                  F2(in.TmbrPd), " Па"));
+    ValueLine(run.body, R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~",
+                  F2(in.TmbrPd), " Па");
     in.TmbrPh = ReadFormReal(f.EditTmbrPh);
-    run.Text(Line(R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
-                  F2(in.TmbrPh), " Па/м"));
+    ValueLine(run.body, R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
+                  F2(in.TmbrPh), " Па/м");
     return true;
 }
 
@@ -246,6 +248,8 @@ void TmbrCalc(InletRunContext& run) {
     const double Pmax = table.empty() ? 0 : table.front().PFan;
     run.Text(R"~(\par Давление, создаваемое вентилятором в помещении верхнего этажа\par\b P\sub max\nosupersub\b0  = \b )~" +
              RepRoundInt(Pmax) + R"~( Па\b0\par )~");
+
+    in.Chart = TambourChart(table, in.FanFlow, in.FanPress);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых тамбур-шлюзах\b0\par\par )~");
     TRTFTable rtf;

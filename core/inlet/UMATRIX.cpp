@@ -165,6 +165,9 @@ bool TMatrixSolver::Newton(int n) {
         return true;
     };
 
+    // A step takes n + 1 evaluations or more, so the count can pass a multiple
+    // of AskEvery without landing on it: ask at every multiple passed.
+    std::int64_t asked = 0;
     for (;;) {
         double lambda = 1;
         xb_ = x_;
@@ -198,13 +201,16 @@ bool TMatrixSolver::Newton(int n) {
             }
         }
 
+        // A point whose residual is no number can lead nowhere.
+        if (std::isnan(norm)) return false;
         if (norm <= ResTol) return true;
         bool small = true;
         for (int i = 0; i < n && small; ++i)
             small = std::fabs(d_[static_cast<size_t>(i)]) < StepSize(i);
         if (small) return true;
 
-        if (AskEvery > 0 && EvalCount % AskEvery == 0) {
+        if (AskEvery > 0 && EvalCount / AskEvery > asked) {
+            asked = EvalCount / AskEvery;
             const PromptAnswer answer =
                 prompt_.ask("Сделано " + std::to_string(EvalCount) + " итераций" + "\rПродолжать?");
             if (answer != PromptAnswer::Yes) return false;

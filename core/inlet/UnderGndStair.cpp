@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/charts/InletCharts.h"
 #include "core/inlet/UnderGndStair.h"
 #include "core/report/NumFormat.h"
 
@@ -111,7 +112,7 @@ void UGStairCalc(InletRunContext& run) {
              "2\\nosupersub ]\\}\\super 1/2\\nosupersub  = \\b " +
              F2(Gsa) + " кг/с" + "\\b0\\par ");
 
-    const int q = std::max(in.UGSWQty - 1, 1);
+    const int q = std::max(in.UGSWQty, 2) - 1;  // no overflow at the int minimum
     run.Text("\\par Количество лестничных клеток, принятое к расчёту\\par\\b q\\b0  = max(p - 1; 1) = \\b " +
              std::to_string(q) + "\\b0\\par ");
     const double Gs1 = in.GasMExps / q;
@@ -176,6 +177,8 @@ void UGStairCalc(InletRunContext& run) {
     // The fan comes from the walk, whose level difference includes one storey more.
     in.FanFlow = result.empty() ? 0 : result.back().Lv;
     in.FanPress = result.empty() ? 0 : result.back().Psv;
+
+    in.Chart = UnderGndStairChart(result);
 
     UGStairTable(run.body, result);
     run.Text("\\par ");

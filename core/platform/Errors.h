@@ -16,6 +16,8 @@ public:
 class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, const std::string& reason);
+    // A message that is a whole sentence of its own rather than "file: reason".
+    FileError(const std::string& path, const std::string& reason, const std::string& message);
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/TextEncoding.h"
 
 namespace velmora {
 
@@ -14,6 +16,12 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LowerAscii(c);
+    return out;
 }
 }  // namespace
 
@@ -28,6 +36,7 @@ IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Section* current = nullptr;
+    const auto indexOf = [&ini](const Section* sec) { return static_cast<size_t>(sec - ini.sections_.data()); };
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
@@ -36,7 +45,7 @@ IniFile IniFile::Parse(std::string_view text) {
         pos = end + 1;
         if (line.empty()) continue;
         if (line.front() == ';') {
-            if (current) current->lines.push_back({true, std::string(line), {}});
+            if (current) ini.AddLine(indexOf(current), {true, std::string(line), {}});
             else ini.leading_.emplace_back(line);
             continue;
         }
@@ -44,31 +53,54 @@ IniFile IniFile::Parse(std::string_view text) {
             const size_t close = line.find(']');
             const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             current = ini.FindSection(name);
-            if (!current) {
-                ini.sections_.push_back({std::string(name), {}});
-                current = &ini.sections_.back();
-            }
+            if (!current) current = &ini.AddSection(name);
             continue;
         }
         const size_t eq = line.find('=');
         if (!current || eq == std::string_view::npos) continue;
-        current->lines.push_back({false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        ini.AddLine(indexOf(current), {false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
     }
     return ini;
 }
 
-IniFile IniFile::Load(const std::string& path) { return Parse(ReadWholeFile(path)); }
+IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (EqualsNoCase(s.name, name)) return &s;
-    return nullptr;
+    const auto it = index_.find(Lower(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-    for (auto& s : sections_)
-        if (EqualsNoCase(s.name, name)) return &s;
-    return nullptr;
+    const auto it = index_.find(Lower(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::AddSection(std::string_view name) {
+    index_.emplace(Lower(name), sections_.size());
+    sections_.push_back({std::string(name), {}});
+    return sections_.back();
+}
+
+namespace {
+std::string KeyOf(size_t section, std::string_view key) { return std::to_string(section) + "/" + Lower(key); }
+}  // namespace
+
+long IniFile::FindKey(size_t s, std::string_view key) const {
+    const auto it = keys_.find(KeyOf(s, key));
+    return it == keys_.end() ? -1 : static_cast<long>(it->second);
+}
+
+void IniFile::AddLine(size_t s, Line line) {
+    if (!line.comment) keys_.emplace(KeyOf(s, line.key), sections_[s].lines.size());
+    sections_[s].lines.push_back(std::move(line));
+}
+
+void IniFile::RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,
+                                const std::string& kind) const {
+    for (std::string_view s : sections)
+        if (HasSection(s)) return;
+    throw FileError(path, "не является файлом проекта",
+                    "Файл \"" + path + "\" не является файлом проекта " + kind + ": в нём нет ни одного из его разделов.");
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -76,9 +108,9 @@ bool IniFile::HasSection(std::string_view section) const { return FindSection(se
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
-    for (const auto& l : s->lines)
-        if (!l.comment && EqualsNoCase(l.key, key)) return l.value;
-    return std::nullopt;
+    const long l = FindKey(static_cast<size_t>(s - sections_.data()), key);
+    if (l < 0) return std::nullopt;
+    return s->lines[static_cast<size_t>(l)].value;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const {
@@ -117,17 +149,14 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = FindSection(section);
-    if (!s) {
-        sections_.push_back({std::string(section), {}});
-        s = &sections_.back();
+    if (!s) s = &AddSection(section);
+    const size_t si = static_cast<size_t>(s - sections_.data());
+    const long l = FindKey(si, key);
+    if (l >= 0) {
+        s->lines[static_cast<size_t>(l)].value = std::string(value);
+        return;
     }
-    for (auto& l : s->lines) {
-        if (!l.comment && EqualsNoCase(l.key, key)) {
-            l.value = std::string(value);
-            return;
-        }
-    }
-    s->lines.push_back({false, std::string(key), std::string(value)});
+    AddLine(si, {false, std::string(key), std::string(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
@@ -140,12 +169,16 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 std::string IniFile::Serialize() const {
     std::string out;
-    for (const auto& c : leading_) out += c + "\r\n";
+    const auto put = [&out](std::string_view a) { out.append(a); };
+    for (const auto& c : leading_) put(c), put("\r\n");
     for (size_t i = 0; i < sections_.size(); ++i) {
-        out += "[" + sections_[i].name + "]\r\n";
-        for (const auto& l : sections_[i].lines)
-            out += l.comment ? l.key + "\r\n" : l.key + "=" + l.value + "\r\n";
-        if (i + 1 < sections_.size()) out += "\r\n";
+        put("["), put(sections_[i].name), put("]\r\n");
+        for (const auto& l : sections_[i].lines) {
+            put(l.key);
+            if (!l.comment) put("="), put(l.value);
+            put("\r\n");
+        }
+        if (i + 1 < sections_.size()) put("\r\n");
     }
     return out;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -16,8 +18,12 @@ public:
     IniFile() = default;
 
     static IniFile Parse(std::string_view text);
-    // FileError when the file cannot be read.
+    // The file decoded to UTF-8 (DecodeTextFile); FileError when it cannot be read.
     static IniFile Load(const std::string& path);
+    // FileError naming the file as no project of the kind when it has none of
+    // the sections given (an empty file has none).
+    void RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,
+                           const std::string& kind) const;
 
     bool HasSection(std::string_view section) const;
     // The trimmed value, or nothing when the section or key is absent.
@@ -50,6 +56,8 @@ private:
         std::string key;    // comment: the whole line
         std::string value;
     };
+    // Names are looked up through indexes of their lower-case forms, so reading
+    // and writing stay linear in the size of the file; the vectors keep the order.
     struct Section {
         std::string name;
         std::vector<Line> lines;
@@ -57,9 +65,15 @@ private:
 
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
+    Section& AddSection(std::string_view name);
+    // The line of a key in section s (the first when repeated); -1 when absent.
+    long FindKey(size_t s, std::string_view key) const;
+    void AddLine(size_t s, Line line);
 
     std::vector<std::string> leading_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> index_;  // lower-case section name -> section
+    std::unordered_map<std::string, size_t> keys_;   // section index, "/", lower-case key -> line
 };
 
 // ASCII-only case-insensitive comparison, as section and key names are matched.

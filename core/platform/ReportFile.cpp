@@ -1,5 +1,9 @@
 #include "core/platform/ReportFile.h"
 
+#include <string_view>
+
+#include "core/platform/IniFile.h"
+
 namespace velmora {
 
 std::string ReportFileName(const std::string& chosen) {
@@ -8,6 +12,14 @@ std::string ReportFileName(const std::string& chosen) {
     const size_t nameStart = lastDelimiter == std::string::npos ? 0 : lastDelimiter + 1;
     if (chosen.find('.', nameStart) != std::string::npos) return chosen;
     return chosen + ".doc";
+}
+
+bool IsProjectFileName(const std::string& name) {
+    for (const char* ext : {".exhprj", ".smkprj", ".incprj", ".isrprj"}) {
+        const std::string_view e(ext);
+        if (name.size() >= e.size() && EqualsNoCase(std::string_view(name).substr(name.size() - e.size()), e)) return true;
+    }
+    return false;
 }
 
 }  // namespace velmora

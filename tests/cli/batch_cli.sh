@@ -3,6 +3,8 @@
 # Usage: batch_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 DATA="$2"
 SAMPLES="$3"
 TMP="$(mktemp -d)"
@@ -19,10 +21,10 @@ if command -v ldd >/dev/null && ldd "$CALC" 2>/dev/null | grep -qi 'libQt'; then
 
 # One JSON line per project in input order, each the line of a run on its own;
 # the report files are named after the projects, byte for byte the single runs' reports.
-"$CALC" --json --decimal-separator , "$SW" >"$TMP/sw.json" -o "$TMP/sw.doc" 2>/dev/null
-"$CALC" --json --decimal-separator , "$NEW" >"$TMP/new.json" -o "$TMP/new.doc" 2>/dev/null
-"$CALC" --json --decimal-separator , "$STOP" >"$TMP/stop.json" -o "$TMP/stop.doc" 2>/dev/null
-"$CALC" --json --decimal-separator , -o "$TMP/out/отчёты" "$SW" "$NEW" "$STOP" >"$TMP/batch.json" 2>"$TMP/err"
+calc --json --decimal-separator , "$SW" >"$TMP/sw.json" -o "$TMP/sw.doc" 2>/dev/null
+calc --json --decimal-separator , "$NEW" >"$TMP/new.json" -o "$TMP/new.doc" 2>/dev/null
+calc --json --decimal-separator , "$STOP" >"$TMP/stop.json" -o "$TMP/stop.doc" 2>/dev/null
+calc --json --decimal-separator , -o "$TMP/out/отчёты" "$SW" "$NEW" "$STOP" >"$TMP/batch.json" 2>"$TMP/err"
 rc=$?
 [ $rc -eq 2 ] || fail "completed + stopped: exit $rc, want 2"
 cat "$TMP/sw.json" "$TMP/new.json" "$TMP/stop.json" | cmp -s - "$TMP/batch.json" || fail "lines: $(cat "$TMP/batch.json")"
@@ -31,7 +33,7 @@ cmp -s "$TMP/new.doc" "$TMP/out/отчёты/exhaust_new_window.doc" || fail "ne
 cmp -s "$TMP/stop.doc" "$TMP/out/отчёты/exhaust_one_segment.doc" || fail "stopped report in the folder"
 
 # A file that cannot be read: its own line, the others still run, exit 1 (the worst).
-out="$("$CALC" --json "$NEW" "$TMP/нет.exhprj" "$TMP/x.txt" "$STOP" 2>"$TMP/err")"
+out="$(calc --json "$NEW" "$TMP/нет.exhprj" "$TMP/x.txt" "$STOP" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 1 ] || fail "with a missing file: exit $rc, want 1"
 kinds="$(printf '%s\n' "$out" | grep -o '^{"kind":"[a-z]*","[a-z]*":[a-z0-9]*' | tr '\n' ' ')"
@@ -41,7 +43,7 @@ printf '%s\n' "$out" | sed -n 2p | grep -q '"messages":\["Файл \\".*нет.e
 grep -q 'нет.exhprj' "$TMP/err" || fail "missing file not on stderr"
 
 # The summary: decimal comma gives ";" fields; a message with ";" is quoted.
-"$CALC" --decimal-separator , --csv "$TMP/s.csv" "$NEW" "$STOP" "$SW" "$TMP/нет.exhprj" 2>/dev/null
+calc --decimal-separator , --csv "$TMP/s.csv" "$NEW" "$STOP" "$SW" "$TMP/нет.exhprj" 2>/dev/null
 [ $? -eq 1 ] || fail "csv run exit"
 head -1 "$TMP/s.csv" | cmp -s - <(printf 'file;kind;variant;completed;fan_flow;fan_pressure;warnings\r\n') || fail "csv header: $(head -1 "$TMP/s.csv")"
 [ "$(wc -l <"$TMP/s.csv")" -eq 5 ] || fail "csv rows: $(cat "$TMP/s.csv")"
@@ -52,15 +54,15 @@ sed -n 3p "$TMP/s.csv" | grep -q "^$STOP;exhaust;0;false;[^;]*;[^;]*;Необх�
 sed -n 4p "$TMP/s.csv" | grep -q ';inlet;SW-OG;true;19865,44025[0-9]*;113,754292[0-9]*;'$'\r''$' || fail "csv inlet: $(sed -n 4p "$TMP/s.csv")"
 sed -n 5p "$TMP/s.csv" | grep -q ';error;;false;;;"Файл ""[^;]*нет.exhprj"": ' || fail "csv error row: $(sed -n 5p "$TMP/s.csv")"
 # with "." the fields take ","; "-" writes to standard output
-out="$("$CALC" --decimal-separator . --csv - "$NEW")"
+out="$(calc --decimal-separator . --csv - "$NEW")"
 printf '%s' "$out" | sed -n 2p | grep -q ',exhaust,0,true,13688\.0[5-7][0-9]*,513\.8[0-9]*,'$'\r''$' || fail "csv '.': $out"
-"$CALC" --json --csv - "$NEW" >/dev/null 2>&1 && fail "--json with --csv - accepted"
+calc --json --csv - "$NEW" >/dev/null 2>&1 && fail "--json with --csv - accepted"
 
 # Two projects that would write one report: nothing runs.
 mkdir -p "$TMP/a" "$TMP/b"
 cp "$NEW" "$TMP/a/p.exhprj"
 cp "$NEW" "$TMP/b/p.exhprj"
-"$CALC" -o "$TMP/clash" "$TMP/a/p.exhprj" "$TMP/b/p.exhprj" 2>"$TMP/err"
+calc -o "$TMP/clash" "$TMP/a/p.exhprj" "$TMP/b/p.exhprj" 2>"$TMP/err"
 [ $? -eq 1 ] || fail "clash accepted"
 [ -e "$TMP/clash" ] && fail "clash wrote a report"
 grep -q 'p.doc' "$TMP/err" || fail "clash message: $(cat "$TMP/err")"

@@ -3,6 +3,8 @@
 # Usage: exhaust_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 DATA="$2"
 SAMPLES="$3"
 TMP="$(mktemp -d)"
@@ -11,7 +13,7 @@ fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # A new window's project: completes; the JSON has exactly the keys in order.
-out="$("$CALC" --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
+out="$(calc --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "new window: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
@@ -28,15 +30,15 @@ grep -q '\\b 13688 \\u1084?\\super 3' "$TMP/new.doc" || fail "fan flow line miss
 grep -q '= \\b 513,83 \\u1055?\\u1072?' "$TMP/new.doc" || fail "fan pressure with ',' missing"
 
 # The separator option changes the report numbers, not the results.
-"$CALC" --decimal-separator . -o "$TMP/dot.doc" "$DATA/exhaust_new_window.exhprj" || fail "dot run"
+calc --decimal-separator . -o "$TMP/dot.doc" "$DATA/exhaust_new_window.exhprj" || fail "dot run"
 grep -q '= \\b 513\.83 \\u1055?\\u1072?' "$TMP/dot.doc" || fail "fan pressure with '.' missing"
 
 # ".smkprj" is read like ".exhprj".
 cp "$DATA/exhaust_new_window.exhprj" "$TMP/old.smkprj"
-"$CALC" --json "$TMP/old.smkprj" | grep -q '"completed":true' || fail "smkprj"
+calc --json "$TMP/old.smkprj" | grep -q '"completed":true' || fail "smkprj"
 
 # A shaft of one segment: stopped by the input check; the report so far is written.
-out="$("$CALC" --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP/err")"
+out="$(calc --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 2 ] || fail "stopped: exit $rc"
 printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
@@ -45,23 +47,53 @@ grep -q 'Необходимо задать хотя бы 2 участка сет
 [ -s "$TMP/stop.doc" ] || fail "stopped report not written"
 grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
 
+# A report is never written over the project it came from, also through a link.
+cp "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj"
+ln -s self.exhprj "$TMP/self-link.doc"
+for target in "$TMP/self.exhprj" "$TMP/self-link.doc"; do
+    "$CALC" -o "$target" "$TMP/self.exhprj" 2>"$TMP/err"; rc=$?
+    [ $rc -eq 1 ] || fail "report over project $target: exit $rc"
+    grep -q 'файл проекта' "$TMP/err" || fail "report over project $target: $(cat "$TMP/err")"
+    cmp -s "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj" || fail "project replaced through $target"
+done
+[ -L "$TMP/self-link.doc" ] || fail "link replaced"
+
+# A first-floor level of 1e20 m (it looped before) is refused at once, naming the field.
+timeout 20 ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" --json "$DATA/repro/floor1lvl_1e20.exhprj" >/dev/null 2>"$TMP/err"; rc=$?
+[ $rc -eq 1 ] || fail "huge floor level: exit $rc"
+grep -q 'Отметка клапана первого обслуживаемого этажа, h1' "$TMP/err" || fail "huge floor level: $(cat "$TMP/err")"
+
+# A value that cannot be read keeps its default and is said (stderr, warnings);
+# an unknown variant too; --strict refuses to run such a file.
+sed -e 's/^Variant=0/Variant=4/' -e 's/^CrdrL=.*/CrdrL=30 м/' "$DATA/exhaust_new_window.exhprj" >"$TMP/notes.exhprj"
+out="$("$CALC" --json "$TMP/notes.exhprj" 2>"$TMP/err")"; rc=$?
+[ $rc -eq 0 ] || fail "notes: exit $rc"
+printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"4\": открыт вариант 0 (коридор или холл)","[Corridor] CrdrL=30 м: не прочитано, взято 30"]}' || fail "notes json: $out"
+grep -q 'notes.exhprj: \[Corridor\] CrdrL=30 м: не прочитано, взято 30' "$TMP/err" || fail "notes stderr: $(cat "$TMP/err")"
+"$CALC" --strict --json -o "$TMP/strict.doc" "$TMP/notes.exhprj" >"$TMP/out" 2>"$TMP/err"; rc=$?
+[ $rc -eq 1 ] || fail "strict: exit $rc"
+[ -s "$TMP/out" ] && fail "strict printed a result: $(cat "$TMP/out")"
+[ -e "$TMP/strict.doc" ] && fail "strict wrote a report"
+grep -q 'с --strict расчёт не выполняется' "$TMP/err" || fail "strict message: $(cat "$TMP/err")"
+"$CALC" --strict "$DATA/exhaust_new_window.exhprj" || fail "strict on a clean file"
+
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do
-    "$CALC" --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"
+    calc --json "$f" >"$TMP/s.json" 2>/dev/null || fail "sample $f: exit $?"
 done
 
 # Errors: a missing file, an unknown option, an unknown type, no project.
-"$CALC" "$TMP/missing.exhprj" 2>"$TMP/err"; rc=$?
+calc "$TMP/missing.exhprj" 2>"$TMP/err"; rc=$?
 [ $rc -eq 1 ] || fail "missing file: exit $rc"
 grep -q 'missing.exhprj' "$TMP/err" || fail "missing file message"
-"$CALC" --bogus x.exhprj 2>/dev/null; [ $? -eq 1 ] || fail "unknown option"
-"$CALC" x.txt 2>/dev/null; [ $? -eq 1 ] || fail "unknown type"
-"$CALC" 2>/dev/null; [ $? -eq 1 ] || fail "no project"
-"$CALC" --decimal-separator ";" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "bad separator"
-"$CALC" -o "$TMP/no/such/dir/r.doc" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "unwritable report"
+calc --bogus x.exhprj 2>/dev/null; [ $? -eq 1 ] || fail "unknown option"
+calc x.txt 2>/dev/null; [ $? -eq 1 ] || fail "unknown type"
+calc 2>/dev/null; [ $? -eq 1 ] || fail "no project"
+calc --decimal-separator ";" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "bad separator"
+calc -o "$TMP/no/such/dir/r.doc" "$DATA/exhaust_new_window.exhprj" 2>/dev/null; [ $? -eq 1 ] || fail "unwritable report"
 
 # Help in Russian.
-"$CALC" --help >"$TMP/help" || fail "help exit"
+calc --help >"$TMP/help" || fail "help exit"
 grep -q 'Использование: velmora-calc' "$TMP/help" || fail "help usage"
 grep -q 'Код завершения' "$TMP/help" || fail "help exit codes"
 

@@ -3,6 +3,8 @@
 # Usage: inlet_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 DATA="$2"
 SAMPLES="$3"
 TMP="$(mktemp -d)"
@@ -11,7 +13,7 @@ fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # The sample stairwell (17 storeys, cut at 9, on an outer wall): exactly the keys, in order.
-out="$("$CALC" --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" 2>"$TMP/err")"
+out="$(calc --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "stairwell: exit $rc"
 keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
@@ -30,16 +32,41 @@ grep -q '\\pard\\intbl 17\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]
     || fail "top row"
 
 # The separator option changes the report numbers only.
-"$CALC" --decimal-separator . -o "$TMP/dot.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" || fail "dot run"
+calc --decimal-separator . -o "$TMP/dot.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" || fail "dot run"
 grep -q '\\pard\\intbl 17\\cell [0-9]*\.[0-9][0-9]\\cell ' "$TMP/dot.doc" || fail "'.' in the table"
 
 # ".isrprj" is read like ".incprj"; missing keys take the reader's defaults.
-out="$("$CALC" --json "$DATA/inlet_ug_missing_keys.isrprj")"
+out="$(calc --json "$DATA/inlet_ug_missing_keys.isrprj")"
 [ $? -eq 0 ] || fail "isrprj exit"
 printf '%s' "$out" | grep -q '"variant":"SW-UG","completed":true' || fail "isrprj: $out"
 
+# The lift project saved in cp1251 and in UTF-16 (both byte orders) computes the
+# lift shaft of 39 681 m3/h; the Cyrillic system name survives into the report.
+for f in cp1251.incprj lift_utf16le.incprj lift_utf16be.incprj; do
+    out="$("$CALC" --json -o "$TMP/enc.doc" "$DATA/repro/$f" 2>"$TMP/err")"; rc=$?
+    [ $rc -eq 0 ] || fail "$f: exit $rc"
+    printf '%s' "$out" | grep -q '"variant":"LIFT","completed":true,"FanFlow":3968[01]\.' || fail "$f: $out"
+    printf '%s' "$out" | grep -q '"warnings":\[\]}$' || fail "$f warnings: $out"
+done
+grep -q '\\u1055?\\u1044?-2' "$TMP/enc.doc" || fail "system name lost"
+
+# Values written the way people write them read as meant; an unknown variant and a
+# value that still cannot be read are said, and --strict refuses to run.
+sed -e 's/^OGFloorQty=17/OGFloorQty=17.0/' -e 's/^KWW=.*/KWW=−0,8/' -e 's/^LShaftDoorSR=.*/LShaftDoorSR=1 000/' \
+    "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/typed.incprj"
+sed -e 's/^KWW=.*/KWW=-0,8/' -e 's/^LShaftDoorSR=.*/LShaftDoorSR=1000/' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/plain.incprj"
+typed="$("$CALC" --json "$TMP/typed.incprj" 2>&1)"
+[ "$typed" = "$("$CALC" --json "$TMP/plain.incprj" 2>&1)" ] || fail "typed values: $typed"
+printf '%s' "$typed" | grep -q '"warnings":\[\]}$' || fail "typed values warned: $typed"
+sed -e 's/^Variant=LIFT/Variant=LIFTX/' -e 's/^OGFloorQty=17/OGFloorQty=17 эт./' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/notes.incprj"
+out="$("$CALC" --json "$TMP/notes.incprj" 2>"$TMP/err")"
+printf '%s' "$out" | grep -qF '"variant":"SW-OG","completed":true,' || fail "LIFTX variant: $out"
+printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"LIFTX\": открыт вариант SW-OG (Подача воздуха в лестничную клетку надземной части)"]}' || fail "LIFTX: $out"
+grep -q 'LIFTX' "$TMP/err" || fail "LIFTX not on stderr"
+"$CALC" --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
+
 # A missing file: exit 1 with a message, no JSON.
-out="$("$CALC" --json "$TMP/нет.incprj" 2>"$TMP/err")"
+out="$(calc --json "$TMP/нет.incprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 1 ] || fail "missing file: exit $rc"
 [ -z "$out" ] || fail "missing file printed: $out"

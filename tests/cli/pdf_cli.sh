@@ -3,6 +3,8 @@
 # Usage: pdf_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 SAMPLES="$3"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
@@ -11,7 +13,7 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
 # No display and no platform chosen: the PDF is still drawn.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    "$CALC" -o "$TMP/office.doc" --pdf "$TMP/office.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
+    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" -o "$TMP/office.doc" --pdf "$TMP/office.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
 rc=$?
 [ $rc -eq 0 ] || fail "exit $rc: $(cat "$TMP/err")"
 head -c 5 "$TMP/office.pdf" | grep -q '%PDF-' || fail "not a PDF"
@@ -23,14 +25,14 @@ grep -a -q '/MediaBox \[0 0 595[.0-9]* 842[.0-9]*\]' "$TMP/office.pdf" || fail "
 [ -s "$TMP/office.doc" ] || fail "the RTF report was not written beside the PDF"
 
 # A folder that does not exist: an error, exit 1, nothing left behind.
-"$CALC" --pdf "$TMP/nowhere/r.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
+calc --pdf "$TMP/nowhere/r.pdf" "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
 rc=$?
 [ $rc -eq 1 ] || fail "bad path: exit $rc"
 [ -s "$TMP/err" ] || fail "bad path: no message"
-"$CALC" --pdf 2>/dev/null && fail "--pdf without a value accepted"
+calc --pdf 2>/dev/null && fail "--pdf without a value accepted"
 
 # Several projects: one PDF per project in the folder, each a whole document.
-"$CALC" --pdf "$TMP/pdfs" "$SAMPLES/Офис_коридор_5_этажей.exhprj" "$SAMPLES/Лифтовая_шахта.incprj" 2>"$TMP/err"
+calc --pdf "$TMP/pdfs" "$SAMPLES/Офис_коридор_5_этажей.exhprj" "$SAMPLES/Лифтовая_шахта.incprj" 2>"$TMP/err"
 rc=$?
 [ $rc -eq 0 ] || fail "batch exit $rc: $(cat "$TMP/err")"
 for name in Офис_коридор_5_этажей Лифтовая_шахта; do

@@ -1,5 +1,6 @@
 // The frame of the calculation windows and the two windows on it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,7 +72,8 @@ protected:
     void SetUp() override {
         window = new TestWindow;
         window->setPrompt(&prompt);
-        dir = std::filesystem::path(::testing::TempDir()) / "velmora_frame";
+        // One folder per process: test runs of other builds share the temporary folder.
+        dir = std::filesystem::path(::testing::TempDir()) / ("velmora_frame_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -240,11 +242,21 @@ TEST_F(FrameTest, FailedSaveShowsTheErrorAndKeepsTheWindowUsable) {
     EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
     EXPECT_NE(prompt.entries()[0].text.find("Отчёт.doc"), std::string::npos);
 
+    // A project file is never replaced by a report: it stays as it was.
+    const auto project = dir / "Проект.EXHPRJ";
+    WriteFileAtomic(project.string(), "[Project]\r\n");
+    window->askReportFileName = [&](const QString&, const QString&) { return QString::fromStdString(project.string()); };
+    window->bbSaveToFile->click();
+    ASSERT_EQ(prompt.entries().size(), 2u);
+    EXPECT_NE(prompt.entries()[1].text.find("файла проекта"), std::string::npos) << prompt.entries()[1].text;
+    EXPECT_EQ(ReadWholeFile(project.string()), "[Project]\r\n");
+    prompt.clear();
+
     // A conversion error of a run is shown the same way.
     window->run = [] { throw ConversionError("«,» не является числом"); };
     window->bbNext->click();
-    ASSERT_EQ(prompt.entries().size(), 2u);
-    EXPECT_EQ(prompt.entries()[1].text, "«,» не является числом");
+    ASSERT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(prompt.entries()[0].text, "«,» не является числом");
     int runs = 0;
     window->run = [&] { ++runs; };
     window->ActionGoNext->trigger();

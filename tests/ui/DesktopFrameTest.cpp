@@ -27,6 +27,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -422,6 +423,8 @@ TEST_F(DesktopTest, CommandsCarryTheirKeysInMenusAndTips) {
         EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), key) << name;
     }
     EXPECT_EQ(w.bbSaveToFile->toolTip(), "Сохранить отчёт в файл (Ctrl+R)");
+    EXPECT_EQ(w.Page()->sbOpenProject->toolTip(), "Загрузить проект из файла (Ctrl+O)");
+    EXPECT_EQ(w.Page()->sbSaveProject->toolTip(), "Сохранить проект в файл (Ctrl+Shift+S)");
 }
 
 TEST_F(DesktopTest, ZoomLaysTheReportOutLargerWithinItsBounds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -285,6 +287,9 @@ TEST(RtfView, MalformedInputShowsWhatCanBeRead) {
         {"{\\rtf1 {\\*\\unknown hidden}{\\info {\\title t}}shown}", "shown"},
         {"{\\rtf1 \\intbl a\\cell b\\row\\row\\cell\\cell}", nullptr},
         {"{\\rtf1 \\trowd\\trowd\\row\\row\\pard\\par\\page\\sect\\line}", nullptr},
+        // A cell of no width at the right edge, alone and after a wider row.
+        {"{\\rtf1 \\trowd\\cellx500\\cellx500\\intbl a\\cell b\\cell\\row}", nullptr},
+        {"{\\rtf1 \\trowd\\cellx500\\intbl a\\cell\\row\\trowd\\cellx0\\cellx500\\cellx500\\intbl b\\cell c\\cell d\\cell\\row}", nullptr},
     };
     for (const Case& c : cases) {
         const auto doc = RtfToDocument(c.rtf);
@@ -297,6 +302,15 @@ TEST(RtfView, MalformedInputShowsWhatCanBeRead) {
             EXPECT_EQ(text, expected) << c.rtf;
         }
     }
+}
+
+TEST(RtfView, FuzzerFoundCellPastTheLastColumn) {
+    std::ifstream in(VELMORA_TEST_DATA "/repro/rtfview_segv.rtf", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto doc = RtfToDocument(rtf);
+    doc->documentLayout()->documentSize();
+    EXPECT_FALSE(Tables(*doc).empty());
 }
 
 TEST(RtfView, HostileSizesStayBounded) {

@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -68,13 +68,12 @@ const QPixmap& TSegmentList::ImageListLevel(int index) {
     static const std::array<QPixmap, 8> pictures = [] {
         InitLevelResources();
         std::array<QPixmap, 8> out;
+        // 96 x 48, or twice that on HiDPI screens.
+        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+        const QString name = ratio > 1.0 ? QStringLiteral(":/levels/level%1@2x.png") : QStringLiteral(":/levels/level%1.png");
         for (int i = 0; i < 8; ++i) {
-            QPixmap pm(96, 48);
-            pm.fill(Qt::transparent);
-            QSvgRenderer svg(QStringLiteral(":/levels/level%1.svg").arg(i));
-            QPainter p(&pm);
-            svg.render(&p);
-            out[i] = pm;
+            out[i] = QPixmap(name.arg(i));
+            out[i].setDevicePixelRatio(ratio > 1.0 ? 2.0 : 1.0);
         }
         return out;
     }();

@@ -44,6 +44,7 @@ ExhaustForm TFormSmkOutVentCalc::ReadForm() const {
     ExhaustForm form = form_;  // the segment list keeps its own members
     page_->WidgetsToForm(form);
     form.cbDetailed = cbDetailed->isChecked();
+    form.cbChartsInReport = cbChartsInReport->isChecked();
     form.PageControlSmk = PageControlSmk->currentWidget() == tshStart ? "tshStart" : "";
     return form;
 }
@@ -63,6 +64,7 @@ bool TFormSmkOutVentCalc::OpenProject() {
     ExhaustForm form = ReadForm();
     if (!page_->OpenProject(form)) return false;
     form_ = form;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
     return true;
@@ -79,9 +81,11 @@ QString TFormSmkOutVentCalc::ChosenProjectPath() const { return page_->ChosenPro
 
 void TFormSmkOutVentCalc::LoadProjectFile(const std::string& path) {
     ExhaustForm form = ReadForm();
-    ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
+    const ProjectNotes notes = ExhaustProjectLoad(path, form, model_);  // FileError: nothing changed
     form_ = form;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
     page_->ProjectLoaded(form);
+    if (!notes.empty()) prompt().warning(ProjectNotesMessage(notes));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }

@@ -18,6 +18,7 @@ public:
     std::string SystemName() const override;
     double FanFlow() const override { return model_.In.FanL; }
     double FanPressure() const override { return model_.In.FanP; }
+    const ChartData& LastChart() const override { return model_.In.Chart; }
 
     // ActionGoNextExecute: the exhaust run on what the page shows; false when an
     // input check stopped it.

@@ -778,54 +778,11 @@ void TSmkOutVentPage::recordGroupHeights() {
     GroupHeights.gbParkingFireplace = design(gbParkingFireplace);
 }
 
-// ---- binding: one table, both directions ------------------------------------------
-
-namespace {
-
-struct TextBinding {
-    QLineEdit* TSmkOutVentPage::*control;
-    std::string ExhaustForm::*member;
-};
-
-struct CheckBinding {
-    QRadioButton* TSmkOutVentPage::*control;
-    bool ExhaustForm::*member;
-};
-
-#define VELMORA_TEXT(name) TextBinding{&TSmkOutVentPage::name, &ExhaustForm::name}
-#define VELMORA_CHECK(name) CheckBinding{&TSmkOutVentPage::name, &ExhaustForm::name}
-
-const TextBinding kTextBindings[] = {
-    VELMORA_TEXT(EditProjectName),     VELMORA_TEXT(EditSystemName),        VELMORA_TEXT(EditFireArea),
-    VELMORA_TEXT(EditRoomLength),      VELMORA_TEXT(EditRoomWidth),         VELMORA_TEXT(EditRoomHeight),
-    VELMORA_TEXT(EditFloorAreaSH),     VELMORA_TEXT(EditRoomWidthSH),       VELMORA_TEXT(EditRoomHeightSH),
-    VELMORA_TEXT(EditNoSmokeHeight),   VELMORA_TEXT(EditFireHeatPower),     VELMORA_TEXT(EditRoomAirTemp),
-    VELMORA_TEXT(EditCorridorLength),  VELMORA_TEXT(EditCorridorArea),      VELMORA_TEXT(EditCrdrDoorArea),
-    VELMORA_TEXT(EditCrdrDoorHeight),  VELMORA_TEXT(EditCorridorHeight),    VELMORA_TEXT(EditCrdrNoSmokeHeight),
-    VELMORA_TEXT(EditFirstFloorLevel), VELMORA_TEXT(EditRoomMaxSmkPerim),   VELMORA_TEXT(EditBurningFullness),
-    VELMORA_TEXT(EditHeatRadiation),   VELMORA_TEXT(EditInitSmkWidth),      VELMORA_TEXT(EditGlrTopSmkBot),
-    VELMORA_TEXT(EditGalleryTopHeight), VELMORA_TEXT(EditParkMaxSmkPerim),  VELMORA_TEXT(EditSmokeEquArea),
-    VELMORA_TEXT(EditParkHRadiation),  VELMORA_TEXT(EditOutsideAirTemp),    VELMORA_TEXT(EditWindSpeed),
-    VELMORA_TEXT(EditShaftConDuctResist), VELMORA_TEXT(EditExhaustGasSpeed),
-};
-
-// Radio buttons by group; within a group the checked one is set last.
-const CheckBinding kCheckBindings[] = {
-    VELMORA_CHECK(rbCalcCorridor),   VELMORA_CHECK(rbCalcReserve),      VELMORA_CHECK(rbCalcRoom),
-    VELMORA_CHECK(rbCalcGallery),    VELMORA_CHECK(rbCalcParking),      VELMORA_CHECK(rbLivingBuilding),
-    VELMORA_CHECK(rbPublicBuilding), VELMORA_CHECK(rbInTownBuilding),   VELMORA_CHECK(rbOutTownBuilding),
-    VELMORA_CHECK(rbAUPTNo),         VELMORA_CHECK(rbAUPTSprinkler3x3), VELMORA_CHECK(rbAUPTSprinkler4x4),
-    VELMORA_CHECK(rbEndExhaust),     VELMORA_CHECK(rbEndRoofFan),
-};
-
-#undef VELMORA_TEXT
-#undef VELMORA_CHECK
-
-}  // namespace
+// ---- binding: the form's control lists, both directions ----------------------------
 
 void TSmkOutVentPage::WidgetsToForm(ExhaustForm& form) const {
-    for (const TextBinding& b : kTextBindings) form.*(b.member) = S((this->*(b.control))->text());
-    for (const CheckBinding& b : kCheckBindings) form.*(b.member) = (this->*(b.control))->isChecked();
+    for (const ExhaustEditBinding& b : ExhaustFormEdits()) form.*b.member = S(control<QLineEdit>(b.name)->text());
+    for (const ExhaustRadioBinding& b : ExhaustFormRadios()) form.*b.member = control<QRadioButton>(b.name)->isChecked();
     form.cbRoomSizeVariant = cbRoomSizeVariant->currentIndex();
     for (int r = 0; r < kDoorCount; ++r)
         for (int c = 0; c < 2; ++c)
@@ -850,10 +807,10 @@ void TSmkOutVentPage::setRadioChecked(QRadioButton* button, bool checked) {
 void TSmkOutVentPage::FormToWidgets(const ExhaustForm& form) {
     // Radio buttons first: their layout may empty the fire-area field, which the
     // form then fills as it was saved.
-    for (const CheckBinding& b : kCheckBindings)
-        if (!(form.*(b.member))) setRadioChecked(this->*(b.control), false);
-    for (const CheckBinding& b : kCheckBindings)
-        if (form.*(b.member)) setRadioChecked(this->*(b.control), true);
+    for (const ExhaustRadioBinding& b : ExhaustFormRadios())
+        if (!(form.*b.member)) setRadioChecked(control<QRadioButton>(b.name), false);
+    for (const ExhaustRadioBinding& b : ExhaustFormRadios())
+        if (form.*b.member) setRadioChecked(control<QRadioButton>(b.name), true);
     rbCalcVariantClick();
     updateEndSegment();
 
@@ -865,7 +822,7 @@ void TSmkOutVentPage::FormToWidgets(const ExhaustForm& form) {
     PanRoomSizeABH->setVisible(!areaMode);
     PanRoomSizeSH->setVisible(areaMode);
 
-    for (const TextBinding& b : kTextBindings) (this->*(b.control))->setText(Q(form.*(b.member)));
+    for (const ExhaustEditBinding& b : ExhaustFormEdits()) control<QLineEdit>(b.name)->setText(Q(form.*b.member));
     for (int r = 0; r < kDoorCount; ++r)
         for (int c = 0; c < 2; ++c)
             sgDoorSizes->item(r, c)->setText(Q(form.sgDoorSizes[static_cast<size_t>(r)][static_cast<size_t>(c)]));
@@ -1111,10 +1068,18 @@ bool TSmkOutVentPage::OpenProject(ExhaustForm& form) {
     }
     if (chosen.isEmpty()) return false;
     ExhaustForm loaded = form;
-    if (!guarded([&] { ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
+    ProjectNotes notes;
+    if (!guarded([&] { notes = ExhaustProjectLoad(S(chosen), loaded, model_); })) return false;
     form = loaded;
     chosenProjectPath_ = chosen;
     ProjectLoaded(form);
+    // What the file could not give is said once, in one message.
+    if (!notes.empty()) {
+        if (Prompt* prompt = promptSource_ ? promptSource_() : nullptr)
+            prompt->warning(ProjectNotesMessage(notes));
+        else
+            QMessageBox::warning(this, windowTitle(), Q(ProjectNotesMessage(notes)).replace('\r', '\n'));
+    }
     return true;
 }
 

@@ -261,6 +261,11 @@ private:
     // Runs a handler; a number that cannot be read or a file error is reported and
     // the page stays usable. False when it was.
     bool guarded(const std::function<void()>& handler);
+    // The page's control of that name (every name of the form's lists exists).
+    template <class T>
+    T* control(const char* name) const {
+        return findChild<T*>(QLatin1String(name));
+    }
     void showError(const std::string& text);
 
     ExhaustModel& model_;

@@ -1,5 +1,6 @@
 // The desktop commands of the calculation window frame: shortcuts and their menu
 // items, print, PDF, zoom and find in the report.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/HelpWindow.h"
@@ -185,6 +188,16 @@ void CalcWindowFrame::buildDesktopCommands() {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {projectPath});
     };
     showManual = [this] { ShowHelpWindow(this); };
+}
+
+void CalcWindowFrame::showKeysInPageTips() {
+    const std::pair<QString, const QAction*> buttons[] = {
+        {QStringLiteral("Загрузить проект из файла"), ActionOpenFile},
+        {QStringLiteral("Сохранить проект в файл"), ActionSaveFile},
+    };
+    for (QAbstractButton* b : ScrollBoxStartContent->findChildren<QAbstractButton*>())
+        for (const auto& [hint, action] : buttons)
+            if (b->toolTip() == hint) b->setToolTip(WithKey(hint, action));
 }
 
 void CalcWindowFrame::PrintReport() {

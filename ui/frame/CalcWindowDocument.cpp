@@ -48,6 +48,7 @@ void CalcWindowFrame::DocumentReady() {
     savedSnapshot_ = InputSnapshot();
     runSnapshot_ = savedSnapshot_;
     watchInputs();
+    showKeysInPageTips();
     UpdateWindowTitle();
 }
 
@@ -96,6 +97,7 @@ void CalcWindowFrame::watchInputs() {
     for (QAbstractButton* b : ScrollBoxStartContent->findChildren<QAbstractButton*>())
         if (b->isCheckable()) connect(b, &QAbstractButton::toggled, this, &CalcWindowFrame::scheduleTitleUpdate);
     if (cbDetailed) connect(cbDetailed, &QAbstractButton::toggled, this, &CalcWindowFrame::scheduleTitleUpdate);
+    connect(cbChartsInReport, &QAbstractButton::toggled, this, &CalcWindowFrame::scheduleTitleUpdate);
     for (QComboBox* c : ScrollBoxStartContent->findChildren<QComboBox*>())
         connect(c, &QComboBox::currentIndexChanged, this, &CalcWindowFrame::scheduleTitleUpdate);
     for (QAbstractSpinBox* s : ScrollBoxStartContent->findChildren<QAbstractSpinBox*>())

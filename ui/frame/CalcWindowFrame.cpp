@@ -97,7 +97,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
       ownPrompt_(std::make_unique<GuiPrompt>(this)),
       prompt_(ownPrompt_.get()) {
     setWindowTitle(setup.caption);
-    setWindowIcon(ShellIcon("app_icon.svg"));
+    setWindowIcon(ShellIcon("app_icon.png"));
     resize(800, 650);
     setMinimumSize(300, 200);
     setFont(ArialPx(13));
@@ -181,7 +181,7 @@ void CalcWindowFrame::buildReportPanel() {
     view_ = MakeReportDisplay(PanelOut);
     RichMemoOut = view_->widget();
     RichMemoOut->setObjectName("RichMemoOut");
-    column->addWidget(RichMemoOut, 1);
+    column->addWidget(buildChartPages(RichMemoOut), 1);
     LabRunWarnings = new QLabel(PanelOut);
     LabRunWarnings->setObjectName("LabRunWarnings");
     LabRunWarnings->setWordWrap(true);
@@ -193,20 +193,20 @@ void CalcWindowFrame::buildReportPanel() {
     QWidget* left = nullptr;
     PanelOutCtrl = ControlStrip(PanelOut, "PanelOutCtrl", &left, &PanShowPanIn, "PanShowPanIn");
     column->addWidget(PanelOutCtrl);
-    bbMenu = ToolButton(left, "bbMenu", QRect(24, 8, 40, 33), QString(), "bb_menu.svg");
+    bbMenu = ToolButton(left, "bbMenu", QRect(24, 8, 40, 33), QString(), "bb_menu.png");
     connect(bbMenu, &QToolButton::clicked, this, &CalcWindowFrame::bbMenuClick);
     bbNewCalc = PushButton(left, "bbNewCalc", QRect(80, 8, 40, 33), QString(),
-                           QStringLiteral("Открыть новый расчёт"), "bb_newcalc.svg");
+                           QStringLiteral("Открыть новый расчёт"), "bb_newcalc.png");
     connect(bbNewCalc, &QPushButton::clicked, this, &CalcWindowFrame::ActionNewCalcExecute);
     bbSaveToFile = PushButton(left, "bbSaveToFile", QRect(136, 8, 112, 33), QStringLiteral("Сохранить"),
-                              QStringLiteral("Сохранить отчёт в файл"), "bb_save.svg");
+                              QStringLiteral("Сохранить отчёт в файл"), "bb_save.png");
     connect(bbSaveToFile, &QPushButton::clicked, this, &CalcWindowFrame::bbSaveToFileClick);
     bbFan = PushButton(left, "bbFan", QRect(328, 12, 105, 25), QStringLiteral("Вентилятор"),
-                       QStringLiteral("Подбор вентилятора"), "bb_fan.svg");
+                       QStringLiteral("Подбор вентилятора"), "bb_fan.png");
     connect(bbFan, &QPushButton::clicked, this, &CalcWindowFrame::bbFanClick);
     bbFan->hide();
     bbShowPanIn = ToolButton(PanShowPanIn, "bbShowPanIn", QRect(7, 12, 25, 25),
-                             QStringLiteral("Развернуть"), "bb_unfold.svg");
+                             QStringLiteral("Развернуть"), "bb_unfold.png");
     connect(bbShowPanIn, &QToolButton::clicked, this, &CalcWindowFrame::bbShowPanInClick);
     PanShowPanIn->hide();
 }
@@ -240,7 +240,7 @@ void CalcWindowFrame::buildInputPanel(bool detailedCheckBox) {
     PanelInCtrl = ControlStrip(PanelIn, "PanelInCtrl", &left, &PanHidePanIn, "PanHidePanIn");
     column->addWidget(PanelInCtrl);
     bbNext = PushButton(left, "bbNext", QRect(152, 8, 112, 33), ActionGoNext->text(),
-                        ActionGoNext->toolTip(), "bb_calc.svg");
+                        ActionGoNext->toolTip(), "bb_calc.png");
     connect(bbNext, &QPushButton::clicked, ActionGoNext, &QAction::trigger);
     if (detailedCheckBox) {
         cbDetailed = new QCheckBox(QStringLiteral("Подробно"), left);
@@ -249,8 +249,9 @@ void CalcWindowFrame::buildInputPanel(bool detailedCheckBox) {
         cbDetailed->setChecked(true);
         cbDetailed->setGeometry(24, 14, 112, 21);
     }
+    buildChartsCheckBox(left);
     bbHidePanIn = ToolButton(PanHidePanIn, "bbHidePanIn", QRect(7, 12, 25, 25),
-                             QStringLiteral("Свернуть"), "bb_fold.svg");
+                             QStringLiteral("Свернуть"), "bb_fold.png");
     connect(bbHidePanIn, &QToolButton::clicked, this, &CalcWindowFrame::bbHidePanInClick);
 }
 
@@ -341,6 +342,7 @@ void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
 void CalcWindowFrame::ShowReportDoc() {
     doc_->setPosition(0);
     view_->loadRtf(doc_->bytes());
+    RefreshCharts();  // every run ends by showing its report
 }
 
 void CalcWindowFrame::bbMenuClick() { PopupMenu->popup(bbMenu->mapToGlobal(QPoint(0, bbMenu->height()))); }
@@ -356,6 +358,7 @@ void CalcWindowFrame::bbSaveToFileClick() {
 
 void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
     const std::string fileName = ReportFileName(chosenName);
+    if (IsProjectFileName(fileName)) throw FileError(fileName, "это имя файла проекта, отчёт под ним не записывается");
     ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
     WriteFileAtomic(fileName, doc_->bytes());
 }

@@ -26,6 +26,8 @@ class QToolButton;
 
 namespace velmora {
 
+class ChartPage;
+struct ChartData;
 class ReportDisplay;
 class ReportFindBar;
 class TFormAbout;
@@ -73,6 +75,11 @@ public:
     QWidget* PanHidePanIn;
     QToolButton* bbHidePanIn;
     QCheckBox* cbDetailed = nullptr;
+    // The report and the charts of the last run, as two pages; the box that
+    // appends the charts to the report (CalcWindowCharts.cpp).
+    QTabWidget* ReportPages = nullptr;
+    ChartPage* PageCharts = nullptr;
+    QCheckBox* cbChartsInReport = nullptr;
 
     QMenu* PopupMenu;  // PopupMenuOutVent / PopupMenuInVent
     QAction* ActionGoNext;
@@ -167,7 +174,7 @@ public:
 
     // Assembles the document from ReportBody and shows it.
     void ReportShow();
-    // Shows the document as it was last assembled.
+    // Shows the document as it was last assembled, and the run's charts.
     void ShowReportDoc();
     // Lists the warnings of the last run under the report (hidden when there are none).
     void ShowRunWarnings(const std::vector<RunWarning>& warnings);
@@ -176,12 +183,15 @@ public:
     void SaveReportTo(const std::string& chosenName);
     // The fan-selection command line of the last calculation.
     std::string FanCommand() const;
+    // Redraws the «Графики» page from the last run's chart.
+    void RefreshCharts();
 
     // What the frame reads of its window.
     virtual std::string ProjectName() const = 0;  // EditProjectName
     virtual std::string SystemName() const = 0;   // EditSystemName
     virtual double FanFlow() const = 0;           // m³/h of the duty point
     virtual double FanPressure() const = 0;       // Pa of the duty point
+    virtual const ChartData& LastChart() const;   // the chart of the last run
 
     // ---- what the desktop does, replaceable in tests ------------------------------
     // The save dialog: proposed name and filter in, chosen name out (empty: cancelled).
@@ -258,9 +268,12 @@ signals:
 
 private:
     void buildReportPanel();
+    QWidget* buildChartPages(QWidget* report);
+    void buildChartsCheckBox(QWidget* strip);
     void buildInputPanel(bool detailedCheckBox);
     void buildMenu(const QString& menuName);
     void buildDesktopCommands();  // shortcuts, menu items, find bar, drops
+    void showKeysInPageTips();    // the page's own open and save buttons name their keys
     void watchInputs();           // title "*" follows edits of the page
     void scheduleTitleUpdate();
     // The calculation as ActionGoNext runs it; remembers the inputs it ran on.

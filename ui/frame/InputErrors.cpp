@@ -1,5 +1,7 @@
 #include "ui/frame/InputErrors.h"
 
+#include <new>
+
 #include "core/platform/Errors.h"
 
 namespace velmora {
@@ -12,6 +14,8 @@ bool CatchInputErrors(const std::function<void()>& handler, const std::function<
         show(e.what());
     } catch (const FileError& e) {
         show(e.what());
+    } catch (const std::bad_alloc&) {
+        show("Не хватило памяти для этого действия. Уменьшите размер задачи (число этажей, участков).");
     }
     return false;
 }

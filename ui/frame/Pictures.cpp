@@ -1,10 +1,11 @@
 #include "ui/frame/Pictures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 // Resources of a static library are registered by hand.
 static void InitShellResources() { Q_INIT_RESOURCE(shell); }
@@ -14,13 +15,17 @@ namespace velmora {
 QPixmap ShellPicture(const QString& name, QSize size) {
     static const bool registered = (InitShellResources(), true);
     (void)registered;
+    // NAME.png is drawn for the size the window shows; NAME@2x.png for HiDPI screens.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/shell/") + name);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    QString file = QStringLiteral(":/shell/") + name;
+    if (ratio > 1.0) {
+        const QString twice = QString(file).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+        if (QFile::exists(twice)) file = twice;
+    }
+    QPixmap pixmap(file);
+    const QSize pixels = size * ratio;
+    if (!pixmap.isNull() && pixmap.size() != pixels)
+        pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -28,8 +33,14 @@ QPixmap ShellPicture(const QString& name, QSize size) {
 QIcon ShellIcon(const QString& name) {
     static const bool registered = (InitShellResources(), true);
     (void)registered;
-    // The icon engine draws the SVG at whatever size is asked, when it is asked.
-    return QIcon(QStringLiteral(":/shell/") + name);
+    // NAME.png stands for NAME_16.png, NAME_24.png...: one file per size drawn, so that no
+    // icon is scaled.
+    QIcon icon;
+    const QString base = QString(name).remove(QStringLiteral(".png"));
+    const QDir shell(QStringLiteral(":/shell"));
+    for (const QString& file : shell.entryList({base + QStringLiteral("_*.png")}, QDir::Files))
+        icon.addFile(shell.filePath(file));
+    return icon;
 }
 
 TImage::TImage(QWidget* parent, const QString& objectName, const QString& picture, QRect bounds)

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// A picture of the program (an SVG under :/shell/) drawn at the given size.
+// A picture of the program (NAME.png under :/shell/, rendered from resources/shell/*.svg)
+// at the given size, and an icon made of all the sizes rendered for it.
 QPixmap ShellPicture(const QString& name, QSize size);
 QIcon ShellIcon(const QString& name);
 

@@ -54,12 +54,12 @@ TFormAbout::TFormAbout(QWidget* parent)
     PanHeader->setGeometry(0, 0, 640, 40);
     LabCaption = WhiteLabel(PanHeader, "LabCaption", QStringLiteral("О программе"), 16, 10,
                             ArialPx(16, true));
-    ImgVelmora = new TImage(PanHeader, "ImgVelmora", "velmora_mark.svg", QRect(576, 10, 24, 20));
+    ImgVelmora = new TImage(PanHeader, "ImgVelmora", "velmora_mark.png", QRect(576, 10, 24, 20));
     SpeedButtonClose = new QToolButton(PanHeader);
     SpeedButtonClose->setObjectName("SpeedButtonClose");
     SpeedButtonClose->setGeometry(608, 10, 20, 20);
     SpeedButtonClose->setAutoRaise(true);
-    SpeedButtonClose->setIcon(QIcon(ShellPicture("close.svg", QSize(20, 20))));
+    SpeedButtonClose->setIcon(QIcon(ShellPicture("close.png", QSize(20, 20))));
     SpeedButtonClose->setIconSize(QSize(20, 20));
     SpeedButtonClose->setToolTip(QStringLiteral("Закрыть"));
     SpeedButtonClose->setFocusPolicy(Qt::NoFocus);
@@ -89,7 +89,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     PanClient = MakePanel(this, "PanClient", Qt::white);
     PanClient->setGeometry(1, 40, 638, 270);
 
-    ImageLogo = new TImage(PanClient, "ImageLogo", "velmora_logo.svg", QRect(64, 56, 240, 90));
+    ImageLogo = new TImage(PanClient, "ImageLogo", "velmora_logo.png", QRect(64, 56, 240, 90));
     PanSep = MakePanel(PanClient, "PanSep", colors::kMakerRed);
     PanSep->setGeometry(376, 32, 2, 198);
     LabVersion = new QLabel(QString::fromStdString(VersionLabelText()), PanClient);

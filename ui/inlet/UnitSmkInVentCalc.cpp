@@ -1,11 +1,13 @@
 #include "ui/inlet/UnitSmkInVentCalc.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/inlet/InletProject.h"
 #include "core/platform/Errors.h"
+#include "core/report/ProjectValues.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "ui/frame/FieldValidation.h"
 #include "ui/frame/UnitWPopupTip.h"
@@ -53,6 +55,7 @@ std::string TFormSmkInVentCalc::SystemName() const {
 bool TFormSmkInVentCalc::ActionGoNextExecute() {
     // A conversion error leaves the run before anything changed: the view keeps its document.
     form_.PageControlSmk = PageControlSmk->currentWidget()->objectName().toStdString();
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
     const bool completed = page_->RunCalculation(form_, prompt());
     ShowReportDoc();
     ShowRunWarnings(model_.Warnings);
@@ -61,12 +64,17 @@ bool TFormSmkInVentCalc::ActionGoNextExecute() {
 
 bool TFormSmkInVentCalc::ActionOpenFileExecute() {
     if (!page_->ActionOpenFileExecute(form_)) return false;
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
+    if (!page_->LoadNotes().empty()) prompt().warning(ProjectNotesMessage(page_->LoadNotes()));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
     return true;
 }
 
-bool TFormSmkInVentCalc::ActionSaveFileExecute() { return page_->ActionSaveFileExecute(form_); }
+bool TFormSmkInVentCalc::ActionSaveFileExecute() {
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
+    return page_->ActionSaveFileExecute(form_);
+}
 
 bool TFormSmkInVentCalc::OpenProject() { return ActionOpenFileExecute(); }
 bool TFormSmkInVentCalc::SaveProject() { return ActionSaveFileExecute(); }
@@ -74,11 +82,16 @@ QString TFormSmkInVentCalc::ChosenProjectPath() const { return page_->ChosenProj
 
 void TFormSmkInVentCalc::LoadProjectFile(const std::string& path) {
     page_->LoadProject(path, form_);  // FileError: nothing changed
+    cbChartsInReport->setChecked(form_.cbChartsInReport);
+    if (!page_->LoadNotes().empty()) prompt().warning(ProjectNotesMessage(page_->LoadNotes()));
     PageControlSmk->setCurrentWidget(tshStart);
     ActionGoNextExecute();
 }
 
-void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) { page_->SaveProject(path, form_); }
+void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) {
+    form_.cbChartsInReport = cbChartsInReport->isChecked();
+    page_->SaveProject(path, form_);
+}
 
 void TFormSmkInVentCalc::ResetToNewWindow() {
     InletSetDefaults(form_, model_);
@@ -100,6 +113,7 @@ bool TFormSmkInVentCalc::WritesProjectFormat(const QString& path) const {
 std::string TFormSmkInVentCalc::InputSnapshot() const {
     InletForm form = form_;
     page_->ReadForm(form);
+    form.cbChartsInReport = cbChartsInReport->isChecked();
     try {
         // What a save would write (at a fixed date), from copies.
         InletInput in = model_.Input;

@@ -18,6 +18,7 @@ public:
     std::string SystemName() const override;
     double FanFlow() const override { return model_.Input.FanFlow; }
     double FanPressure() const override { return model_.Input.FanPress; }
+    const ChartData& LastChart() const override { return model_.Input.Chart; }
 
     // ActionGoNextExecute: the inlet run on what the page shows; false when an
     // input check stopped it.

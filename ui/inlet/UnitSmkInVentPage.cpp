@@ -575,7 +575,8 @@ void TSmkInVentPage::LoadProject(const std::string& path, InletForm& form) {
     ReadForm(form);
     InletForm loaded = form;
     InletInput in = in_;
-    InletProjectLoad(path, loaded, in);  // throws before anything changed
+    const ProjectNotes notes = InletProjectLoad(path, loaded, in);  // throws before anything changed
+    loadNotes_ = notes;
     form = loaded;
     in_ = in;
     // Only the above-ground stairwell's file carries the stairwell count and the

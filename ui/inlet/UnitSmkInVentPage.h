@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -83,6 +84,8 @@ public:
     // the window's, refreshed from the page first.
     void SaveProject(const std::string& path, InletForm& form);
     void LoadProject(const std::string& path, InletForm& form);
+    // What the last load could not read (ProjectNotes lines); the window says it.
+    const std::vector<std::string>& LoadNotes() const { return loadNotes_; }
 
     // The file dialogs (title, filter, proposed name -> chosen name, empty when
     // cancelled); file dialogs by default, replaced in tests.
@@ -119,6 +122,7 @@ private:
     InletInput& in_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, int> designHeights_;
+    std::vector<std::string> loadNotes_;
     QString chosenProjectPath_;
 };
 

@@ -304,8 +304,17 @@ private:
     // format, so there the mark's format goes into the cell format instead.
     enum class Start { NewBlock, FreshBlock, CellStart };
 
+    // A report repeats a few paragraph settings thousands of times: each is made
+    // once, and the shared format makes the document's format lookup cheap.
+    const QTextBlockFormat& CachedBlockFormat(const ParaProps& p) {
+        for (const auto& [props, format] : blockFormats_)
+            if (props == p) return format;
+        blockFormats_.emplace_back(p, BlockFormat(p));
+        return blockFormats_.back().second;
+    }
+
     void EmitParagraph(const Paragraph& p, Start start) {
-        QTextBlockFormat bf = BlockFormat(p.props);
+        QTextBlockFormat bf = CachedBlockFormat(p.props);
         if (p.pageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         const QTextCharFormat& mark = CharFormat(p.mark);
         if (start != Start::NewBlock) {
@@ -386,14 +395,17 @@ private:
         tf.setColumnWidthConstraints(widths);
 
         QTextTable* t = cursor_.insertTable(rows, columns, tf);
-        const auto column = [&](int twips) {
+        // A cell of no width at the right edge starts on the last edge itself:
+        // it goes into the last column, never past it.
+        const auto edgeIndex = [&](int twips) {
             return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), twips) - edges.begin());
         };
+        const auto column = [&](int twips) { return std::min(edgeIndex(twips), columns - 1); };
         for (int r = 0; r < rows; ++r) {
             const Row& row = table.rows[first + static_cast<size_t>(r)];
             for (const Span& s : Spans(row)) {
                 const int c0 = column(s.left);
-                const int c1 = std::min(column(s.right), columns);
+                const int c1 = std::min(edgeIndex(s.right), columns);
                 if (c1 - c0 > 1) t->mergeCells(r, c0, 1, c1 - c0);
             }
             for (const Span& s : Spans(row)) {
@@ -462,6 +474,7 @@ private:
     std::unique_ptr<QTextDocument> doc_;
     QTextCursor cursor_;
     std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
+    std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
     std::vector<bool> images_;  // per picture: decoded (else shown as a frame)
     qint64 budget_ = kPixelBudget;
     double zoom_ = 1.0;

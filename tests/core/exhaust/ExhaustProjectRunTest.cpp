@@ -4,6 +4,9 @@
 
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
+#include "core/exhaust/Network.h"
+#include "core/report/FieldRules.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
@@ -87,5 +90,45 @@ TEST(ExhaustProjectRun, TinyValuesSurviveTheInputFields) {
         EXPECT_TRUE(Has(report, R"(     Z\sub ВВ\nosupersub  = 2E-6,)"));
         // Q_f = 14.4 * 0.85 * 1000 * 0.0135 * 1e-6 kW.
         EXPECT_NEAR(model.In.FHPwr, 14.4 * 0.85 * 1000 * 0.0135 * 1e-6, 1e-18);
+    }
+}
+
+// A first-floor level so high that doubles cannot resolve the node pressure to
+// 0.001 Pa: every search still ends, and the network reports that it was not
+// solved instead of looping (it never ended before).
+TEST(ExhaustProjectRun, HugeFloorLevelIsRefusedAndTheNetworkSearchEnds) {
+    const std::string text = ReadWholeFile(std::string(VELMORA_TEST_DATA) + "/repro/floor1lvl_1e20.exhprj");
+    const auto withLevel = [&](const char* level) {
+        std::string changed = text;
+        const size_t at = changed.find("Floor1Lvl=");
+        changed.replace(at, changed.find('\r', at) - at, std::string("Floor1Lvl=") + level);
+        return changed;
+    };
+    for (const char* level : {"1e15", "1e20", "1e300", "-1e15"}) {
+        ExhaustForm form;
+        ExhaustModel model;
+        ExhaustProjectLoad(IniFile::Parse(withLevel(level)), form, model);
+        RecordingPrompt prompt;
+        ExhaustReport report;
+        try {
+            ExhaustRun(form, model, prompt, report);
+            ADD_FAILURE() << level << " ran";
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.control(), "EditFirstFloorLevel") << level;
+            EXPECT_NE(std::string(e.what()).find("h1"), std::string::npos) << e.what();
+        }
+    }
+    // The network search itself ends on such a level (it looped before): not solved.
+    ExhaustForm form;
+    ExhaustModel model;
+    ExhaustProjectLoad(IniFile::Parse(withLevel("0")), form, model);
+    RecordingPrompt prompt;
+    ExhaustReport report;
+    ASSERT_EQ(ExhaustRun(form, model, prompt, report), ExhaustRunResult::Completed);
+    for (const double level : {1e15, 1e20, 1e300, -1e15}) {
+        model.In.Floor1Lvl = level;
+        ReportBuffer body;
+        ExhNetworkCalc(model.In, false, body);
+        EXPECT_FALSE(model.In.NetOk) << level;
     }
 }

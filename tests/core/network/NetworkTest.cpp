@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,21 @@ TEST(NetworkCalcTest, FrictionResidualAndRootFinding) {
     EXPECT_NEAR(x, 0.45, 0.001);
     // No sign change.
     EXPECT_FALSE(BisectRoot([](double v) { return TResidual{true, v * v + 1}; }, -1, 1, x));
+
+    // Near 1e14 doubles are 0.016 apart, coarser than 0.001: the search ends at
+    // the spacing of doubles and finds the root.
+    const double far = 1e14;
+    ASSERT_TRUE(BisectRoot([&](double v) { return TResidual{true, v - (far - 12345)}; }, far - 100000, far, x));
+    EXPECT_NEAR(x, far - 12345, 1e-12 * far * 2);
+    // Ends of the interval that are no numbers: every search gives up instead of looping.
+    const double nan = std::nan("");
+    EXPECT_FALSE(BisectRoot([](double v) { return TResidual{true, v}; }, nan, 1, x));
+    lo = nan;
+    hi = 1;
+    EXPECT_FALSE(BracketAdjust([](double v) { return TResidual{v > 0.5, v}; }, lo, hi));
+    lo = -1;
+    hi = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(BisectRoot([](double v) { return TResidual{v < 0.5, v}; }, lo, hi, x));
     EXPECT_EQ(MaterialRoughness(1), 0.1);
     EXPECT_EQ(MaterialRoughness(0), 0.1);
     EXPECT_EQ(MaterialRoughness(3), 4);

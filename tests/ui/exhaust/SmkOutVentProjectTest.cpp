@@ -169,6 +169,36 @@ TEST_F(ProjectFixture, AnUnreadableFileShowsItsErrorAndChangesNothing) {
     EXPECT_EQ(w.model.In.Variant, kVariantParking);
 }
 
+TEST_F(ProjectFixture, NotProjectsAreRefusedAndUnreadValuesAreSaidOnce) {
+    Window w;
+    w.page.EditProjectName->setText("Старый");
+    // An empty file is no project: the page keeps what it had.
+    QFile empty(path("пустой.exhprj"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    w.page.askOpenProjectName = [&] { return path("пустой.exhprj"); };
+    ExhaustForm f = w.form();
+    EXPECT_FALSE(w.page.OpenProject(f));
+    ASSERT_EQ(w.prompt.entries().size(), 1u);
+    EXPECT_NE(w.prompt.entries()[0].text.find("не является файлом проекта"), std::string::npos);
+    EXPECT_EQ(T(w.page.EditProjectName->text()), "Старый");
+
+    // Two values that cannot be read: loaded with their defaults, one warning lists both.
+    QFile bad(path("плохой.exhprj"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("[Project]\r\nName=Новый\r\n[Corridor]\r\nCrdrL=30 м\r\n[Outside]\r\nAirTmp=-28\xC2\xB0\r\n");
+    bad.close();
+    w.prompt.clear();
+    w.page.askOpenProjectName = [&] { return path("плохой.exhprj"); };
+    EXPECT_TRUE(w.page.OpenProject(f));
+    EXPECT_EQ(T(w.page.EditProjectName->text()), "Новый");
+    ASSERT_EQ(w.prompt.entries().size(), 1u);
+    EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    EXPECT_EQ(w.prompt.entries()[0].text,
+              "Не все значения файла проекта прочитаны, вместо них взяты значения по умолчанию:"
+              "\r[Corridor] CrdrL=30 м: не прочитано, взято 30\r[Outside] AirTmp=-28°: не прочитано, взято 26");
+}
+
 TEST_F(ProjectFixture, AFileThatCannotBeWrittenIsReported) {
     Window w;
     w.page.askSaveProjectName = [&](const QString&) { return path("нет/папки/проект.exhprj"); };

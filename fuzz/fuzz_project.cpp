@@ -1,0 +1,45 @@
+// Any bytes as a project file, the whole way the command line takes it: decode,
+// parse, recognise, load into a new window's form, calculate, write the report.
+// The first byte chooses the kind (exhaust or inlet).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/ExhaustRun.h"
+#include "core/inlet/InletProject.h"
+#include "core/inlet/InletRun.h"
+#include "core/platform/Errors.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/Prompt.h"
+#include "core/platform/TextEncoding.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const bool exhaust = data[0] & 1;
+    const std::string text = velmora::DecodeTextFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    const velmora::IniFile ini = velmora::IniFile::Parse(text);
+    velmora::RecordingPrompt prompt;
+    try {
+        if (exhaust) {
+            ini.RequireAnySection("fuzz.exhprj", {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"}, "");
+            velmora::ExhaustForm form;
+            velmora::ExhaustModel model;
+            velmora::ExhaustReport report;
+            velmora::ExhaustReportStart(form, report);
+            velmora::ExhaustProjectLoad(ini, form, model);
+            (void)velmora::ExhaustRun(form, model, prompt, report);
+        } else {
+            ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
+            velmora::InletForm form;
+            velmora::InletModel model;
+            velmora::InletSetDefaults(form, model);
+            velmora::InletProjectLoad(ini, form, model.Input);
+            (void)velmora::InletRun(form, model, prompt);
+        }
+    } catch (const velmora::FileError&) {
+    } catch (const velmora::ConversionError&) {
+    }
+    return 0;
+}

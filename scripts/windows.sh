@@ -1,0 +1,351 @@
+#!/usr/bin/env bash
+# Builds Velmora for 64-bit Windows on Debian 12 and tests it under Wine.
+#
+#   bash scripts/windows.sh             Qt for MinGW (once, into the cache), both programs,
+#                                       the tests, the installer; everything tested under Wine
+#   bash scripts/windows.sh --cli-only  velmora-calc.exe and the core tests only (no Qt)
+#   bash scripts/windows.sh --qt-only   only the Qt build into the cache
+#
+# Environment: VELMORA_QT_MINGW (Qt prefix, default ~/.cache/velmora/qt-6.4.2-mingw64),
+# VELMORA_WIN_BUILD (build folder, default build-windows), JOBS (parallel jobs, default 2).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+MODE=full
+for a in "$@"; do
+  case "$a" in
+    --cli-only) MODE=cli ;;
+    --qt-only) MODE=qt ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) echo "unknown option: $a" >&2; exit 2 ;;
+  esac
+done
+
+QT_VERSION=6.4.2
+CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/velmora"
+QT_PREFIX="${VELMORA_QT_MINGW:-$CACHE/qt-$QT_VERSION-mingw64}"
+BUILD="${VELMORA_WIN_BUILD:-$ROOT/build-windows}"
+JOBS="${JOBS:-2}"
+TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+MINGW=x86_64-w64-mingw32
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEPREFIX="${WINEPREFIX:-$CACHE/wine}"
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+log() { printf '\n== %s\n' "$*"; }
+
+# --- packages ---------------------------------------------------------------------------------
+
+install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+}
+
+cli_packages() {
+  install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
+}
+
+gui_packages() {
+  # Host Qt supplies moc/rcc/uic/lrelease for the cross build; dpkg-dev fetches Debian's sources.
+  install_packages qt6-base-dev qt6-base-dev-tools qt6-l10n-tools dpkg-dev nsis xvfb xauth xdotool \
+    x11-apps netpbm
+}
+
+# Debian's apt sources list binaries only by default; the Qt sources need deb-src.
+enable_deb_src() {
+  if apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then return 0; fi
+  local f=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$f" ] && grep -q '^Types: deb$' "$f"; then
+    $SUDO sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
+  elif [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $SUDO tee /etc/apt/sources.list.d/velmora-src.list >/dev/null
+  else
+    echo "no Debian apt source found to add deb-src to" >&2; return 1
+  fi
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update
+}
+
+# Fetches Debian's source package $1 (version must start with $2) into $CACHE/src; prints its dir.
+fetch_source() {
+  local pkg="$1" ver="$2" dir
+  mkdir -p "$CACHE/src"
+  dir=$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-$ver*" | head -n1)
+  if [ -z "$dir" ]; then
+    enable_deb_src >&2
+    (cd "$CACHE/src" && apt-get source "$pkg" >&2)
+    dir=$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-$ver*" | head -n1)
+  fi
+  [ -n "$dir" ] || { echo "source of $pkg $ver not found" >&2; return 1; }
+  echo "$dir"
+}
+
+# --- Qt for MinGW -----------------------------------------------------------------------------
+
+build_qt() {
+  if [ -f "$QT_PREFIX/.velmora-complete" ]; then
+    log "Qt $QT_VERSION for MinGW: $QT_PREFIX (cached)"
+    return 0
+  fi
+  gui_packages
+  cli_packages
+  local src qtbuild
+  src=$(fetch_source qt6-base "$QT_VERSION")
+  qtbuild="$CACHE/qtbase-build"
+  log "building Qt $QT_VERSION qtbase for MinGW into $QT_PREFIX (about an hour of CPU time)"
+  if [ ! -f "$qtbuild/build.ninja" ]; then
+    rm -rf "$qtbuild"
+    mkdir -p "$qtbuild"
+    # No OpenGL, D-Bus, SQL, testlib or concurrent: the program needs none of them. Debian's
+    # source lacks the Wintab headers, hence no tablet events.
+    (cd "$qtbuild" && "$src/configure" -prefix "$QT_PREFIX" -release -shared \
+      -xplatform win32-g++ -qt-host-path /usr \
+      -nomake tests -nomake examples \
+      -no-opengl -no-dbus -no-feature-sql -no-feature-testlib -no-feature-concurrent \
+      -no-feature-tabletevent -no-feature-direct2d \
+      -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-doubleconversion -qt-freetype \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  nice -n 10 cmake --build "$qtbuild" --parallel "$JOBS"
+  cmake --install "$qtbuild"
+  build_qt_translations
+  touch "$QT_PREFIX/.velmora-complete"
+}
+
+# Qt's own Russian texts (standard buttons, file dialogs) compiled from Debian's qt6-translations.
+build_qt_translations() {
+  local src lrelease
+  src=$(fetch_source qt6-translations "$QT_VERSION")
+  lrelease=/usr/lib/qt6/bin/lrelease
+  [ -x "$lrelease" ] || lrelease=$(command -v lrelease)
+  mkdir -p "$QT_PREFIX/translations"
+  "$lrelease" -silent "$src/translations/qtbase_ru.ts" -qm "$QT_PREFIX/translations/qtbase_ru.qm"
+}
+
+# --- Wine --------------------------------------------------------------------------------------
+
+# The first start of Wine creates its prefix (about half a minute); done once, quietly, so
+# that no test sees Wine's own messages. Mono and Gecko are not needed.
+wine_prefix() {
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    log "creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    env -u DISPLAY wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine prefix not created" >&2; return 1; }
+  # One Wine server (and its services) for all the runs: a program then starts several
+  # times faster than when each start brings its own server up.
+  wineserver -p
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+}
+
+# --- Velmora --------------------------------------------------------------------------------
+
+configure_velmora() {
+  local gui="$1" extra=()
+  if [ "$gui" = ON ]; then
+    extra=(-DCMAKE_PREFIX_PATH="$QT_PREFIX" -DQT_HOST_PATH=/usr
+           -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
+    "${extra[@]}" >/dev/null
+}
+
+build_velmora() {
+  log "building into $BUILD"
+  nice -n 5 cmake --build "$BUILD" --parallel "$JOBS"
+}
+
+run_ctest() {
+  log "tests under Wine"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS"
+}
+
+# The Windows program's results are the Linux program's, byte for byte: the JSON of every
+# sample and its report, written into a folder with a Cyrillic name.
+compare_with_linux() {
+  local host="${VELMORA_LINUX_CALC:-$ROOT/build/velmora-calc}" tmp f name rc=0
+  if [ ! -x "$host" ]; then
+    echo "no Linux build at $host: comparison skipped (bash scripts/build.sh makes it)"
+    return 0
+  fi
+  log "samples: Windows build against $host"
+  tmp=$(mktemp -d)
+  mkdir -p "$tmp/Отчёты проекта"
+  for f in "$ROOT"/tests/samples/*prj; do
+    name=$(basename "$f")
+    "$host" --json --decimal-separator . -o "$tmp/linux-$name.doc" "$f" >"$tmp/linux.json" || true
+    wine "$BUILD/velmora-calc.exe" --json --decimal-separator . \
+      -o "$tmp/Отчёты проекта/$name.doc" "$f" >"$tmp/windows.json" || true
+    if ! cmp -s "$tmp/linux.json" "$tmp/windows.json"; then
+      echo "DIFFERENT JSON for $name:"; cat "$tmp/linux.json" "$tmp/windows.json"; rc=1
+    elif ! cmp -s "$tmp/linux-$name.doc" "$tmp/Отчёты проекта/$name.doc"; then
+      echo "DIFFERENT report for $name"; rc=1
+    else
+      echo "same: $name"
+    fi
+  done
+  rm -rf "$tmp"
+  return $rc
+}
+
+# --- the program with Qt -------------------------------------------------------------------------
+
+# Windows finds DLLs beside the program or on PATH: the tests and the smoke run take Qt's and
+# the MinGW runtime's from where they were built.
+wine_path() {
+  local dirs=("$QT_PREFIX/bin" "$(dirname "$("$MINGW-g++-posix" -print-file-name=libstdc++-6.dll)")"
+              "/usr/$MINGW/lib") d out=""
+  for d in "${dirs[@]}"; do out="$out${out:+;}$(winepath -w "$d" 2>/dev/null)"; done
+  export WINEPATH="$out"
+}
+
+# Everything the installer puts into the program's folder: both programs, the Qt DLLs and
+# plugins they load, the MinGW runtime DLLs, Qt's Russian texts.
+stage_files() {
+  local stage="$BUILD/stage" dll
+  log "collecting the installed files in $stage"
+  rm -rf "$stage"
+  mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
+  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$stage/"
+  for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6PrintSupport; do
+    cp "$QT_PREFIX/bin/$dll.dll" "$stage/"
+  done
+  for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+    cp "$("$MINGW-g++-posix" -print-file-name=$dll)" "$stage/"
+  done
+  cp "/usr/$MINGW/lib/libwinpthread-1.dll" "$stage/"
+  cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+  cp "$QT_PREFIX/plugins/platforms/qoffscreen.dll" "$stage/plugins/platforms/" 2>/dev/null || true
+  cp "$QT_PREFIX/plugins/styles/"*.dll "$stage/plugins/styles/" 2>/dev/null || true
+  cp "$QT_PREFIX/plugins/imageformats/qico.dll" "$stage/plugins/imageformats/" 2>/dev/null || true
+  cp "$QT_PREFIX/translations/qtbase_ru.qm" "$stage/translations/"
+  # Qt looks for its plugins and translations beside the program, not where it was built.
+  printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
+  # Every DLL a program or plugin imports is either in the folder or part of Windows.
+  local missing
+  missing=$(cd "$stage" && find . -name '*.exe' -o -name '*.dll' | while read -r f; do
+      "$MINGW-objdump" -p "$f" | sed -n 's/^\s*DLL Name: //p'
+    done | sort -u | while read -r d; do
+      [ -e "$stage/$d" ] || [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$d" | tr 'A-Z' 'a-z')" ] \
+        || echo "$d"
+    done)
+  [ -z "$missing" ] || { echo "DLLs missing from the installer: $missing" >&2; return 1; }
+}
+
+version() {
+  sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+build_installer() {
+  local stage="$BUILD/stage" list="$BUILD/uninstall-files.nsh" out
+  out="$BUILD/velmora-setup-$(version).exe"
+  log "installer $out"
+  # The uninstaller removes exactly the files it installed, deepest folders last.
+  (cd "$stage" && {
+     find . -type f | sed 's|^\./||; s|/|\\|g' | sort | sed 's|^|  Delete "$INSTDIR\\|; s|$|"|'
+     find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | sed 's|^|  RMDir "$INSTDIR\\|; s|$|"|'
+   }) >"$list"
+  makensis -V2 -DVERSION="$(version)" -DSTAGE="$stage" -DFILELIST="$list" \
+    -DICON="$ROOT/resources/velmora.ico" -DOUTFILE="$out" "$ROOT/scripts/velmora.nsi"
+}
+
+# Silent install for the current user into a folder with a Cyrillic name, the programs
+# working from there, the file types registered; then a silent uninstall removing it all.
+test_installer() {
+  local setup dir unix
+  setup="$BUILD/velmora-setup-$(version).exe"
+  dir='C:\Программы\Velmora'
+  unix="$WINEPREFIX/drive_c/Программы/Velmora"
+  log "installer under Wine: silent install and uninstall"
+  rm -rf "$WINEPREFIX/drive_c/Программы"
+  wine "$setup" /S /CurrentUser "/D=$dir"
+  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/plugins/platforms/qwindows.dll" ] \
+    || { echo "install: files missing" >&2; return 1; }
+  WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
+    || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
+  local ext
+  for ext in .exhprj .smkprj .incprj .isrprj; do
+    wine reg query "HKCU\\Software\\Classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
+      || { echo "install: $ext not associated" >&2; return 1; }
+  done
+  wine reg query 'HKCU\Software\Classes\Velmora.ExhaustProject\shell\open\command' /ve 2>/dev/null \
+    | grep -q 'velmora.exe" "%1"' || { echo "install: open command missing" >&2; return 1; }
+  find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk' | grep -q . \
+    || { echo "install: no Start menu entry" >&2; return 1; }
+  wine "$unix/uninstall.exe" /S /CurrentUser
+  # The uninstaller runs on from a copy of itself and returns at once.
+  local i
+  for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
+  [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
+  if wine reg query 'HKCU\Software\Classes\.exhprj' /ve >/dev/null 2>&1; then
+    echo "uninstall left the .exhprj association" >&2; return 1
+  fi
+  echo "installer: install, association, Start menu, uninstall all work"
+}
+
+# The program starts on a real (virtual) display and shows its start window; a screenshot
+# of it goes to docs/ for the README.
+smoke_gui() {
+  log "velmora.exe under Wine on Xvfb"
+  local shot="$BUILD/windows-start.png"
+  # A server of its own, started on the virtual display.
+  wineserver -k 2>/dev/null || true
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    wine "$1" & pid=$!
+    for i in $(seq 1 60); do
+      xdotool search --name "^Velmora" >/dev/null 2>&1 && break
+      sleep 1
+    done
+    sleep 3
+    id=$(xdotool search --name "^Velmora" | head -n1)
+    [ -n "$id" ] || { echo "no window" >&2; kill $pid; exit 1; }
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+    wineserver -k
+  ' _ "$BUILD/velmora.exe" "$shot"
+  [ -s "$shot" ] || { echo "no screenshot" >&2; return 1; }
+  echo "start window shown; screenshot $shot"
+}
+
+# --- main -------------------------------------------------------------------------------------
+
+case "$MODE" in
+  qt)
+    build_qt
+    ;;
+  cli)
+    cli_packages
+    wine_prefix
+    configure_velmora OFF
+    build_velmora
+    run_ctest
+    compare_with_linux
+    ;;
+  full)
+    build_qt
+    wine_prefix
+    configure_velmora ON
+    build_velmora
+    wine_path
+    run_ctest
+    compare_with_linux
+    stage_files
+    build_installer
+    test_installer
+    smoke_gui
+    log "done: $BUILD/velmora.exe, $BUILD/velmora-calc.exe, $BUILD/velmora-setup-$(version).exe"
+    ;;
+esac

@@ -1,0 +1,143 @@
+// The chart pictures: the PNG decodes (with zlib, which only the tests use) to
+// exactly the pixels the rasteriser drew; the SVG and the layout place every
+// point where its value lies.
+#include <gtest/gtest.h>
+#ifdef VELMORA_TESTS_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
+#include <cstdint>
+#include <regex>
+#include <string>
+
+#include "core/charts/ChartFont.h"
+#include "core/charts/ChartImage.h"
+#include "tests/core/TestSupport.h"
+
+namespace velmora {
+namespace {
+
+#ifdef VELMORA_TESTS_HAVE_ZLIB
+std::uint32_t Be32(const std::string& s, size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    return v;
+}
+
+// Decodes the PNG the encoder writes: IHDR, IDAT, IEND; filters None and Up.
+ChartRaster DecodePng(const std::string& png) {
+    ChartRaster img;
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::string z;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t len = Be32(png, at);
+        const std::string type = png.substr(at + 4, 4);
+        const std::string data = png.substr(at + 8, len);
+        const std::string crcInput = png.substr(at + 4, len + 4);
+        EXPECT_EQ(Be32(png, at + 8 + len),
+                  crc32(0, reinterpret_cast<const Bytef*>(crcInput.data()), static_cast<uInt>(crcInput.size())))
+            << type;
+        if (type == "IHDR") {
+            img.Width = static_cast<int>(Be32(data, 0));
+            img.Height = static_cast<int>(Be32(data, 4));
+        }
+        if (type == "IDAT") z += data;
+        at += 12 + len;
+    }
+    const size_t stride = static_cast<size_t>(img.Width) * 3;
+    std::string raw((stride + 1) * img.Height, '\0');
+    uLongf rawLen = raw.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawLen, reinterpret_cast<const Bytef*>(z.data()),
+                         static_cast<uLong>(z.size())),
+              Z_OK);
+    EXPECT_EQ(rawLen, raw.size());
+    img.Pixels.resize(stride * img.Height);
+    for (int y = 0; y < img.Height; ++y) {
+        const char filter = raw[y * (stride + 1)];
+        for (size_t x = 0; x < stride; ++x) {
+            std::uint8_t v = static_cast<std::uint8_t>(raw[y * (stride + 1) + 1 + x]);
+            if (filter == 2 && y > 0) v = static_cast<std::uint8_t>(v + img.Pixels[(y - 1) * stride + x]);
+            img.Pixels[y * stride + x] = v;
+        }
+    }
+    return img;
+}
+#endif
+
+ChartData TwoRows() {
+    ChartData c;
+    c.Title = "Проба & <график>";
+    c.RowAxis = "Этаж";
+    c.Rows = {{"2", "Этаж 2", false}, {"1", "Этаж 1", true}};
+    c.Panels = {{"Давление, Па", {{"P, Па", {40, 100}, ChartFormat::Fix2, 0}}, true, {}}};
+    c.Notes = {"Вентилятор: L = 1 м³/ч"};
+    return c;
+}
+
+TEST(ChartImage, PngHoldsExactlyTheRasterisedPixels) {
+#ifndef VELMORA_TESTS_HAVE_ZLIB
+    GTEST_SKIP() << "no zlib to decode the PNG with";
+#else
+    const ChartScene scene = ChartLayout(TwoRows(), 500);
+    const ChartRaster drawn = ChartRasterise(scene);
+    const std::string png = PngEncode(drawn);
+    const ChartRaster back = DecodePng(png);
+    EXPECT_EQ(back.Width, scene.Width);
+    EXPECT_EQ(back.Height, scene.Height);
+    EXPECT_TRUE(back.Pixels == drawn.Pixels);
+    // Mostly flat colour: far below the raw size.
+    EXPECT_LT(png.size(), drawn.Pixels.size() / 10);
+#endif
+}
+
+TEST(ChartImage, PointsLieWhereTheirValuesAre) {
+    const ChartScene scene = ChartLayout(TwoRows(), 500);
+    ASSERT_EQ(scene.Panels.size(), 1u);
+    const ChartPanelBox& box = scene.Panels[0];
+    // The axis holds zero and the 150 Pa band's end.
+    EXPECT_LE(box.Low, 0);
+    EXPECT_GE(box.High, 150);
+    std::vector<ChartPoint> dots;
+    for (const ChartShape& s : scene.Shapes)
+        if (s.Kind == ChartShapeKind::Dot && s.Points[0].Y >= scene.PlotTop) dots.push_back(s.Points[0]);
+    ASSERT_EQ(dots.size(), 2u);
+    const double values[] = {40, 100};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(dots[i].X, box.Left + (values[i] - box.Low) / (box.High - box.Low) * (box.Right - box.Left), 1e-9);
+        EXPECT_DOUBLE_EQ(dots[i].Y, scene.RowY[i]);
+        EXPECT_EQ(ChartRowAt(scene, dots[i].X, dots[i].Y + 3), i);
+    }
+    EXPECT_LT(scene.RowY[0], scene.RowY[1]);  // the upper storey above
+    EXPECT_EQ(ChartRowAt(scene, box.Left, scene.PlotTop - 1), -1);
+    EXPECT_EQ(ChartRowAt(scene, box.Right + 5, scene.RowY[0]), -1);
+}
+
+TEST(ChartImage, SvgEscapesTextAndWritesPointsWhateverTheSeparator) {
+    test::ScopedDS ds(',');
+    const std::string svg = ChartSvg(ChartLayout(TwoRows(), 500));
+    EXPECT_NE(svg.find("Проба &amp; &lt;график&gt;"), std::string::npos);
+    EXPECT_EQ(svg.find("<график>"), std::string::npos);
+    // Coordinates take a point; the decimal comma is for the tick labels only.
+    EXPECT_FALSE(std::regex_search(svg, std::regex(R"( (x|y|r|cx|cy|width|height)="[^"]*,)")));
+    EXPECT_TRUE(svg.ends_with("</svg>\n"));
+}
+
+TEST(ChartImage, EmptyChartSaysSo) {
+    ChartData empty;
+    empty.Title = "Сеть";
+    const ChartScene scene = ChartLayout(empty);
+    bool said = false;
+    for (const ChartShape& s : scene.Shapes) said = said || s.Text == kChartNoData;
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(scene.RowY.empty());
+}
+
+TEST(ChartImage, TextWidthsComeFromTheGlyphs) {
+    EXPECT_EQ(ChartCodePoints("Δ1"), std::u32string(U"Δ1"));
+    EXPECT_DOUBLE_EQ(ChartTextWidth(kChartFontRegular, "11"), 2 * ChartGlyphOf(kChartFontRegular, U'1').Advance / 10.0);
+    // A sign the faces lack is drawn as "?".
+    EXPECT_EQ(ChartGlyphOf(kChartFontRegular, U'€').Code, U'?');
+}
+
+}  // namespace
+}  // namespace velmora

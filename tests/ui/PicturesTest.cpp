@@ -1,0 +1,76 @@
+// The program's pictures: PNGs rendered from the SVG sources, shown at their own sizes.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+
+#include "ui/frame/CalcWindowFrame.h"
+#include "ui/frame/Pictures.h"
+#include "ui/frame/UnitAbout.h"
+#include "app/UnitMain.h"
+#include "UiTestSupport.h"
+
+namespace velmora {
+namespace {
+
+bool HasInk(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// Every picture in the start and about windows is drawn, at exactly the size of its place.
+TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
+    AppWindows windows;
+    windows.Create();
+    QList<TImage*> images = windows.FormMain->findChildren<TImage*>();
+    images += windows.FormAbout->findChildren<TImage*>();
+    ASSERT_GE(images.size(), 14);
+    for (const TImage* image : images) {
+        const QPixmap pixmap = image->pixmap();
+        EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), image->size()) << image->objectName().toStdString();
+        EXPECT_TRUE(HasInk(pixmap)) << image->objectName().toStdString();
+    }
+    // Buttons with pictures: the header buttons and the calculation window's tool bar.
+    QList<QAbstractButton*> buttons = windows.FormMain->findChildren<QAbstractButton*>();
+    buttons += windows.FormSmkOutVentCalc->findChildren<QAbstractButton*>();
+    int withIcons = 0;
+    for (const QAbstractButton* button : buttons) {
+        if (button->icon().isNull()) continue;
+        ++withIcons;
+        EXPECT_TRUE(HasInk(button->icon().pixmap(button->iconSize()))) << button->objectName().toStdString();
+    }
+    EXPECT_GE(withIcons, 8);
+    windows.Destroy();
+    test::FlushDeletes();
+}
+
+// A stale or half-done render shows as a HiDPI picture that is not twice its 1x picture,
+// or as an icon without the 16-pixel size push buttons draw.
+TEST(PicturesTest, RenderedSizesAreConsistent) {
+    ShellPicture(QStringLiteral("close.png"), QSize(20, 20));  // registers the resources
+    for (const QString& folder : {QStringLiteral(":/shell"), QStringLiteral(":/levels")}) {
+        const QDir dir(folder);
+        const QStringList twice = dir.entryList({QStringLiteral("*@2x.png")});
+        ASSERT_FALSE(twice.isEmpty()) << folder.toStdString();
+        for (const QString& file : twice) {
+            const QImage big(dir.filePath(file));
+            const QImage small(dir.filePath(QString(file).remove(QStringLiteral("@2x"))));
+            ASSERT_FALSE(small.isNull()) << file.toStdString();
+            EXPECT_EQ(big.size(), small.size() * 2) << file.toStdString();
+        }
+    }
+    for (const char* name : {"bb_calc.png", "bb_newcalc.png", "bb_save.png", "bb_fan.png", "bb_fold.png",
+                             "bb_unfold.png", "app_icon.png"}) {
+        const QList<QSize> sizes = ShellIcon(QString::fromLatin1(name)).availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16))) << name;
+        EXPECT_TRUE(sizes.contains(QSize(32, 32))) << name;
+    }
+    EXPECT_TRUE(ShellIcon(QStringLiteral("bb_menu.png")).availableSizes().contains(QSize(24, 24)));
+}
+
+}  // namespace
+}  // namespace velmora

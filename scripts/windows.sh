@@ -147,6 +147,9 @@ wine_prefix() {
   # times faster than when each start brings its own server up.
   wineserver -p
   trap 'wineserver -k 2>/dev/null || true' EXIT
+  # Its services start with the first program and keep that program's standard streams:
+  # started here, they hold /dev/null and not the pipe ctest reads a test's output from.
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # --- Velmora --------------------------------------------------------------------------------
@@ -170,7 +173,7 @@ build_velmora() {
 
 run_ctest() {
   log "tests under Wine"
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS" --timeout 900
 }
 
 # The Windows program's results are the Linux program's, byte for byte: the JSON of every

@@ -3,13 +3,15 @@
 # Usage: chart_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 SAMPLES="$3"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
-"$CALC" --decimal-separator , --chart "$TMP/lift.svg" "$SAMPLES/Лифтовая_шахта.incprj" >/dev/null 2>"$TMP/err" \
+calc --decimal-separator , --chart "$TMP/lift.svg" "$SAMPLES/Лифтовая_шахта.incprj" >/dev/null 2>"$TMP/err" \
     || fail "lift svg: exit $?"
 head -c 5 "$TMP/lift.svg" | grep -q '<?xml' || fail "svg head"
 grep -q 'Лифтовая шахта: давление и расход по этажам' "$TMP/lift.svg" || fail "svg title"
@@ -19,15 +21,15 @@ grep -q 'Лифтовая шахта: давление и расход по эт
 grep -q '>Верхний вентилятор: G = 16 кг/с, P = 29 Па, L = 39681 м³/ч, Psv = 203 Па<' "$TMP/lift.svg" \
     || fail "svg fan note"
 
-"$CALC" --chart "$TMP/net.PNG" "$SAMPLES/Офис_коридор_5_этажей.exhprj" >/dev/null 2>&1 || fail "network png: exit $?"
+calc --chart "$TMP/net.PNG" "$SAMPLES/Офис_коридор_5_этажей.exhprj" >/dev/null 2>&1 || fail "network png: exit $?"
 [ "$(head -c 8 "$TMP/net.PNG" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "png signature"
 
-"$CALC" --chart "$TMP/x.jpg" "$SAMPLES/Лифтовая_шахта.incprj" >/dev/null 2>&1
+calc --chart "$TMP/x.jpg" "$SAMPLES/Лифтовая_шахта.incprj" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "an unknown picture type must fail"
 [ -e "$TMP/x.jpg" ] && fail "nothing may be written for an unknown type"
 
 # Several projects: the chart names a folder, one SVG per project.
-"$CALC" --chart "$TMP/charts" "$SAMPLES/Лифтовая_шахта.incprj" "$SAMPLES/Лестничная_клетка_Н2.incprj" >/dev/null 2>&1 \
+calc --chart "$TMP/charts" "$SAMPLES/Лифтовая_шахта.incprj" "$SAMPLES/Лестничная_клетка_Н2.incprj" >/dev/null 2>&1 \
     || fail "batch: exit $?"
 [ -s "$TMP/charts/Лифтовая_шахта.svg" ] && [ -s "$TMP/charts/Лестничная_клетка_Н2.svg" ] || fail "batch charts"
 

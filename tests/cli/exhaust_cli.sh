@@ -51,7 +51,7 @@ grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"
 cp "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj"
 ln -s self.exhprj "$TMP/self-link.doc"
 for target in "$TMP/self.exhprj" "$TMP/self-link.doc"; do
-    "$CALC" -o "$target" "$TMP/self.exhprj" 2>"$TMP/err"; rc=$?
+    calc -o "$target" "$TMP/self.exhprj" 2>"$TMP/err"; rc=$?
     [ $rc -eq 1 ] || fail "report over project $target: exit $rc"
     grep -q 'файл проекта' "$TMP/err" || fail "report over project $target: $(cat "$TMP/err")"
     cmp -s "$DATA/exhaust_new_window.exhprj" "$TMP/self.exhprj" || fail "project replaced through $target"
@@ -66,16 +66,16 @@ grep -q 'Отметка клапана первого обслуживаемог
 # A value that cannot be read keeps its default and is said (stderr, warnings);
 # an unknown variant too; --strict refuses to run such a file.
 sed -e 's/^Variant=0/Variant=4/' -e 's/^CrdrL=.*/CrdrL=30 м/' "$DATA/exhaust_new_window.exhprj" >"$TMP/notes.exhprj"
-out="$("$CALC" --json "$TMP/notes.exhprj" 2>"$TMP/err")"; rc=$?
+out="$(calc --json "$TMP/notes.exhprj" 2>"$TMP/err")"; rc=$?
 [ $rc -eq 0 ] || fail "notes: exit $rc"
 printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"4\": открыт вариант 0 (коридор или холл)","[Corridor] CrdrL=30 м: не прочитано, взято 30"]}' || fail "notes json: $out"
 grep -q 'notes.exhprj: \[Corridor\] CrdrL=30 м: не прочитано, взято 30' "$TMP/err" || fail "notes stderr: $(cat "$TMP/err")"
-"$CALC" --strict --json -o "$TMP/strict.doc" "$TMP/notes.exhprj" >"$TMP/out" 2>"$TMP/err"; rc=$?
+calc --strict --json -o "$TMP/strict.doc" "$TMP/notes.exhprj" >"$TMP/out" 2>"$TMP/err"; rc=$?
 [ $rc -eq 1 ] || fail "strict: exit $rc"
 [ -s "$TMP/out" ] && fail "strict printed a result: $(cat "$TMP/out")"
 [ -e "$TMP/strict.doc" ] && fail "strict wrote a report"
 grep -q 'с --strict расчёт не выполняется' "$TMP/err" || fail "strict message: $(cat "$TMP/err")"
-"$CALC" --strict "$DATA/exhaust_new_window.exhprj" || fail "strict on a clean file"
+calc --strict "$DATA/exhaust_new_window.exhprj" || fail "strict on a clean file"
 
 # The samples complete.
 for f in "$SAMPLES"/*.exhprj; do

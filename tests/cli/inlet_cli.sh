@@ -43,7 +43,7 @@ printf '%s' "$out" | grep -q '"variant":"SW-UG","completed":true' || fail "isrpr
 # The lift project saved in cp1251 and in UTF-16 (both byte orders) computes the
 # lift shaft of 39 681 m3/h; the Cyrillic system name survives into the report.
 for f in cp1251.incprj lift_utf16le.incprj lift_utf16be.incprj; do
-    out="$("$CALC" --json -o "$TMP/enc.doc" "$DATA/repro/$f" 2>"$TMP/err")"; rc=$?
+    out="$(calc --json -o "$TMP/enc.doc" "$DATA/repro/$f" 2>"$TMP/err")"; rc=$?
     [ $rc -eq 0 ] || fail "$f: exit $rc"
     printf '%s' "$out" | grep -q '"variant":"LIFT","completed":true,"FanFlow":3968[01]\.' || fail "$f: $out"
     printf '%s' "$out" | grep -q '"warnings":\[\]}$' || fail "$f warnings: $out"
@@ -55,15 +55,15 @@ grep -q '\\u1055?\\u1044?-2' "$TMP/enc.doc" || fail "system name lost"
 sed -e 's/^OGFloorQty=17/OGFloorQty=17.0/' -e 's/^KWW=.*/KWW=−0,8/' -e 's/^LShaftDoorSR=.*/LShaftDoorSR=1 000/' \
     "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/typed.incprj"
 sed -e 's/^KWW=.*/KWW=-0,8/' -e 's/^LShaftDoorSR=.*/LShaftDoorSR=1000/' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/plain.incprj"
-typed="$("$CALC" --json "$TMP/typed.incprj" 2>&1)"
-[ "$typed" = "$("$CALC" --json "$TMP/plain.incprj" 2>&1)" ] || fail "typed values: $typed"
+typed="$(calc --json "$TMP/typed.incprj" 2>&1)"
+[ "$typed" = "$(calc --json "$TMP/plain.incprj" 2>&1)" ] || fail "typed values: $typed"
 printf '%s' "$typed" | grep -q '"warnings":\[\]}$' || fail "typed values warned: $typed"
 sed -e 's/^Variant=LIFT/Variant=LIFTX/' -e 's/^OGFloorQty=17/OGFloorQty=17 эт./' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/notes.incprj"
-out="$("$CALC" --json "$TMP/notes.incprj" 2>"$TMP/err")"
+out="$(calc --json "$TMP/notes.incprj" 2>"$TMP/err")"
 printf '%s' "$out" | grep -qF '"variant":"SW-OG","completed":true,' || fail "LIFTX variant: $out"
 printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"LIFTX\": открыт вариант SW-OG (Подача воздуха в лестничную клетку надземной части)"]}' || fail "LIFTX: $out"
 grep -q 'LIFTX' "$TMP/err" || fail "LIFTX not on stderr"
-"$CALC" --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
+calc --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
 
 # A missing file: exit 1 with a message, no JSON.
 out="$(calc --json "$TMP/нет.incprj" 2>"$TMP/err")"

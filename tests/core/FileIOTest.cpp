@@ -5,9 +5,13 @@
 #include <functional>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
@@ -16,11 +20,17 @@ using namespace velmora;
 namespace fs = std::filesystem;
 
 namespace {
+#ifdef _WIN32
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+#else
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+#endif
+
 class FileIO : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("velmora-fileio-" + std::to_string(::getpid()) + "-" +
+               ("velmora-fileio-" + std::to_string(ProcessId()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -37,11 +47,13 @@ protected:
         for (const auto& e : fs::directory_iterator(dir_)) n += e.path().filename().string()[0] == '.';
         return n;
     }
+#ifndef _WIN32
     static unsigned Mode(const std::string& p) {
         struct stat st {};
         ::lstat(p.c_str(), &st);
         return st.st_mode & 07777;
     }
+#endif
     static std::string Message(const std::function<void()>& f) {
         try {
             f();
@@ -54,6 +66,7 @@ protected:
 };
 }  // namespace
 
+#ifndef _WIN32
 TEST_F(FileIO, SaveKeepsModeAndWritesThroughLinks) {
     // Replacing a file keeps its permissions (0600 stays 0600).
     WriteFileAtomic(P("report.doc"), "old");
@@ -84,17 +97,25 @@ TEST_F(FileIO, SaveKeepsModeAndWritesThroughLinks) {
     EXPECT_EQ(Entries(), 0);
 }
 
+#endif
+
 TEST_F(FileIO, ReadOnlyTargetIsNotReplaced) {
     WriteFileAtomic(P("report.doc"), "old");
-    ::chmod(P("report.doc").c_str(), 0444);
+    // On Windows this sets the read-only attribute.
+    const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir_ / "report.doc", write, fs::perm_options::remove);
     const std::string m = Message([&] { WriteFileAtomic(P("report.doc"), "new"); });
     EXPECT_NE(m.find("только для чтения"), std::string::npos) << m;
     EXPECT_NE(m.find(P("report.doc")), std::string::npos) << m;
     EXPECT_EQ(ReadWholeFile(P("report.doc")), "old");
+#ifndef _WIN32
     EXPECT_EQ(Mode(P("report.doc")), 0444u);
+#endif
     EXPECT_EQ(Entries(), 0);
+    fs::permissions(dir_ / "report.doc", fs::perms::owner_write, fs::perm_options::add);
 }
 
+#ifndef _WIN32
 TEST_F(FileIO, LongestValidNameSaves) {
     const std::string name(251, 'x');
     WriteFileAtomic(P(name + ".doc"), "ok");
@@ -108,6 +129,8 @@ TEST_F(FileIO, LongestValidNameSaves) {
     EXPECT_EQ(Entries(), 0);
 }
 
+#endif
+
 TEST_F(FileIO, FailedSavesKeepTheOldFile) {
     WriteFileAtomic(P("keep.doc"), "old");
     struct Case {
@@ -119,12 +142,15 @@ TEST_F(FileIO, FailedSavesKeepTheOldFile) {
     const Case cases[] = {
         {"missing folder", P("none/x.doc"), "не найдены"},
         {"folder as target", P("folder.doc"), "это папка"},
+#ifndef _WIN32
         {"file as folder", P("keep.doc/x.doc"), "не является папкой"},
+#endif
     };
     for (const auto& c : cases) {
         const std::string m = Message([&] { WriteFileAtomic(c.path, "new"); });
         EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
     }
+#ifndef _WIN32
     // A read-only folder: the temporary file cannot be made (not for an administrator).
     if (::geteuid() != 0) {
         fs::create_directory(dir_ / "ro");
@@ -134,10 +160,12 @@ TEST_F(FileIO, FailedSavesKeepTheOldFile) {
         EXPECT_EQ(ReadWholeFile(P("ro/a.doc")), "old");
         ::chmod((dir_ / "ro").c_str(), 0755);
     }
+#endif
     EXPECT_EQ(ReadWholeFile(P("keep.doc")), "old");
     EXPECT_EQ(Entries(), 0);
 }
 
+#ifndef _WIN32
 TEST_F(FileIO, FailedWriteKeepsTheOldFile) {
     // A file size limit makes the write fail part way, as a full disk does.
     WriteFileAtomic(P("keep.doc"), "old");
@@ -163,12 +191,16 @@ TEST_F(FileIO, DeviceTargetIsNeitherWrittenNorReplaced) {
     EXPECT_EQ(Entries(), 0);
 }
 
+#endif
+
 TEST_F(FileIO, ReadingRefusesWhatIsNoFile) {
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo(P("pipe.exhprj").c_str(), 0644), 0);
     // A FIFO with no writer would block a plain open: it is refused at once.
     EXPECT_NE(Message([&] { ReadWholeFile(P("pipe.exhprj")); }).find("не обычный файл"), std::string::npos);
     fs::create_symlink("/dev/zero", dir_ / "zero.exhprj");
     EXPECT_NE(Message([&] { ReadWholeFile(P("zero.exhprj")); }).find("не обычный файл"), std::string::npos);
+#endif
     EXPECT_NE(Message([&] { ReadWholeFile(dir_.string()); }).find("это папка"), std::string::npos);
     EXPECT_NE(Message([&] { ReadWholeFile(P("none.exhprj")); }).find("не найдены"), std::string::npos);
 
@@ -183,12 +215,31 @@ TEST_F(FileIO, ReadingRefusesWhatIsNoFile) {
 TEST_F(FileIO, SameFileByDeviceAndInode) {
     WriteFileAtomic(P("a.exhprj"), "x");
     WriteFileAtomic(P("b.exhprj"), "x");
-    fs::create_symlink("a.exhprj", dir_ / "link.doc");
     fs::create_hard_link(dir_ / "a.exhprj", dir_ / "hard.doc");
     EXPECT_TRUE(SameFile(P("a.exhprj"), P("a.exhprj")));
+#ifndef _WIN32
+    fs::create_symlink("a.exhprj", dir_ / "link.doc");
     EXPECT_TRUE(SameFile(P("a.exhprj"), P("link.doc")));
+#endif
     EXPECT_TRUE(SameFile(P("hard.doc"), P("a.exhprj")));
     EXPECT_TRUE(SameFile(P("a.exhprj"), (dir_ / "." / "a.exhprj").string()));
     EXPECT_FALSE(SameFile(P("a.exhprj"), P("b.exhprj")));  // same bytes, other file
     EXPECT_FALSE(SameFile(P("a.exhprj"), P("new.doc")));   // does not exist yet
 }
+
+#ifdef _WIN32
+TEST_F(FileIO, FileHeldOpenElsewhereIsNamedAndKept) {
+    // Word holds an open report without sharing: the save says so and the old bytes stay.
+    WriteFileAtomic(P("report.doc"), "old");
+    const HANDLE held = CreateFileW((dir_ / "report.doc").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string m = Message([&] { WriteFileAtomic(P("report.doc"), "new"); });
+    CloseHandle(held);
+    EXPECT_NE(m.find("открыт в другой программе"), std::string::npos) << m;
+    EXPECT_EQ(ReadWholeFile(P("report.doc")), "old");
+    EXPECT_EQ(Entries(), 0);
+    WriteFileAtomic(P("report.doc"), "new");  // closed: the save goes through
+    EXPECT_EQ(ReadWholeFile(P("report.doc")), "new");
+}
+#endif

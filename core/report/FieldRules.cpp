@@ -241,7 +241,16 @@ std::vector<FieldRule> MakeRules() {
     return r;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A long text (a pasted paragraph, a 300-digit number) is quoted by its first 24 characters.
+std::string Quoted(std::string_view text) {
+    size_t chars = 0, end = 0;
+    while (end < text.size() && chars < 24) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++chars;
+    }
+    return "\"" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "\"";
+}
 
 std::string RangeText(const FieldRule& rule) {
     if (rule.minOpen) return "допустимо больше " + GeneralFormat(rule.min) + " и не более " + GeneralFormat(rule.max);

@@ -65,6 +65,20 @@ printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариан�
 grep -q 'LIFTX' "$TMP/err" || fail "LIFTX not on stderr"
 calc --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
 
+# Stored values far outside what a building can have end at once (some looped or ran to
+# infinities before) in a message naming the field, and nothing is computed.
+while IFS='|' read -r f label; do
+    timeout 20 ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" --json "$DATA/repro/$f" >"$TMP/out" 2>"$TMP/err"; rc=$?
+    [ $rc -eq 1 ] || fail "$f: exit $rc"
+    [ -s "$TMP/out" ] && fail "$f printed a result"
+    grep -qF "Поле \"$label\"" "$TMP/err" || fail "$f: $(cat "$TMP/err")"
+done <<'EOF2'
+lift_ug111m.incprj|Число подземных этажей, Nпэ
+lift_overflow.incprj|Число надземных этажей, Nнэ
+floorqty_nan.incprj|Число этажей, Nнэ
+kww_1e308.incprj|Наветренная сторона, Kww
+EOF2
+
 # A missing file: exit 1 with a message, no JSON.
 out="$(calc --json "$TMP/нет.incprj" 2>"$TMP/err")"
 rc=$?

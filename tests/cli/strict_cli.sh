@@ -4,6 +4,8 @@
 # Usage: strict_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
+# A cross-built program runs through its emulator (Wine).
+calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 SAMPLES="$3"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
@@ -14,7 +16,7 @@ OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
 
 # run KEY=TEXT PROJECT EXPECTED-STATUS EXPECTED-STDERR-LINE
 refused() {
-    "$CALC" --json --set "$1" "$2" >"$TMP/out" 2>"$TMP/err"
+    calc --json --set "$1" "$2" >"$TMP/out" 2>"$TMP/err"
     local rc=$?
     [ $rc -eq 1 ] || fail "--set $1: exit $rc"
     grep -qxF "velmora-calc: $3" "$TMP/err" || fail "--set $1: $(cat "$TMP/err")"
@@ -37,47 +39,47 @@ refused 'FHPwr=-1' "$SAMPLES/Автостоянка_подземная.exhprj" \
 
 # The Unicode minus (and the en dash) computes as a minus: the same numbers as "-31", not as "31".
 # (The sample holds -28.)
-minus="$("$CALC" --json --set 'AirTempO=−31' "$STAIR")" || fail "U+2212: exit $?"
-dash="$("$CALC" --json --set 'Air.AirTempO=–31' "$STAIR")" || fail "en dash: exit $?"
-ascii="$("$CALC" --json --set 'airtempo=-31' "$STAIR")" || fail "ascii: exit $?"
-plus="$("$CALC" --json --set 'AirTempO=31' "$STAIR")" || fail "plus: exit $?"
-sample="$("$CALC" --json "$STAIR")"
+minus="$(calc --json --set 'AirTempO=−31' "$STAIR")" || fail "U+2212: exit $?"
+dash="$(calc --json --set 'Air.AirTempO=–31' "$STAIR")" || fail "en dash: exit $?"
+ascii="$(calc --json --set 'airtempo=-31' "$STAIR")" || fail "ascii: exit $?"
+plus="$(calc --json --set 'AirTempO=31' "$STAIR")" || fail "plus: exit $?"
+sample="$(calc --json "$STAIR")"
 [ "$minus" = "$ascii" ] && [ "$dash" = "$ascii" ] || fail "minus forms differ: $minus / $dash / $ascii"
 [ "$minus" != "$plus" ] && [ "$minus" != "$sample" ] || fail "−31 not computed as -31"
-"$CALC" --decimal-separator , -o "$TMP/m.doc" --set 'AirTempO=−31' "$STAIR" 2>/dev/null
+calc --decimal-separator , -o "$TMP/m.doc" --set 'AirTempO=−31' "$STAIR" 2>/dev/null
 grep -qF 't\sub a\nosupersub  = -31,00 ' "$TMP/m.doc" || fail "report without ta = -31,00"
 # Grouped digits and either separator, as typed.
-a="$("$CALC" --json --set 'GasMExps=6,5' "$STAIR")"
-b="$("$CALC" --json --set 'GasMExps= 6.5 ' "$STAIR")"
+a="$(calc --json --set 'GasMExps=6,5' "$STAIR")"
+b="$(calc --json --set 'GasMExps= 6.5 ' "$STAIR")"
 [ "$a" = "$b" ] || fail "6,5 and 6.5 differ"
 
 # An unknown key: exit 1 and the keys of that project kind.
-"$CALC" --set 'Nope=1' "$STAIR" >/dev/null 2>"$TMP/err"
+calc --set 'Nope=1' "$STAIR" >/dev/null 2>"$TMP/err"
 [ $? -eq 1 ] || fail "unknown key: exit"
 grep -q 'неизвестный ключ Nope' "$TMP/err" || fail "unknown key message: $(cat "$TMP/err")"
 grep -qx '  AirTempO' "$TMP/err" || fail "key list: $(cat "$TMP/err")"
-"$CALC" --set 'AirTmp=20' "$OFFICE" >/dev/null 2>"$TMP/err"
+calc --set 'AirTmp=20' "$OFFICE" >/dev/null 2>"$TMP/err"
 [ $? -eq 1 ] || fail "ambiguous key: exit"
 grep -qx '  Room.AirTmp' "$TMP/err" && grep -qx '  Outside.AirTmp' "$TMP/err" || fail "ambiguous list: $(cat "$TMP/err")"
-"$CALC" --set 'Room.AirTmp=20' "$OFFICE" >/dev/null 2>&1 || fail "Section.Key"
-"$CALC" --set 'noequals' "$OFFICE" >/dev/null 2>&1
+calc --set 'Room.AirTmp=20' "$OFFICE" >/dev/null 2>&1 || fail "Section.Key"
+calc --set 'noequals' "$OFFICE" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "--set without ="
 
 # A result that is no number is no completed run: exit 2, the message in messages.
-out="$("$CALC" --json --set 'RoomW=0' "$OFFICE" 2>"$TMP/err")"
+out="$(calc --json --set 'RoomW=0' "$OFFICE" 2>"$TMP/err")"
 [ $? -eq 2 ] || fail "non-finite: exit"
 printf '%s' "$out" | grep -q '"completed":false' || fail "non-finite completed: $out"
 printf '%s' "$out" | grep -q '"messages":\["Расчёт не выполнен: получено значение, не являющееся конечным числом' \
     || fail "non-finite message: $out"
 
 # Plausibility warnings: the last JSON key and standard error; the report bytes stay as they are.
-out="$("$CALC" --json --decimal-separator , --set FloorQty=150 -o "$TMP/tall.doc" "$STAIR" 2>"$TMP/err")"
+out="$(calc --json --decimal-separator , --set FloorQty=150 -o "$TMP/tall.doc" "$STAIR" 2>"$TMP/err")"
 [ $? -eq 0 ] || fail "150 storeys: exit"
 printf '%s' "$out" | grep -q '"completed":true,' || fail "150 storeys: $out"
 printf '%s' "$out" | grep -q ',"warnings":\["Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
 grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' "$TMP/err" || fail "stderr: $(cat "$TMP/err")"
 grep -q 'больше 3000' "$TMP/tall.doc" && fail "a warning went into the report"
-"$CALC" --json "$STAIR" | grep -q ',"messages":\[\],"warnings":\[\]}$' || fail "no warnings for the sample"
+calc --json "$STAIR" | grep -q ',"messages":\[\],"warnings":\[\]}$' || fail "no warnings for the sample"
 
 [ $fails -eq 0 ] && echo "all passed"
 exit $fails

@@ -36,8 +36,6 @@ TEST(FieldRules, TypedTextsEndInAValueOrAMessageNamingTheField) {
         double value;         // when message is empty
         const char* message;  // empty: the text is taken
     };
-
-
     const Case cases[] = {
         {&ta, "abc", 0, "Поле \"Температура наружного воздуха, ta\": \"abc\" — не число"},
         {&ta, "", 0, "Поле \"Температура наружного воздуха, ta\" не заполнено — нужно число"},
@@ -57,6 +55,11 @@ TEST(FieldRules, TypedTextsEndInAValueOrAMessageNamingTheField) {
         {&cut, "", 0, ""},  // not given: no cut
         {&corridor, "0", 0, "Поле \"Длина коридора, lc\": \"0\" — допустимо больше 0 и не более 10000"},
         {&corridor, "0,5", 0.5, ""},
+        // A long text is quoted by its first 24 characters, never cut inside a letter.
+        {&ta, "1000000000000000000000000000000", 0,
+         "Поле \"Температура наружного воздуха, ta\": \"100000000000000000000000…\" — допустимо от -100 до 1300"},
+        {&ta, "жжжжжжжжжжжжжжжжжжжжжжжжжж", 0,
+         "Поле \"Температура наружного воздуха, ta\": \"жжжжжжжжжжжжжжжжжжжжжжжж…\" — не число"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

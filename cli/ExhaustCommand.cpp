@@ -1,6 +1,5 @@
 #include "cli/CliCommon.h"
 #include "cli/JsonWriter.h"
-#include "core/exhaust/ExhaustFields.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 

@@ -284,9 +284,11 @@ build_installer() {
     -DICON="$ROOT/resources/velmora.ico" -DOUTFILE="$out" "$ROOT/scripts/velmora.nsi"
 }
 
-# Silent install for the current user into a folder with a Cyrillic name, the programs
-# working from there (with nothing but what was installed), the file types registered; then
-# a silent uninstall removing it all.
+# Silent installs into a folder with a Cyrillic name, the programs working from there with
+# nothing but what was installed, the file types registered; then silent uninstalls removing
+# it all. First for the current user; then for all users, because Wine's Explorer side reads
+# file types from the machine's classes only (Windows merges in the user's), and that install
+# is the one the program is started from on a display.
 test_installer() {
   local setup dir unix
   setup="$BUILD/velmora-setup-$(version).exe"
@@ -294,33 +296,50 @@ test_installer() {
   unix="$WINEPREFIX/drive_c/Программы/Velmora"
   log "installer under Wine: silent install and uninstall"
   rm -rf "$WINEPREFIX/drive_c/Программы"
+
   wine "$setup" /S /CurrentUser "/D=$dir"
-  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/plugins/platforms/qwindows.dll" ] \
-    || { echo "install: files missing" >&2; return 1; }
+  installed_check "$unix" 'HKCU\Software\Classes' "$WINEPREFIX/drive_c/users"
+  uninstall_check "$unix" CurrentUser 'HKCU\Software\Classes'
+  echo "installer, current user: files, file types, Start menu, uninstall all work"
+
+  wine "$setup" /S /AllUsers "/D=$dir"
+  installed_check "$unix" 'HKLM\Software\Classes' "$WINEPREFIX/drive_c/ProgramData"
+  smoke_gui "$unix"
+  uninstall_check "$unix" AllUsers 'HKLM\Software\Classes'
+  echo "installer, all users: files, file types, Start menu, uninstall all work"
+}
+
+# $1 the install folder, $2 the registry's classes for the mode, $3 where its Start menu is.
+installed_check() {
+  local unix="$1" classes="$2" ext
+  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/qt.conf" ] \
+    && [ -f "$unix/plugins/platforms/qwindows.dll" ] && [ -f "$unix/translations/qtbase_ru.qm" ] \
+    || { echo "install: files missing" >&2; ls -R "$unix" >&2; return 1; }
   WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
     "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
     || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
-  local ext
   for ext in .exhprj .smkprj .incprj .isrprj; do
-    wine reg query "HKCU\\Software\\Classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
-      || { echo "install: $ext not associated" >&2; return 1; }
+    wine reg query "$classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
+      || { echo "install: $ext not associated in $classes" >&2; return 1; }
   done
-  wine reg query 'HKCU\Software\Classes\Velmora.ExhaustProject\shell\open\command' /ve 2>/dev/null \
+  wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null \
     | grep -q 'velmora.exe" "%1"' || { echo "install: open command missing" >&2; return 1; }
-  find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk' | grep -q . \
-    || { echo "install: no Start menu entry" >&2; return 1; }
+  find "$3" -name 'Velmora.lnk' | grep -q . || { echo "install: no Start menu entry" >&2; return 1; }
+}
 
-  smoke_gui "$unix"
-
-  wine "$unix/uninstall.exe" /S /CurrentUser
+# $1 the install folder, $2 the install mode, $3 the registry's classes for the mode.
+uninstall_check() {
+  local unix="$1" i
+  wine "$unix/uninstall.exe" /S "/$2"
   # The uninstaller runs on from a copy of itself and returns at once.
-  local i
   for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
   [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
-  if wine reg query 'HKCU\Software\Classes\.exhprj' /ve >/dev/null 2>&1; then
+  if wine reg query "$3\\.exhprj" /ve >/dev/null 2>&1; then
     echo "uninstall left the .exhprj association" >&2; return 1
   fi
-  echo "installer: install, association, Start menu, uninstall all work"
+  if find "$WINEPREFIX/drive_c" -name 'Velmora.lnk' | grep -q .; then
+    echo "uninstall left the Start menu entry" >&2; return 1
+  fi
 }
 
 # The installed program on a real (virtual) display: it shows its start window (a screenshot

@@ -45,6 +45,7 @@ icon shell/bb_menu 24 48
 icon shell/bb_calc 16 24 32 48
 icon shell/bb_newcalc 16 24 32 48
 icon shell/bb_save 16 24 32 48
+icon shell/bb_open 16 24 32 48
 icon shell/bb_fan 16 32
 icon shell/bb_fold 16 32
 icon shell/bb_unfold 16 32

@@ -27,7 +27,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     AppWindows windows;
     windows.Create();
     QList<TImage*> images = windows.FormMain->findChildren<TImage*>();
-    images += windows.FormAbout->findChildren<TImage*>();
+    images += windows.AboutWindow()->findChildren<TImage*>();
     ASSERT_GE(images.size(), 14);
     for (const TImage* image : images) {
         const QPixmap pixmap = image->pixmap();
@@ -36,7 +36,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     }
     // Buttons with pictures: the header buttons and the calculation window's tool bar.
     QList<QAbstractButton*> buttons = windows.FormMain->findChildren<QAbstractButton*>();
-    buttons += windows.FormSmkOutVentCalc->findChildren<QAbstractButton*>();
+    buttons += windows.ExhaustWindow()->findChildren<QAbstractButton*>();
     int withIcons = 0;
     for (const QAbstractButton* button : buttons) {
         if (button->icon().isNull()) continue;

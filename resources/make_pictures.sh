@@ -50,6 +50,9 @@ icon shell/bb_fan 16 32
 icon shell/bb_fold 16 32
 icon shell/bb_unfold 16 32
 
+# Unfiltered rows: the same pixels, decoded faster (the start window reads a dozen).
+python3 png_unfiltered.py shell/*.png levels/*.png
+
 python3 make_icon.py shell/app_icon velmora.ico 16 24 32 48 64 128 256
 
 # The resource lists: every PNG of each folder.

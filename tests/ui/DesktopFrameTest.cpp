@@ -500,6 +500,40 @@ TEST_F(DesktopTest, TheInputPanelShowsItsWholeWidth) {
     }
 }
 
+TEST_F(DesktopTest, ANarrowReportSideKeepsItsSaveButton) {
+    // A 1366 px screen at scale 2 leaves the report side about 110 px.
+    TFormSmkOutVentCalc w(nullptr, nullptr);
+    attach(w);
+    w.RestoreWindowLayout();
+    w.show();
+    const auto reportSide = [&](int width) {
+        w.resize(width + w.SplitterMain->handleWidth() + w.PanelIn->minimumWidth(), 600);
+        w.SplitterMain->setSizes({width, w.PanelIn->minimumWidth()});
+        QCoreApplication::processEvents();
+    };
+    const auto inside = [](const QWidget* b) {
+        return b->isVisible() && b->geometry().right() < b->parentWidget()->width() && b->x() >= 0;
+    };
+    struct Case {
+        int width;
+        bool caption, newCalc;
+    };
+    for (const Case c : {Case{110, false, false}, Case{150, false, true}, Case{600, true, true}}) {
+        reportSide(c.width);
+        SCOPED_TRACE(c.width);
+        EXPECT_TRUE(inside(w.bbSaveToFile));
+        EXPECT_TRUE(inside(w.bbMenu));
+        EXPECT_EQ(w.bbSaveToFile->text().isEmpty(), !c.caption);
+        EXPECT_EQ(w.bbNewCalc->isVisible(), c.newCalc);
+        if (c.newCalc) {
+            EXPECT_TRUE(inside(w.bbNewCalc));
+        }
+        EXPECT_FALSE(w.bbSaveToFile->geometry().intersects(w.bbMenu->geometry()));
+    }
+    answer = PromptAnswer::No;
+    w.close();
+}
+
 TEST_F(DesktopTest, TheWindowComesBackWhereItWasLeft) {
     {
         TFormSmkOutVentCalc w(nullptr, nullptr);

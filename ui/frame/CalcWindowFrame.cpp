@@ -86,6 +86,45 @@ QWidget* ControlStrip(QWidget* parent, const char* name, QWidget** left, QWidget
     return strip;
 }
 
+// Keeps the report strip's buttons reachable when the report side is narrow (a small
+// screen at a large scale): «Сохранить» loses its caption first, then «Открыть новый расчёт»,
+// which the menu also offers, makes room for it.
+class ReportStripReflow : public QObject {
+public:
+    ReportStripReflow(QWidget* strip, QWidget* menu, QWidget* newCalc, QPushButton* save)
+        : QObject(strip), menu_(menu), newCalc_(newCalc), save_(save), caption_(save->text()) {
+        strip->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) place(static_cast<QWidget*>(watched)->width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place(int width) {
+        constexpr int kFull = 248 + 8, kIcons = 4 + 3 * 40 + 2 * 4;
+        if (width >= kFull) {
+            menu_->move(24, 8);
+            newCalc_->setGeometry(80, 8, 40, 33);
+            newCalc_->show();
+            save_->setGeometry(136, 8, 112, 33);
+            save_->setText(caption_);
+        } else {
+            menu_->move(4, 8);
+            save_->setText(QString());
+            newCalc_->setVisible(width >= kIcons);
+            newCalc_->setGeometry(48, 8, 40, 33);
+            save_->setGeometry(width >= kIcons ? 92 : 48, 8, 40, 33);
+        }
+    }
+
+    QWidget* menu_;
+    QWidget* newCalc_;
+    QPushButton* save_;
+    QString caption_;
+};
+
 }  // namespace
 
 CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPopupTip* tip,
@@ -201,6 +240,7 @@ void CalcWindowFrame::buildReportPanel() {
     bbSaveToFile = PushButton(left, "bbSaveToFile", QRect(136, 8, 112, 33), QStringLiteral("Сохранить"),
                               QStringLiteral("Сохранить отчёт в файл"), "bb_save.png");
     connect(bbSaveToFile, &QPushButton::clicked, this, &CalcWindowFrame::bbSaveToFileClick);
+    new ReportStripReflow(left, bbMenu, bbNewCalc, bbSaveToFile);
     bbFan = PushButton(left, "bbFan", QRect(328, 12, 105, 25), QStringLiteral("Вентилятор"),
                        QStringLiteral("Подбор вентилятора"), "bb_fan.png");
     connect(bbFan, &QPushButton::clicked, this, &CalcWindowFrame::bbFanClick);
@@ -330,11 +370,16 @@ void CalcWindowFrame::ReportShow() {
 }
 
 void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
+    // A tall building can warn for every storey: the list keeps the report in
+    // view, the charts mark them all.
+    constexpr size_t kShown = 12;
     QString text;
-    for (const RunWarning& w : warnings) {
+    for (size_t i = 0; i < warnings.size() && i < kShown; ++i) {
         if (!text.isEmpty()) text += '\n';
-        text += QStringLiteral("\u26A0 ") + QString::fromStdString(w.text);
+        text += QStringLiteral("\u26A0 ") + QString::fromStdString(warnings[i].text);
     }
+    if (warnings.size() > kShown)
+        text += QStringLiteral("\n… ещё предупреждений: %1 (этажи и участки с ними отмечены на графиках)").arg(warnings.size() - kShown);
     LabRunWarnings->setText(text);
     LabRunWarnings->setVisible(!warnings.empty());
 }

@@ -4,6 +4,17 @@
 
 namespace velmora {
 
+void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings) {
+    for (const RunWarning& w : warnings)
+        for (ChartRow& r : chart.Rows) {
+            const bool storey = w.storey != kNoStorey && w.storey == r.Storey;
+            const bool segment = w.segment >= 0 && w.segment == r.Segment;
+            if (!storey && !segment) continue;
+            r.Marked = true;
+            r.Warnings.push_back(w.text);
+        }
+}
+
 std::string ChartValueText(double v, ChartFormat format) {
     if (!ChartHasValue(v)) return {};
     switch (format) {
@@ -26,6 +37,7 @@ std::string ChartRowTip(const ChartData& chart, int row) {
             if (row >= static_cast<int>(s.Values.size()) || !ChartHasValue(s.Values[row])) continue;
             tip += "\n" + s.Name + ": " + ChartValueText(s.Values[row], s.Format);
         }
+    for (const std::string& w : chart.Rows[row].Warnings) tip += "\n⚠ " + w;
     return tip;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/report/RunWarnings.h"
+
 namespace velmora {
 
 // A value the table leaves empty (or a storey where the method computes none).
@@ -40,6 +42,9 @@ struct ChartRow {
     std::string Label;     // "16", "-1", "3" (a segment number)
     std::string Name;      // longer text for the tip ("Этаж 16", "Участок 3 - 5 этаж")
     bool Marked = false;   // a plausibility warning names this row
+    int Storey = kNoStorey;  // the storey the row stands for
+    int Segment = -1;        // or the network segment (0 is the first)
+    std::vector<std::string> Warnings;  // the texts of the warnings naming it, for the tip
 };
 
 // The profile of one completed run: storeys (or network segments) from the top
@@ -53,6 +58,10 @@ struct ChartData {
 
     bool Empty() const { return Rows.empty() || Panels.empty(); }
 };
+
+// Marks the rows that a warning names by storey or segment and keeps the
+// texts for their tips.
+void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings);
 
 // The text of a value as the report writes it ("" for no value).
 std::string ChartValueText(double v, ChartFormat format);

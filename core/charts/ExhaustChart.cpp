@@ -20,7 +20,7 @@ ChartData ExhaustChart(const ExhInput& in) {
         const Ychastok_record& s = segs[k];
         std::string name = in.WithShaft ? "Участок " + std::to_string(k + 1) : std::string("Сеть");
         if (in.WithShaft && !s.Storey.empty()) name += " - " + s.Storey;
-        c.Rows.push_back({std::to_string(k + 1), name, false});
+        c.Rows.push_back({std::to_string(k + 1), name, false, kNoStorey, k, {}});
         p.Values.push_back(s.PShaft);
         g.Values.push_back(s.GFlow);
         vShaft.Values.push_back(in.WithShaft ? s.VelV : kChartNoValue);
@@ -28,7 +28,7 @@ ChartData ExhaustChart(const ExhInput& in) {
         vDuct.Values.push_back(s.VelH != 0 ? s.VelH : kChartNoValue);
         t.Values.push_back(s.TGas);
     }
-    ChartPanel speed{"Скорость, м/с", {}, false, {}, false};
+    ChartPanel speed{"Скорость, м/с", {}, false, {kPlausibility.ductSpeedMax}, false};
     if (in.WithShaft) speed.Series.push_back(vShaft);
     speed.Series.push_back(vDuct);
     // Along a network the values change by a few per cent: the axes span them.

@@ -16,7 +16,7 @@ std::string StoreyName(int floor) { return "Этаж " + std::to_string(floor); 
 template <class Rows>
 void StoreyRows(ChartData& c, const Rows& rows) {
     c.RowAxis = "Этаж";
-    for (const auto& r : rows) c.Rows.push_back({std::to_string(r.Floor), StoreyName(r.Floor), false});
+    for (const auto& r : rows) c.Rows.push_back({std::to_string(r.Floor), StoreyName(r.Floor), false, r.Floor, -1, {}});
 }
 
 std::string FanNote(const std::string& who, double lv, double psv) {

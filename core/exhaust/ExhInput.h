@@ -115,6 +115,7 @@ struct ExhInput {
     double FanL = 0;    // m³/h
     double FanP = 0;    // Pa
     bool NetOk = false;     // every network segment was solved in the last run
+    int NetFailedSegment = -1;  // else the first one that was not (0 is the first)
     bool CalcDone = false;  // a network calculation has run in this window
     ChartData Chart;        // the network profile of the last completed run
 };

@@ -85,6 +85,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
         return ExhaustRunResult::Stopped;
     }
     model.Warnings = ExhaustWarnings(model.In);
+    // Marked after the report took its copy: warnings never change the report.
+    ChartMarkWarnings(model.In.Chart, model.Warnings);
     return ExhaustRunResult::Completed;
 }
 

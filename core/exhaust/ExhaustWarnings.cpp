@@ -12,25 +12,47 @@ std::string SegmentName(const Ychastok_record& s, size_t k) {
     return name;
 }
 
+void SpeedWarning(const TSegments& segs, size_t k, const char* where, double v, std::vector<RunWarning>& out) {
+    const double limit = kPlausibility.ductSpeedMax;
+    if (!(v > limit)) return;
+    out.push_back({WarningKind::DuctSpeed, kNoStorey, static_cast<int>(k), v,
+                   SegmentName(segs[k], k) + ": скорость " + where + " " + RepNum2(v) + " м/с больше " +
+                       RepNum2(limit) + " м/с"});
+}
+
 }  // namespace
 
 std::vector<RunWarning> ExhaustWarnings(const ExhInput& in) {
     std::vector<RunWarning> out;
-    if (!in.NetOk)
-        out.push_back({WarningKind::NetworkNotSolved, -1, -1, 0,
-                       "Сеть не рассчитана: не все участки удалось рассчитать, числа сети недостоверны"});
-    const double limit = kPlausibility.ductSpeedMax;
-    for (size_t k = 0; k < in.Segments.size(); ++k) {
-        const Ychastok_record& s = in.Segments[k];
-        const int index = static_cast<int>(k);
-        if (s.HF > 0 && s.HL > 0 && s.VelH > limit)
-            out.push_back({WarningKind::DuctSpeed, -1, index, s.VelH,
-                           SegmentName(s, k) + ": скорость в воздуховоде этажа " + RepNum2(s.VelH) +
-                               " м/с больше " + RepNum2(limit) + " м/с"});
-        if (in.WithShaft && s.VF > 0 && s.VL > 0 && s.VelV > limit)
-            out.push_back({WarningKind::DuctSpeed, -1, index, s.VelV,
-                           SegmentName(s, k) + ": скорость в шахте " + RepNum2(s.VelV) + " м/с больше " +
-                               RepNum2(limit) + " м/с"});
+    // The gallery's smoke reaches the layer Zb above the gallery's ceiling.
+    if (in.Variant == kVariantGallery) {
+        const double bottom = in.GTopH + in.GlrSmkH;
+        if (bottom < in.NoSmkH)
+            out.push_back({WarningKind::SmokeLayer, kNoStorey, -1, bottom,
+                           "Нижняя граница дымового слоя Hg + Zb = " + RepNum2(bottom) +
+                               " м ниже высоты незадымляемой зоны Hнз = " + RepNum2(in.NoSmkH) + " м"});
+    }
+    const TSegments& segs = in.Segments;
+    if (!in.NetOk) {
+        // Past the segment that failed the network's numbers mean nothing; one
+        // warning says so instead of a list of absurd speeds.
+        const int k = in.NetFailedSegment;
+        std::string where = "не все участки удалось рассчитать";
+        int segment = -1;
+        if (k >= 0 && k < static_cast<int>(segs.size())) {
+            where = SegmentName(segs[static_cast<size_t>(k)], static_cast<size_t>(k)) + " не удалось рассчитать";
+            segment = k;
+        }
+        out.push_back({WarningKind::NetworkNotSolved, kNoStorey, segment, 0,
+                       "Сеть не рассчитана: " + where + ", числа сети недостоверны"});
+        return out;
+    }
+    for (size_t k = 0; k < segs.size(); ++k) {
+        const Ychastok_record& s = segs[k];
+        // The fire storey's damper lets the whole smoke flow in.
+        if (k == 0) SpeedWarning(segs, k, "в клапане", s.ValveV, out);
+        if (s.HF > 0 && s.HL > 0) SpeedWarning(segs, k, "в воздуховоде этажа", s.VelH, out);
+        if (in.WithShaft && s.VF > 0 && s.VL > 0) SpeedWarning(segs, k, "в шахте", s.VelV, out);
     }
     FanPointWarnings(in.FanL, in.FanP, out);
     return out;

@@ -7,9 +7,10 @@
 
 namespace velmora {
 
-// The plausibility warnings of a completed exhaust run: the network not
-// solved, segment speeds in the floor duct or the shaft above the limit, the
-// fan pressure above the limit, a negative fan flow.
+// The plausibility warnings of a completed exhaust run: the gallery's smoke
+// layer below the smoke-free height; the network not solved (then nothing of
+// the network); speeds in the fire storey's damper, a floor duct or the shaft
+// above the limit; the fan pressure above the limit, a negative fan flow.
 std::vector<RunWarning> ExhaustWarnings(const ExhInput& in);
 
 }  // namespace velmora

@@ -264,7 +264,10 @@ TNetworkResult TExhaustNetwork::Run() {
                   " Па"});
 
         if (k > 0) s.PShaft = segs_[k - 1].PShaft - segs_[k - 1].DPV;
-        if (res_.NetOk) res_.NetOk = SegmentHydraulics(k);
+        if (res_.NetOk) {
+            res_.NetOk = SegmentHydraulics(k);
+            if (!res_.NetOk) res_.FailedSegment = k;
+        }
         if (!res_.NetOk)
             Line({R"(\par\b     Не удалось расчитать!)"});
         else
@@ -546,6 +549,7 @@ void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body) {
     in.FanL = r.FanL;
     in.FanP = r.FanP;
     in.NetOk = r.NetOk;
+    in.NetFailedSegment = r.FailedSegment;
     in.CalcDone = r.CalcDone;
 }
 

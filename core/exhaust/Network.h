@@ -37,6 +37,7 @@ struct TNetworkResult {
     double TSupply = 0;    // T_П
     double RhoSupply = 0;  // ρ_П
     bool NetOk = true;     // every segment was solved
+    int FailedSegment = -1;  // the first segment that could not be solved
     bool TopHor = false;   // the top horizontal duct loss is counted
     double NetG = 0;       // kg/s at the fan
     double NetRho = 0;     // kg/m³ at the fan

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/charts/ChartData.h"
+#include "core/report/RunWarnings.h"
 
 namespace velmora {
 
@@ -150,6 +152,8 @@ struct InletInput {
     double FanPress = 0;
     // the per-storey profile of the last calculation (empty when it stopped)
     ChartData Chart;
+    // the per-storey plausibility warnings of the last calculation (doors)
+    std::vector<RunWarning> Warnings;
 };
 
 }  // namespace velmora

@@ -44,6 +44,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     page.FocusControl.clear();
     InletInput in = model.Input;
     in.Chart = ChartData();
+    in.Warnings.clear();
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
     // What the run reads from the page is read as typed: strictly, by field.
@@ -81,7 +82,12 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     }
 
     std::vector<RunWarning> warnings;
-    if (calculated) FanPointWarnings(in.FanFlow, in.FanPress, warnings);
+    if (calculated) {
+        warnings = in.Warnings;
+        FanPointWarnings(in.FanFlow, in.FanPress, warnings);
+        // Marked after the report took its copy: warnings never change the report.
+        ChartMarkWarnings(in.Chart, warnings);
+    }
     form = std::move(page);
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);

@@ -9,6 +9,7 @@
 
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
+#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -548,6 +549,7 @@ void LiftCalc(InletRunContext& run) {
              F2(vShaft) + R"~( м/с\b0\par )~");
 
     in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
+    in.Warnings = LiftShaftWarnings(w.Floors);
 
     run.Text(R"~(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )~");
     TRTFTable table;

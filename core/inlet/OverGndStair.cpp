@@ -8,6 +8,7 @@
 #include "core/charts/InletCharts.h"
 #include "core/inlet/OverGndStair.h"
 #include "core/report/NumFormat.h"
+#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -284,6 +285,7 @@ void OGStairCalc(InletRunContext& run) {
     in.FanPress = result.empty() ? 0 : result[0].Psv;
 
     in.Chart = OverGndStairChart(result);
+    in.Warnings = OverGndStairWarnings(result);
 
     OGStairTable(run.body, result);
     run.Text("\\par ");

@@ -7,6 +7,7 @@
 
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
+#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -195,6 +196,7 @@ void ZoneCalc(InletRunContext& run) {
     run.Text(pmaxLine + RepRoundInt(tableP.empty() ? 0 : tableP.front().PFan) + R"~( Па\b0\par )~");
 
     in.Chart = SafeZoneChart(tableE, tableP, LvE, LvP);
+    in.Warnings = SafeZoneWarnings(tableE, tableP);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых помещениях на время эвакуации (t\sub sf\nosupersub  = t\sub a\nosupersub )\b0\par\par )~");
     RTFWriteTable(run.body, TableOf(tableE));

@@ -7,6 +7,7 @@
 
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
+#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -250,6 +251,7 @@ void TmbrCalc(InletRunContext& run) {
              RepRoundInt(Pmax) + R"~( Па\b0\par )~");
 
     in.Chart = TambourChart(table, in.FanFlow, in.FanPress);
+    in.Warnings = TambourWarnings(table);
 
     run.Text(R"~(\par\b Таблица 1. Давление в защищаемых тамбур-шлюзах\b0\par\par )~");
     TRTFTable rtf;

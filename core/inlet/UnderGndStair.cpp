@@ -8,6 +8,7 @@
 #include "core/charts/InletCharts.h"
 #include "core/inlet/UnderGndStair.h"
 #include "core/report/NumFormat.h"
+#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -179,6 +180,7 @@ void UGStairCalc(InletRunContext& run) {
     in.FanPress = result.empty() ? 0 : result.back().Psv;
 
     in.Chart = UnderGndStairChart(result);
+    in.Warnings = UnderGndStairWarnings(result);
 
     UGStairTable(run.body, result);
     run.Text("\\par ");

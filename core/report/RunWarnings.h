@@ -17,23 +17,29 @@ enum class WarningKind {
     File,              // something noticed while loading the project
 };
 
+// Storeys run 1.. above ground and -1.. below it, so 0 names none.
+inline constexpr int kNoStorey = 0;
+
 struct RunWarning {
     WarningKind kind = WarningKind::File;
-    int storey = -1;   // the storey the warning is about, -1 for none
+    int storey = kNoStorey;  // the storey the warning is about
     int segment = -1;  // the network segment (0 is the first), -1 for none
     double value = 0;  // the value it is about, in the unit of the text
     std::string text;  // one Russian line naming the storey or segment and the value
 };
 
 // The thresholds, in one place. From the method: a door may need at most
-// 150 Pa to open and at least 20 Pa keep smoke out; smoke ducts and shafts are
-// designed for speeds up to about 20 m/s; smoke and supply fans of buildings
-// deliver up to about 3000 Pa.
+// 150 Pa to open and at least 20 Pa keep smoke out; smoke ducts, shafts and
+// their dampers are designed for speeds up to about 20 m/s; smoke and supply
+// fans of buildings deliver up to about 3000 Pa.
 struct PlausibilityLimits {
     double doorPressureMin = 20;   // Pa
     double doorPressureMax = 150;  // Pa
     double ductSpeedMax = 20;      // m/s
     double fanPressureMax = 3000;  // Pa
+    // Tables print pressures with two decimals: a value that prints as the
+    // limit is taken as the limit.
+    double doorPressureSlack = 0.005;  // Pa
 };
 inline constexpr PlausibilityLimits kPlausibility{};
 
@@ -42,6 +48,10 @@ const char* WarningKindName(WarningKind kind);
 
 // The warnings of a fan duty point: pressure above the limit, negative flow.
 void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out);
+
+// The warning of a storey's door pressure difference outside the band, if it
+// is; `door` names the door ("двери лестничной клетки").
+void DoorPressureWarning(int storey, const std::string& door, double dp, std::vector<RunWarning>& out);
 
 // The texts of the warnings, in order.
 std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings);

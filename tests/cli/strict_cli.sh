@@ -76,9 +76,15 @@ printf '%s' "$out" | grep -q '"messages":\["Расчёт не выполнен: 
 out="$(calc --json --decimal-separator , --set FloorQty=150 -o "$TMP/tall.doc" "$STAIR" 2>"$TMP/err")"
 [ $? -eq 0 ] || fail "150 storeys: exit"
 printf '%s' "$out" | grep -q '"completed":true,' || fail "150 storeys: $out"
-printf '%s' "$out" | grep -q ',"warnings":\["Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
+# The upper storeys whose doors see more than 150 Pa, the top one first, then the fan.
+printf '%s' "$out" | grep -q ',"warnings":\["Этаж 150: перепад давления на двери лестничной клетки [0-9]*,[0-9][0-9] Па больше 150 Па",' \
+    || fail "door warnings: $out"
+doors=$(printf '%s' "$out" | grep -o 'перепад давления на двери' | wc -l)
+[ "$(grep -c '^предупреждение: Этаж [0-9]*: перепад давления на двери лестничной клетки [0-9]*,[0-9][0-9] Па больше 150 Па$' "$TMP/err")" -eq "$doors" ] \
+    || fail "door warnings on stderr: $(cat "$TMP/err")"
+printf '%s' "$out" | grep -q ',"Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
 grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' "$TMP/err" || fail "stderr: $(cat "$TMP/err")"
-grep -q 'больше 3000' "$TMP/tall.doc" && fail "a warning went into the report"
+grep -q 'больше 3000\|перепад давления на двери' "$TMP/tall.doc" && fail "a warning went into the report"
 calc --json "$STAIR" | grep -q ',"messages":\[\],"warnings":\[\]}$' || fail "no warnings for the sample"
 
 [ $fails -eq 0 ] && echo "all passed"

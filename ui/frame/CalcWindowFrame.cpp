@@ -370,11 +370,16 @@ void CalcWindowFrame::ReportShow() {
 }
 
 void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
+    // A tall building can warn for every storey: the list keeps the report in
+    // view, the charts mark them all.
+    constexpr size_t kShown = 12;
     QString text;
-    for (const RunWarning& w : warnings) {
+    for (size_t i = 0; i < warnings.size() && i < kShown; ++i) {
         if (!text.isEmpty()) text += '\n';
-        text += QStringLiteral("\u26A0 ") + QString::fromStdString(w.text);
+        text += QStringLiteral("\u26A0 ") + QString::fromStdString(warnings[i].text);
     }
+    if (warnings.size() > kShown)
+        text += QStringLiteral("\n… ещё предупреждений: %1 (этажи и участки с ними отмечены на графиках)").arg(warnings.size() - kShown);
     LabRunWarnings->setText(text);
     LabRunWarnings->setVisible(!warnings.empty());
 }

@@ -68,7 +68,7 @@ ChartData TwoRows() {
     ChartData c;
     c.Title = "Проба & <график>";
     c.RowAxis = "Этаж";
-    c.Rows = {{"2", "Этаж 2", false}, {"1", "Этаж 1", true}};
+    c.Rows = {{"2", "Этаж 2", false, 2, -1, {}}, {"1", "Этаж 1", true, 1, -1, {}}};
     c.Panels = {{"Давление, Па", {{"P, Па", {40, 100}, ChartFormat::Fix2, 0}}, true, {}}};
     c.Notes = {"Вентилятор: L = 1 м³/ч"};
     return c;

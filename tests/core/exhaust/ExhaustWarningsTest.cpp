@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/charts/ChartData.h"
 #include "core/exhaust/ExhaustWarnings.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;
 
-TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
-    test::ScopedDS ds(',');
+namespace {
+
+ExhInput SolvedNetwork() {
     ExhInput in;
     in.NetOk = true;
     in.WithShaft = true;
@@ -21,8 +23,18 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
         s.VelH = 12;
         s.VelV = 20;  // at the limit: no warning
     }
+    in.Segments[0].ValveV = 19.9;
+    return in;
+}
+
+}  // namespace
+
+TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
+    test::ScopedDS ds(',');
+    ExhInput in = SolvedNetwork();
     EXPECT_TRUE(ExhaustWarnings(in).empty());
 
+    in.Segments[0].ValveV = 25;
     in.Segments[1].Storey = "5 этаж";
     in.Segments[1].VelH = 20.5;
     in.Segments[2].VelV = 161.25;
@@ -30,10 +42,11 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     in.Segments[2].VelH = 99;
     in.FanP = 96830;
     in.FanL = -5;
-    in.NetOk = false;
     const std::vector<RunWarning> w = ExhaustWarnings(in);
     ASSERT_EQ(w.size(), 5u);
-    EXPECT_EQ(w[0].kind, WarningKind::NetworkNotSolved);
+    EXPECT_EQ(w[0].kind, WarningKind::DuctSpeed);
+    EXPECT_EQ(w[0].segment, 0);
+    EXPECT_EQ(w[0].text, "Участок 1: скорость в клапане 25 м/с больше 20 м/с");
     EXPECT_EQ(w[1].kind, WarningKind::DuctSpeed);
     EXPECT_EQ(w[1].segment, 1);
     EXPECT_EQ(w[1].value, 20.5);
@@ -49,4 +62,48 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     // Without the shaft option the vertical parts are not part of the network.
     in.WithShaft = false;
     for (const RunWarning& x : ExhaustWarnings(in)) EXPECT_EQ(x.text.find("шахте"), std::string::npos);
+
+    // The chart marks the rows of the segments named.
+    in.WithShaft = true;
+    ChartData chart;
+    for (int k = 2; k >= 0; --k) chart.Rows.push_back({std::to_string(k + 1), "", false, kNoStorey, k, {}});
+    ChartMarkWarnings(chart, ExhaustWarnings(in));
+    EXPECT_TRUE(chart.Rows[0].Marked);   // segment 3
+    EXPECT_TRUE(chart.Rows[1].Marked);   // segment 2
+    EXPECT_TRUE(chart.Rows[2].Marked);   // segment 1: its damper
+    EXPECT_EQ(chart.Rows[1].Warnings, std::vector<std::string>{w[1].text});
+}
+
+TEST(ExhaustWarnings, AnUnsolvedNetworkGivesOneWarningNamingTheSegmentThatFailed) {
+    test::ScopedDS ds(',');
+    ExhInput in = SolvedNetwork();
+    in.NetOk = false;
+    in.NetFailedSegment = 1;
+    in.Segments[1].Storey = "Этаж 3";
+    in.Segments[0].VelV = 1e185;  // a diverged walk's numbers are not listed
+    in.FanP = 1e190;
+    const std::vector<RunWarning> w = ExhaustWarnings(in);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].kind, WarningKind::NetworkNotSolved);
+    EXPECT_EQ(w[0].segment, 1);
+    EXPECT_EQ(w[0].text, "Сеть не рассчитана: Участок 2 (Этаж 3) не удалось рассчитать, числа сети недостоверны");
+}
+
+TEST(ExhaustWarnings, TheGallerysSmokeLayerBelowTheSmokeFreeHeight) {
+    test::ScopedDS ds(',');
+    ExhInput in = SolvedNetwork();
+    in.Variant = kVariantGallery;
+    in.NoSmkH = 8;
+    in.GTopH = 3;
+    in.GlrSmkH = 5;  // 3 + 5 = 8: at the height, no warning
+    EXPECT_TRUE(ExhaustWarnings(in).empty());
+    in.GlrSmkH = 4.5;
+    std::vector<RunWarning> w = ExhaustWarnings(in);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].kind, WarningKind::SmokeLayer);
+    EXPECT_EQ(w[0].value, 7.5);
+    EXPECT_EQ(w[0].text, "Нижняя граница дымового слоя Hg + Zb = 7,5 м ниже высоты незадымляемой зоны Hнз = 8 м");
+    // Other variants take the layer's bottom at Hнз itself.
+    in.Variant = kVariantRoom;
+    EXPECT_TRUE(ExhaustWarnings(in).empty());
 }

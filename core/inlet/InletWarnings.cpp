@@ -1,0 +1,40 @@
+#include "core/inlet/InletWarnings.h"
+
+namespace velmora {
+
+std::vector<RunWarning> OverGndStairWarnings(const TOverGndStairResult& rows) {
+    std::vector<RunWarning> out;
+    for (const TOverGndStairFloor& r : rows)
+        if (r.P != 0) DoorPressureWarning(r.Floor, "двери лестничной клетки", r.P + r.PStack, out);
+    return out;
+}
+
+std::vector<RunWarning> UnderGndStairWarnings(const TUnderGndStairResult& rows) {
+    std::vector<RunWarning> out;
+    for (const TUnderGndStairFloor& r : rows) DoorPressureWarning(r.Floor, "двери лестничной клетки", r.P, out);
+    return out;
+}
+
+std::vector<RunWarning> LiftShaftWarnings(const TLiftShaftResult& rows) {
+    std::vector<RunWarning> out;
+    for (const TLiftShaftFloor& r : rows)
+        if (r.Floor != 1 && r.PL != 0) DoorPressureWarning(r.Floor, "дверях лифтовой шахты", r.PL, out);
+    return out;
+}
+
+std::vector<RunWarning> TambourWarnings(const TTmbrPressForFloors& rows) {
+    std::vector<RunWarning> out;
+    for (const TTmbrPressForFloor& r : rows) DoorPressureWarning(r.Floor, "двери тамбур-шлюза", r.PFan, out);
+    return out;
+}
+
+std::vector<RunWarning> SafeZoneWarnings(const TZonePressForFloors& evacuation, const TZonePressForFloors& stay) {
+    std::vector<RunWarning> out;
+    for (const TZonePressForFloor& r : evacuation)
+        DoorPressureWarning(r.Floor, "двери зоны безопасности при эвакуации", r.PFan, out);
+    for (const TZonePressForFloor& r : stay)
+        DoorPressureWarning(r.Floor, "двери зоны безопасности при пребывании", r.PFan, out);
+    return out;
+}
+
+}  // namespace velmora

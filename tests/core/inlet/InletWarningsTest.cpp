@@ -1,0 +1,113 @@
+// Door pressure differences outside 20..150 Pa, per storey, for every inlet
+// variant's storey table, and their marks on the chart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/charts/ChartData.h"
+#include "core/inlet/InletRun.h"
+#include "core/inlet/InletWarnings.h"
+#include "core/platform/Prompt.h"
+#include "tests/core/TestSupport.h"
+
+namespace velmora {
+namespace {
+
+struct Expected {
+    int storey;
+    double value;
+};
+
+void ExpectDoorWarnings(const std::vector<RunWarning>& got, const std::vector<Expected>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE("warning " + std::to_string(i));
+        EXPECT_EQ(got[i].kind, WarningKind::DoorPressure);
+        EXPECT_EQ(got[i].storey, want[i].storey);
+        EXPECT_EQ(got[i].segment, -1);
+        EXPECT_DOUBLE_EQ(got[i].value, want[i].value);
+    }
+}
+
+TEST(InletWarnings, EachVariantNamesTheStoreysWhoseDoorIsOutsideTheBand) {
+    test::ScopedDS ds(',');
+    // Above ground the door sees the stairwell pressure plus the stack term;
+    // a storey without a pressure (the separated first storey) has no door value.
+    TOverGndStairResult og(5);
+    og[0] = {5, 100, 0, 0, 0, 0, 0, 0, 55};     // 155: above
+    og[1] = {4, 140, 0, 0, 0, 0, 0, 0, 10};     // 150: at the limit
+    og[2] = {3, 10, 0, 0, 0, 0, 0, 0, 5};       // 15: below
+    og[3] = {2, 19.996, 0, 0, 0, 0, 0, 0, 0};   // prints as 20,00
+    og[4] = {1, 0, 0, 0, 0, 0, 0, 0, -4};       // no pressure in the table
+    const std::vector<RunWarning> w = OverGndStairWarnings(og);
+    ExpectDoorWarnings(w, {{5, 155}, {3, 15}});
+    EXPECT_EQ(w[0].text, "Этаж 5: перепад давления на двери лестничной клетки 155,00 Па больше 150 Па");
+    EXPECT_EQ(w[1].text, "Этаж 3: перепад давления на двери лестничной клетки 15,00 Па меньше 20 Па");
+
+    // Underground storeys are negative: -1 is a storey, not "none".
+    TUnderGndStairResult ug(2);
+    ug[0] = {-1, 20, 0, 0, 0, 0};
+    ug[1] = {-2, 12.5, 0, 0, 0, 0};
+    ExpectDoorWarnings(UnderGndStairWarnings(ug), {{-2, 12.5}});
+
+    // Storey 1 of a lift shaft has its doors open; a storey without PL has none.
+    TLiftShaftResult lift(4);
+    lift[0] = {3, 6, 0, 160.4, 0, 0};
+    lift[1] = {2, 3, 0, 0, 0, 0};
+    lift[2] = {1, 0, 0, 0, 0, 0};
+    lift[3] = {-1, -3, 0, 5, 0, 0};
+    ExpectDoorWarnings(LiftShaftWarnings(lift), {{3, 160.4}, {-1, 5}});
+
+    // Tambour-locks and safe zones: what the fan creates in the room; the
+    // lowest storey gets exactly 20 Pa.
+    TTmbrPressForFloors tmbr = {{2, 20, 0, 0, 151}, {1, 20, 0, 0, 20}};
+    ExpectDoorWarnings(TambourWarnings(tmbr), {{2, 151}});
+
+    TZonePressForFloors evacuation = {{2, 20, 0, 0, 30}, {1, 20, 0, 0, 20}};
+    TZonePressForFloors stay = {{2, 20, 0, 0, 170}, {1, 20, 0, 0, 20}};
+    const std::vector<RunWarning> zones = SafeZoneWarnings(evacuation, stay);
+    ExpectDoorWarnings(zones, {{2, 170}});
+    EXPECT_NE(zones[0].text.find("при пребывании"), std::string::npos);
+}
+
+TEST(InletWarnings, ATallStairwellWarnsForTheStoreysTheChartShowsOutsideTheBandAndMarksThem) {
+    test::ScopedDS ds(',');
+    InletForm form;
+    InletModel model;
+    RecordingPrompt prompt;
+    InletSetDefaults(form, model);
+    form.EditOGFloorQty = "40";
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    const ChartData& chart = model.Input.Chart;
+    const ChartSeries& door = chart.Panels.at(0).Series.at(1);
+    ASSERT_EQ(door.Name, "ΔP двери, Па");
+
+    std::vector<int> outside;
+    for (size_t r = 0; r < chart.Rows.size(); ++r) {
+        const double v = door.Values[r];
+        const bool out = ChartHasValue(v) && (v > 150.005 || v < 19.995);
+        if (out) outside.push_back(chart.Rows[r].Storey);
+        EXPECT_EQ(chart.Rows[r].Marked, out) << "row " << chart.Rows[r].Label;
+        if (out) {
+            ASSERT_EQ(chart.Rows[r].Warnings.size(), 1u);
+            EXPECT_NE(ChartRowTip(chart, static_cast<int>(r)).find(chart.Rows[r].Warnings[0]), std::string::npos);
+        }
+    }
+    ASSERT_FALSE(outside.empty());
+    EXPECT_EQ(outside.front(), 40);  // the top storey sees the most
+
+    std::vector<int> warned;
+    for (const RunWarning& w : model.Warnings)
+        if (w.kind == WarningKind::DoorPressure) warned.push_back(w.storey);
+    EXPECT_EQ(warned, outside);
+
+    // The next run starts without them.
+    form.EditOGFloorQty = "5";
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    EXPECT_TRUE(model.Warnings.empty());
+    EXPECT_TRUE(model.Input.Warnings.empty());
+}
+
+}  // namespace
+}  // namespace velmora

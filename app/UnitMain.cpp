@@ -19,11 +19,10 @@
 #include <wininet.h>
 #endif
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
-#include "ui/exhaust/UnitPartResistCoef.h"
-#include "ui/exhaust/UnitShaftSegment.h"
 #include "ui/exhaust/UnitSmkOutVentCalc.h"
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/frame/CalcWindowFrame.h"
@@ -85,31 +84,45 @@ QToolButton* HeaderButton(QWidget* parent, const char* name, int x, const QStrin
 
 void AppWindows::Create() {
     FormMain = new TFormMain(this);
-    FormAbout = new TFormAbout;
-    FormSmkOutVentCalc = new TFormSmkOutVentCalc(FormAbout, nullptr);
-    FormSmkInVentCalc = new TFormSmkInVentCalc(FormAbout, nullptr);
     FormWPopupTip = new TFormWPopupTip;
-    // The segment editor lives for the whole program (it frees itself at exit);
-    // the coefficient dialog it opens is created with it and freed with it.
-    TFormShaftSegment& editor = TFormShaftSegment::Instance();
-    editor.SetResistCoefDialog(new TFormPartResistCoef(&editor));
-    // The calculation windows close the tip when they become active.
-    for (CalcWindowFrame* w : {FormSmkOutVentCalc.data(), FormSmkInVentCalc.data()})
-        w->setPopupTipWindow(FormWPopupTip);
 }
 
-CalcWindowFrame* AppWindows::WindowForProject(const QString& path) const {
+TFormAbout* AppWindows::AboutWindow() {
+    if (!about_) about_ = new TFormAbout;
+    return about_;
+}
+
+CalcWindowFrame* AppWindows::ExhaustWindow() {
+    if (!exhaustBuilt_) {
+        exhaustBuilt_ = true;
+        exhaust_ = new TFormSmkOutVentCalc(AboutWindow(), nullptr);
+        // The calculation windows close the tip when they become active.
+        exhaust_->setPopupTipWindow(FormWPopupTip);
+    }
+    return exhaust_;
+}
+
+CalcWindowFrame* AppWindows::InletWindow() {
+    if (!inletBuilt_) {
+        inletBuilt_ = true;
+        inlet_ = new TFormSmkInVentCalc(AboutWindow(), nullptr);
+        inlet_->setPopupTipWindow(FormWPopupTip);
+    }
+    return inlet_;
+}
+
+CalcWindowFrame* AppWindows::WindowForProject(const QString& path) {
     const std::string name = path.toUtf8().toStdString();
-    if (IsExhaustProjectPath(name)) return FormSmkOutVentCalc;
-    if (IsInletProjectPath(name)) return FormSmkInVentCalc;
+    if (IsExhaustProjectPath(name)) return ExhaustWindow();
+    if (IsInletProjectPath(name)) return InletWindow();
     return nullptr;
 }
 
 void AppWindows::Destroy() {
-    delete FormSmkOutVentCalc.data();
-    delete FormSmkInVentCalc.data();
+    delete exhaust_.data();
+    delete inlet_.data();
     delete FormWPopupTip.data();
-    delete FormAbout.data();
+    delete about_.data();
     delete FormMain.data();
 }
 
@@ -147,13 +160,13 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     ActionSmkOutVent->setObjectName("ActionSmkOutVent");
     ActionSmkOutVent->setToolTip(QStringLiteral("Вытяжная противодымная вентиляция"));
     connect(ActionSmkOutVent, &QAction::triggered, this, [this] {
-        if (windows_ && windows_->FormSmkOutVentCalc) OpenCalcWindow(windows_->FormSmkOutVentCalc);
+        if (CalcWindowFrame* w = windows_ ? windows_->ExhaustWindow() : nullptr) OpenCalcWindow(w);
     });
     ActionSmkInVent = new QAction(QStringLiteral("Расчёт систем &приточной противодымной вентиляции"), this);
     ActionSmkInVent->setObjectName("ActionSmkInVent");
     ActionSmkInVent->setToolTip(QStringLiteral("Приточная противодымная вентиляция"));
     connect(ActionSmkInVent, &QAction::triggered, this, [this] {
-        if (windows_ && windows_->FormSmkInVentCalc) OpenCalcWindow(windows_->FormSmkInVentCalc);
+        if (CalcWindowFrame* w = windows_ ? windows_->InletWindow() : nullptr) OpenCalcWindow(w);
     });
     ActionWebTrelvo = webAction("ActionWebTrelvo", QStringLiteral("Вход в личный кабинет &Trelvo"),
                                 web::kTrelvoLogin);
@@ -191,7 +204,8 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     };
     showError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
 
-    ShowConnectionState(SystemIsOnline());
+    // Unknown until the first paint has been done (CheckConnection): offline till then.
+    ShowConnectionState(false);
     SetTextColor(LabLoginInd, colors::kOffline);
     LabLoginStatus->setText(QStringLiteral("Trelvo Logoff"));
     LabLoginStatus->adjustSize();
@@ -355,12 +369,16 @@ void TFormMain::ShowConnectionState(bool online) {
     LabInetStatus->adjustSize();
 }
 
+void TFormMain::CheckConnection() {
+    ShowConnectionState(SystemIsOnline());
+}
+
 void TFormMain::ImageMenuClick() {
     PopupMenuMain->popup(ImageMenu->mapToGlobal(QPoint(0, ImageMenu->height())));
 }
 
 void TFormMain::MIAboutClick() {
-    if (windows_ && windows_->FormAbout) windows_->FormAbout->ShowModalCentred();
+    if (TFormAbout* about = windows_ ? windows_->AboutWindow() : nullptr) about->ShowModalCentred();
 }
 
 void TFormMain::OpenCalcWindow(CalcWindowFrame* window) {
@@ -391,6 +409,13 @@ void TFormMain::ActionOpenProjectExecute() {
 bool TFormMain::Dragging() const { return drag_->dragging(); }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    // The first paint of this window (its panels cover it, so they are painted rather
+    // than the window itself): the connection is asked for right after it.
+    if (event->type() == QEvent::Paint && !connectionChecked_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        connectionChecked_ = true;
+        QTimer::singleShot(0, this, &TFormMain::CheckConnection);
+    }
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);

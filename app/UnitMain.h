@@ -18,20 +18,35 @@ class TFormWPopupTip;
 class TImage;
 class WindowDrag;
 
-// The windows of the program, created once at start-up in this order.
+// The windows of the program. Only the start window is created at start-up; the others
+// are built the first time they are asked for, so that the start window shows without
+// waiting for them. The segment editor and its dialogs build themselves on first use.
 struct AppWindows {
     QPointer<class TFormMain> FormMain;
-    QPointer<TFormAbout> FormAbout;
-    QPointer<CalcWindowFrame> FormSmkOutVentCalc;
-    QPointer<CalcWindowFrame> FormSmkInVentCalc;
     QPointer<TFormWPopupTip> FormWPopupTip;
 
-    // Creates every window; only the start window is shown by the caller.
+    // Creates the start window (and the small popup tip); shown by the caller.
     void Create();
+    // The about window, built on the first call (the start window's menu and both
+    // calculation windows show it).
+    TFormAbout* AboutWindow();
+    // The calculation windows, built on the first call. Null once a window has been
+    // closed (it frees itself): the program ends with it.
+    CalcWindowFrame* ExhaustWindow();
+    CalcWindowFrame* InletWindow();
+    // Whether a calculation window has been built yet.
+    bool CalcWindowBuilt(bool exhaust) const { return exhaust ? exhaustBuilt_ : inletBuilt_; }
     // The calculation window for a project file by its extension, or null.
-    CalcWindowFrame* WindowForProject(const QString& path) const;
+    CalcWindowFrame* WindowForProject(const QString& path);
     // Frees the windows that are still there.
     void Destroy();
+
+private:
+    QPointer<TFormAbout> about_;
+    QPointer<CalcWindowFrame> exhaust_;
+    QPointer<CalcWindowFrame> inlet_;
+    bool exhaustBuilt_ = false;
+    bool inletBuilt_ = false;
 };
 
 inline constexpr const char* kApplicationHelpFile = "Dorna_Smoke.chm";
@@ -93,6 +108,9 @@ public:
     void ActionOpenProjectExecute();
     // The connection indicator: green "Online" or red "Offline".
     void ShowConnectionState(bool online);
+    // Asks the system whether it is online and shows the answer; done once the window
+    // has first been painted, since loading the network-status backend takes a while.
+    void CheckConnection();
 
     bool Dragging() const;
 
@@ -114,6 +132,7 @@ private:
 
     AppWindows* windows_;
     WindowDrag* drag_;
+    bool connectionChecked_ = false;
 };
 
 // The message for a file that is no project of either calculation.

@@ -45,9 +45,13 @@ icon shell/bb_menu 24 48
 icon shell/bb_calc 16 24 32 48
 icon shell/bb_newcalc 16 24 32 48
 icon shell/bb_save 16 24 32 48
+icon shell/bb_open 16 24 32 48
 icon shell/bb_fan 16 32
 icon shell/bb_fold 16 32
 icon shell/bb_unfold 16 32
+
+# Unfiltered rows: the same pixels, decoded faster (the start window reads a dozen).
+python3 png_unfiltered.py shell/*.png levels/*.png
 
 python3 make_icon.py shell/app_icon velmora.ico 16 24 32 48 64 128 256
 

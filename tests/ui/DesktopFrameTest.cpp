@@ -596,7 +596,7 @@ TEST_F(DesktopTest, TheStartWindowOpensAProjectInItsWindow) {
     QPointer<TFormMain> start = windows.FormMain;
     std::vector<QString> errors;
     start->showError = [&](const QString& e) { errors.push_back(e); };
-    for (CalcWindowFrame* w : {windows.FormSmkOutVentCalc.data(), windows.FormSmkInVentCalc.data()}) attach(*w);
+    for (CalcWindowFrame* w : {windows.ExhaustWindow(), windows.InletWindow()}) attach(*w);
 
     // Not a project, or a project that cannot be read: a message, the start window stays.
     EXPECT_FALSE(start->OpenProjectFile(dir.filePath("отчёт.doc")));
@@ -609,7 +609,7 @@ TEST_F(DesktopTest, TheStartWindowOpensAProjectInItsWindow) {
 
     // A project: its window with its name in the title; the start window hidden.
     const QString file = copy(kExhaustSample);
-    QPointer<CalcWindowFrame> exhaust = windows.FormSmkOutVentCalc;
+    QPointer<CalcWindowFrame> exhaust = windows.ExhaustWindow();
     QString title;
     bool startShown = true;
     QTimer::singleShot(0, [&] {

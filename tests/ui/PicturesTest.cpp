@@ -27,7 +27,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     AppWindows windows;
     windows.Create();
     QList<TImage*> images = windows.FormMain->findChildren<TImage*>();
-    images += windows.FormAbout->findChildren<TImage*>();
+    images += windows.AboutWindow()->findChildren<TImage*>();
     ASSERT_GE(images.size(), 14);
     for (const TImage* image : images) {
         const QPixmap pixmap = image->pixmap();
@@ -36,7 +36,7 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     }
     // Buttons with pictures: the header buttons and the calculation window's tool bar.
     QList<QAbstractButton*> buttons = windows.FormMain->findChildren<QAbstractButton*>();
-    buttons += windows.FormSmkOutVentCalc->findChildren<QAbstractButton*>();
+    buttons += windows.ExhaustWindow()->findChildren<QAbstractButton*>();
     int withIcons = 0;
     for (const QAbstractButton* button : buttons) {
         if (button->icon().isNull()) continue;
@@ -63,12 +63,30 @@ TEST(PicturesTest, RenderedSizesAreConsistent) {
             EXPECT_EQ(big.size(), small.size() * 2) << file.toStdString();
         }
     }
-    for (const char* name : {"bb_calc.png", "bb_newcalc.png", "bb_save.png", "bb_fan.png", "bb_fold.png",
-                             "bb_unfold.png", "app_icon.png"}) {
-        const QList<QSize> sizes = ShellIcon(QString::fromLatin1(name)).availableSizes();
+    for (const char* name : {"bb_calc.png", "bb_newcalc.png", "bb_save.png", "bb_open.png", "bb_fan.png",
+                             "bb_fold.png", "bb_unfold.png", "app_icon.png"}) {
+        const QIcon icon = ShellIcon(QString::fromLatin1(name));
+        const QList<QSize> sizes = icon.availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16))) << name;
         EXPECT_TRUE(sizes.contains(QSize(32, 32))) << name;
+        // Each size drawn is its own file, unscaled.
+        const QString base = QString::fromLatin1(name).remove(QStringLiteral(".png"));
+        for (const QSize& size : sizes) {
+            const QImage file =
+                QImage(QStringLiteral(":/shell/%1_%2.png").arg(base).arg(size.width())).convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), file)
+                << name << " " << size.width();
+        }
     }
+    // Between two sizes: the larger file, scaled down; larger than all: the largest file;
+    // disabled: a drawn picture still.
+    const QIcon save = ShellIcon(QStringLiteral("bb_save.png"));
+    EXPECT_EQ(save.pixmap(QSize(20, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(save.actualSize(QSize(20, 20)), QSize(20, 20));
+    EXPECT_EQ(save.actualSize(QSize(100, 100)), QSize(48, 48));
+    EXPECT_EQ(save.pixmap(QSize(100, 100)).size(), QSize(48, 48));
+    EXPECT_TRUE(HasInk(save.pixmap(QSize(16, 16), QIcon::Disabled)));
+    EXPECT_TRUE(ShellIcon(QStringLiteral("no_such_icon.png")).isNull());
     EXPECT_TRUE(ShellIcon(QStringLiteral("bb_menu.png")).availableSizes().contains(QSize(24, 24)));
 }
 

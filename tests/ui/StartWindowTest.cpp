@@ -8,9 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <type_traits>
 
-#include "ui/exhaust/UnitPartResistCoef.h"
-#include "ui/exhaust/UnitShaftSegment.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/UnitAbout.h"
@@ -46,15 +45,34 @@ protected:
     TFormMain* main = nullptr;
 };
 
-TEST_F(StartWindowTest, StartUpCreatesTheDialogsOnlyShowingTheStartWindow) {
-    // The segment editor and its coefficient dialog exist from the start, hidden.
-    auto* coef = TFormShaftSegment::Instance().findChild<TFormPartResistCoef*>();
-    ASSERT_NE(coef, nullptr);
-    EXPECT_FALSE(coef->isVisible());
-    EXPECT_FALSE(TFormShaftSegment::Instance().isVisible());
-    EXPECT_FALSE(windows.FormAbout->isVisible());
-    EXPECT_FALSE(windows.FormSmkOutVentCalc->isVisible());
-    EXPECT_FALSE(windows.FormSmkInVentCalc->isVisible());
+TEST_F(StartWindowTest, OtherWindowsAreBuiltWhenFirstAskedForHidden) {
+    // Nothing but the start window at start-up: the others are built on the first call,
+    // hidden, once.
+    EXPECT_FALSE(windows.CalcWindowBuilt(true));
+    EXPECT_FALSE(windows.CalcWindowBuilt(false));
+    const auto count = [](auto* type) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<std::remove_pointer_t<decltype(type)>*>(w)) ++n;
+        return n;
+    };
+    const int abouts = count(static_cast<TFormAbout*>(nullptr));
+    const int calcs = count(static_cast<CalcWindowFrame*>(nullptr));
+    TFormAbout* about = windows.AboutWindow();
+    CalcWindowFrame* exhaust = windows.ExhaustWindow();
+    CalcWindowFrame* inlet = windows.InletWindow();
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(exhaust, nullptr);
+    ASSERT_NE(inlet, nullptr);
+    EXPECT_EQ(exhaust->objectName(), "FormSmkOutVentCalc");
+    EXPECT_EQ(inlet->objectName(), "FormSmkInVentCalc");
+    for (QWidget* w : {static_cast<QWidget*>(about), static_cast<QWidget*>(exhaust), static_cast<QWidget*>(inlet)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(windows.AboutWindow(), about);
+    EXPECT_EQ(windows.ExhaustWindow(), exhaust);
+    EXPECT_EQ(windows.InletWindow(), inlet);
+    EXPECT_EQ(count(static_cast<TFormAbout*>(nullptr)), abouts + 1);
+    EXPECT_EQ(count(static_cast<CalcWindowFrame*>(nullptr)), calcs + 2);
 }
 
 TEST_F(StartWindowTest, WindowAndControls) {
@@ -239,7 +257,7 @@ TEST_F(StartWindowTest, WebLinksOpenTheirAddresses) {
 }
 
 TEST_F(StartWindowTest, AboutClosesOnEscapeOkAndButtonAndOpensAgain) {
-    TFormAbout* about = windows.FormAbout;
+    TFormAbout* about = windows.AboutWindow();
     std::vector<std::function<void()>> closers = {
         [&] { SendKey(about->MemoInfo, QEvent::KeyPress, Qt::Key_Escape); },
         [&] { Click(about->PanOK); },
@@ -259,7 +277,7 @@ TEST_F(StartWindowTest, AboutClosesOnEscapeOkAndButtonAndOpensAgain) {
 }
 
 TEST_F(StartWindowTest, AboutWindowContents) {
-    TFormAbout* about = windows.FormAbout;
+    TFormAbout* about = windows.AboutWindow();
     EXPECT_EQ(about->size(), QSize(640, 400));
     EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(about->LabCaption->text(), "О программе");
@@ -301,11 +319,15 @@ TEST_F(StartWindowTest, OpeningACalculationHidesTheStartWindowAndClosingItEnds) 
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     QPointer<TFormMain> start = main;
-    QPointer<CalcWindowFrame> exhaust = windows.FormSmkOutVentCalc;
+    QPointer<CalcWindowFrame> exhaust;
     main->show();
     bool modal = false;
     bool startShown = true;
     QTimer::singleShot(0, [&] {
+        // Built by the command that opened it.
+        EXPECT_TRUE(windows.CalcWindowBuilt(true));
+        EXPECT_FALSE(windows.CalcWindowBuilt(false));
+        exhaust = windows.ExhaustWindow();
         modal = exhaust->isVisible() && exhaust->isModal();
         startShown = start->isVisible();
         exhaust->close();  // its title-bar button

@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "ui/exhaust/UnitSegmentList.h"
 #include "ui/exhaust/UnitInputStyle.h"
 #include "ui/frame/InputErrors.h"
+#include "ui/frame/Pictures.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
 #include "core/report/NumFormat.h"
@@ -442,11 +442,11 @@ QWidget* TSmkOutVentPage::buildProject() {
 
     sbOpenProject = new QToolButton(gbProject);
     sbOpenProject->setObjectName("sbOpenProject");
-    sbOpenProject->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    sbOpenProject->setIcon(ShellIcon("bb_open.png"));  // ours: no icon-theme search
     sbOpenProject->setToolTip(QStringLiteral("Загрузить проект из файла"));
     sbSaveProject = new QToolButton(gbProject);
     sbSaveProject->setObjectName("sbSaveProject");
-    sbSaveProject->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    sbSaveProject->setIcon(ShellIcon("bb_save.png"));
     sbSaveProject->setToolTip(QStringLiteral("Сохранить проект в файл"));
     connect(sbOpenProject, &QToolButton::clicked, this, &TSmkOutVentPage::openProjectRequested);
     connect(sbSaveProject, &QToolButton::clicked, this, &TSmkOutVentPage::saveProjectRequested);

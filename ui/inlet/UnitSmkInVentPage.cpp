@@ -23,6 +23,7 @@
 #include "core/inlet/InletRun.h"
 #include "core/inlet/TambourLocks.h"
 #include "ui/frame/InputErrors.h"
+#include "ui/frame/Pictures.h"
 #include "ui/inlet/UnitSmkInVentPageRows.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
@@ -284,16 +285,16 @@ QWidget* TSmkInVentPage::buildGroup(const PageBlock& block) {
                       y + 8, 124, Qt::AlignRight);
                 lineEdit(r.control, 130, y + 5, project ? 250 : 336);
                 if (project) {
-                    auto speed = [&](const char* name, QStyle::StandardPixmap pic, const char* hint, int x) {
+                    auto speed = [&](const char* name, const char* pic, const char* hint, int x) {
                         auto* b = new QToolButton(g);
                         registerControl(b, Q(name));
-                        b->setIcon(style()->standardIcon(pic));
+                        b->setIcon(ShellIcon(pic));  // ours: no icon-theme search
                         b->setToolTip(Q(hint));
                         b->setAutoRaise(true);
                         b->setGeometry(x, y + 4, 23, 23);
                     };
-                    speed("SpeedButtonOpenFile", QStyle::SP_DialogOpenButton, "Загрузить проект из файла", 386);
-                    speed("SpeedButtonSaveFile", QStyle::SP_DialogSaveButton, "Сохранить проект в файл", 411);
+                    speed("SpeedButtonOpenFile", "bb_open.png", "Загрузить проект из файла", 386);
+                    speed("SpeedButtonSaveFile", "bb_save.png", "Сохранить проект в файл", 411);
                     tipButton(r.tip, g, 440, y + 7);
                 }
                 y += kRowStep;

@@ -55,8 +55,8 @@ cli_packages() {
 
 gui_packages() {
   # Host Qt supplies moc/rcc/uic/lrelease for the cross build; dpkg-dev fetches Debian's sources.
-  install_packages qt6-base-dev qt6-base-dev-tools qt6-l10n-tools dpkg-dev nsis xvfb xauth xdotool \
-    x11-apps netpbm
+  install_packages qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n dpkg-dev nsis \
+    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
 }
 
 # Debian's apt sources list binaries only by default; the Qt sources need deb-src.
@@ -120,14 +120,19 @@ build_qt() {
   touch "$QT_PREFIX/.velmora-complete"
 }
 
-# Qt's own Russian texts (standard buttons, file dialogs) compiled from Debian's qt6-translations.
+# Qt's own Russian texts (standard buttons, file dialogs). A .qm file is the same on every
+# system, so it comes compiled from Debian's translations of the same Qt release (their source
+# package cannot be fetched here).
 build_qt_translations() {
-  local src lrelease
-  src=$(fetch_source qt6-translations "$QT_VERSION")
-  lrelease=/usr/lib/qt6/bin/lrelease
-  [ -x "$lrelease" ] || lrelease=$(command -v lrelease)
+  local pkg=qt6-translations-l10n ver
+  install_packages "$pkg"
+  ver=$(dpkg-query -W -f='${Version}' "$pkg")
+  case "$ver" in
+    "$QT_VERSION"-*) ;;
+    *) echo "$pkg is $ver, not Qt $QT_VERSION" >&2; return 1 ;;
+  esac
   mkdir -p "$QT_PREFIX/translations"
-  "$lrelease" -silent "$src/translations/qtbase_ru.ts" -qm "$QT_PREFIX/translations/qtbase_ru.qm"
+  cp /usr/share/qt6/translations/qtbase_ru.qm "$QT_PREFIX/translations/"
 }
 
 # --- Wine --------------------------------------------------------------------------------------
@@ -174,6 +179,20 @@ build_velmora() {
 run_ctest() {
   log "tests under Wine"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS" --timeout 900
+}
+
+# Qt's offscreen platform on Windows draws with FreeType from one font folder (it does not ask
+# Windows): the widget tests get the fonts the Linux tests use, Arial's metric twin among them.
+offscreen_fonts() {
+  local dir="$BUILD/fonts" f
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  for f in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+           /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf; do
+    [ -e "$f" ] && ln -s "$f" "$dir/"
+  done
+  export QT_QPA_FONTDIR
+  QT_QPA_FONTDIR=$(winepath -w "$dir")
 }
 
 # The Windows program's results are the Linux program's, byte for byte: the JSON of every
@@ -265,8 +284,11 @@ build_installer() {
     -DICON="$ROOT/resources/velmora.ico" -DOUTFILE="$out" "$ROOT/scripts/velmora.nsi"
 }
 
-# Silent install for the current user into a folder with a Cyrillic name, the programs
-# working from there, the file types registered; then a silent uninstall removing it all.
+# Silent installs into a folder with a Cyrillic name, the programs working from there with
+# nothing but what was installed, the file types registered; then silent uninstalls removing
+# it all. First for the current user; then for all users, because Wine's Explorer side reads
+# file types from the machine's classes only (Windows merges in the user's), and that install
+# is the one the program is started from on a display.
 test_installer() {
   local setup dir unix
   setup="$BUILD/velmora-setup-$(version).exe"
@@ -274,53 +296,87 @@ test_installer() {
   unix="$WINEPREFIX/drive_c/Программы/Velmora"
   log "installer under Wine: silent install and uninstall"
   rm -rf "$WINEPREFIX/drive_c/Программы"
+
   wine "$setup" /S /CurrentUser "/D=$dir"
-  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/plugins/platforms/qwindows.dll" ] \
-    || { echo "install: files missing" >&2; return 1; }
+  installed_check "$unix" 'HKCU\Software\Classes' "$WINEPREFIX/drive_c/users"
+  uninstall_check "$unix" CurrentUser 'HKCU\Software\Classes'
+  echo "installer, current user: files, file types, Start menu, uninstall all work"
+
+  wine "$setup" /S /AllUsers "/D=$dir"
+  installed_check "$unix" 'HKLM\Software\Classes' "$WINEPREFIX/drive_c/ProgramData"
+  smoke_gui "$unix"
+  uninstall_check "$unix" AllUsers 'HKLM\Software\Classes'
+  echo "installer, all users: files, file types, Start menu, uninstall all work"
+}
+
+# $1 the install folder, $2 the registry's classes for the mode, $3 where its Start menu is.
+installed_check() {
+  local unix="$1" classes="$2" ext
+  [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/qt.conf" ] \
+    && [ -f "$unix/plugins/platforms/qwindows.dll" ] && [ -f "$unix/translations/qtbase_ru.qm" ] \
+    || { echo "install: files missing" >&2; ls -R "$unix" >&2; return 1; }
   WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
     "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
     || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
-  local ext
   for ext in .exhprj .smkprj .incprj .isrprj; do
-    wine reg query "HKCU\\Software\\Classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
-      || { echo "install: $ext not associated" >&2; return 1; }
+    wine reg query "$classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
+      || { echo "install: $ext not associated in $classes" >&2; return 1; }
   done
-  wine reg query 'HKCU\Software\Classes\Velmora.ExhaustProject\shell\open\command' /ve 2>/dev/null \
+  wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null \
     | grep -q 'velmora.exe" "%1"' || { echo "install: open command missing" >&2; return 1; }
-  find "$WINEPREFIX/drive_c/users" -name 'Velmora.lnk' | grep -q . \
-    || { echo "install: no Start menu entry" >&2; return 1; }
-  wine "$unix/uninstall.exe" /S /CurrentUser
-  # The uninstaller runs on from a copy of itself and returns at once.
-  local i
-  for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
-  [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
-  if wine reg query 'HKCU\Software\Classes\.exhprj' /ve >/dev/null 2>&1; then
-    echo "uninstall left the .exhprj association" >&2; return 1
-  fi
-  echo "installer: install, association, Start menu, uninstall all work"
+  find "$3" -name 'Velmora.lnk' | grep -q . || { echo "install: no Start menu entry" >&2; return 1; }
 }
 
-# The program starts on a real (virtual) display and shows its start window; a screenshot
-# of it goes to docs/ for the README.
+# $1 the install folder, $2 the install mode, $3 the registry's classes for the mode.
+uninstall_check() {
+  local unix="$1" i
+  wine "$unix/uninstall.exe" /S "/$2"
+  # The uninstaller runs on from a copy of itself and returns at once.
+  for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
+  [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
+  if wine reg query "$3\\.exhprj" /ve >/dev/null 2>&1; then
+    echo "uninstall left the .exhprj association" >&2; return 1
+  fi
+  if find "$WINEPREFIX/drive_c" -name 'Velmora.lnk' | grep -q .; then
+    echo "uninstall left the Start menu entry" >&2; return 1
+  fi
+}
+
+# The installed program on a real (virtual) display: it shows its start window (a screenshot
+# of it goes to docs/ for the README), and a project opened the way Explorer opens it (through
+# the file association) comes up in its calculation window.
 smoke_gui() {
+  local inst="$1" shot="$BUILD/windows-start.png" shot2="$BUILD/windows-project.png" sample
   log "velmora.exe under Wine on Xvfb"
-  local shot="$BUILD/windows-start.png"
-  # A server of its own, started on the virtual display.
+  sample=$(winepath -w "$ROOT/tests/samples/Офис_коридор_5_этажей.exhprj")
+  # A server of its own, started on the virtual display; the main one comes back afterwards.
   wineserver -k 2>/dev/null || true
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wine "$1" & pid=$!
-    for i in $(seq 1 60); do
-      xdotool search --name "^Velmora" >/dev/null 2>&1 && break
-      sleep 1
-    done
-    sleep 3
-    id=$(xdotool search --name "^Velmora" | head -n1)
-    [ -n "$id" ] || { echo "no window" >&2; kill $pid; exit 1; }
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"
-    wineserver -k
-  ' _ "$BUILD/velmora.exe" "$shot"
-  [ -s "$shot" ] || { echo "no screenshot" >&2; return 1; }
-  echo "start window shown; screenshot $shot"
+  wineserver -w 2>/dev/null || true
+  WINEPATH= xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -u
+    # Waits for a visible window whose title matches $1; prints its id.
+    window() {
+      local i id
+      for i in $(seq 1 90); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { sleep 3; echo "$id"; return 0; }
+        sleep 1
+      done
+      return 1
+    }
+    shot() { import -window "$1" "$2"; }
+    wine "$1/velmora.exe" >/dev/null 2>&1 &
+    id=$(window "Velmora") || { echo "no start window" >&2; wineserver -k; exit 1; }
+    shot "$id" "$2"
+    wineserver -k; wineserver -w
+    wine cmd /c start "" "$3" >/dev/null 2>&1 &
+    id=$(window "exhprj") || { echo "the project did not open in its window" >&2; wineserver -k; exit 1; }
+    shot "$id" "$4"
+    wineserver -k; wineserver -w
+  ' _ "$inst" "$shot" "$sample" "$shot2"
+  [ -s "$shot" ] && [ -s "$shot2" ] || { echo "no screenshot" >&2; return 1; }
+  wine_prefix
+  echo "start window and a project window shown; screenshots $shot, $shot2"
 }
 
 # --- main -------------------------------------------------------------------------------------
@@ -343,12 +399,12 @@ case "$MODE" in
     configure_velmora ON
     build_velmora
     wine_path
+    offscreen_fonts
     run_ctest
     compare_with_linux
     stage_files
     build_installer
     test_installer
-    smoke_gui
     log "done: $BUILD/velmora.exe, $BUILD/velmora-calc.exe, $BUILD/velmora-setup-$(version).exe"
     ;;
 esac

@@ -4,11 +4,17 @@
 # Usage: strict_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
 CALC="$1"
-# A cross-built program runs through its emulator (Wine).
-calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
 SAMPLES="$3"
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
+# A cross-built program runs through its emulator (Wine). Its messages are compared line by
+# line, without the CR that a Windows program's text-mode stderr puts before each LF.
+calc() {
+    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@" 2>"$TMP/calc-err"
+    local rc=$?
+    tr -d '\r' <"$TMP/calc-err" >&2
+    return $rc
+}
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/ExhaustCommand.h"
+#include "cli/InletCommand.h"
 #include "cli/JsonWriter.h"
 #include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"

@@ -6,6 +6,10 @@ std::vector<RunWarning> OverGndStairWarnings(const TOverGndStairResult& rows) {
     std::vector<RunWarning> out;
     for (const TOverGndStairFloor& r : rows)
         if (r.P != 0) DoorPressureWarning(r.Floor, "двери лестничной клетки", r.P + r.PStack, out);
+    // The top row holds the duty fan; a row below it the lower zone's fan of a cut stairwell.
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].Lv != 0 || rows[i].Psv != 0)
+            FanPointWarnings(rows[i].Lv, rows[i].Psv, out, "вентилятора нижней зоны", rows[i].Floor);
     return out;
 }
 

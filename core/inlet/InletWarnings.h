@@ -15,7 +15,8 @@ namespace velmora {
 // band, one warning per storey (and regime), in the table's order.
 
 // Across the closed storey doors: the stairwell pressure plus the stack term
-// at the door's height (storeys whose pressure the table leaves empty have none).
+// at the door's height (storeys whose pressure the table leaves empty have none);
+// and the lower zone's fan of a cut stairwell.
 std::vector<RunWarning> OverGndStairWarnings(const TOverGndStairResult& rows);
 // The table's pressure is the difference across the storey door.
 std::vector<RunWarning> UnderGndStairWarnings(const TUnderGndStairResult& rows);

@@ -504,6 +504,7 @@ void LiftCalc(InletRunContext& run) {
 
     FanLines upper;
     LiftFanPoint upperPoint, lowerPoint;
+    bool lowerIsDuty = false;
     if (HasUpperPart(in)) {
         const double hlN = in.Floor2L + (static_cast<double>(in.OGFloorQty) - 1) * in.OGFloorH;
         const double Psv = Div(1.2, rhoA) * (g * hlN * (rhoA - rhoL) + w.PLup +
@@ -528,6 +529,7 @@ void LiftCalc(InletRunContext& run) {
         if (type == 3 || !(upper.Lv > 0 || upper.Psv > 0)) {
             in.FanFlow = lower.Lv;
             in.FanPress = lower.Psv;
+            lowerIsDuty = true;
         }
     }
 
@@ -550,6 +552,12 @@ void LiftCalc(InletRunContext& run) {
 
     in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
     in.Warnings = LiftShaftWarnings(w.Floors);
+    // The run checks the duty fan; the shaft's other fan is checked here.
+    if (upperPoint.Present && lowerPoint.Present) {
+        const LiftFanPoint& other = lowerIsDuty ? upperPoint : lowerPoint;
+        FanPointWarnings(other.Lv, other.Psv, in.Warnings,
+                         lowerIsDuty ? "верхнего вентилятора" : "нижнего вентилятора");
+    }
 
     run.Text(R"~(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )~");
     TRTFTable table;

@@ -17,14 +17,18 @@ const char* WarningKindName(WarningKind kind) {
     return "file";
 }
 
-void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out) {
+void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out, const std::string& fan,
+                      int storey) {
+    const std::string where = storey != kNoStorey ? "Этаж " + std::to_string(storey) + ": д" : "Д";
     if (pressure > kPlausibility.fanPressureMax)
-        out.push_back({WarningKind::FanPressure, kNoStorey, -1, pressure,
-                       "Давление вентилятора " + RepNum2(pressure) + " Па больше " +
+        out.push_back({WarningKind::FanPressure, storey, -1, pressure,
+                       where + "авление " + fan + " " + RepNum2(pressure) + " Па больше " +
                            RepNum2(kPlausibility.fanPressureMax) + " Па"});
-    if (flow < 0)
-        out.push_back({WarningKind::NegativeFanFlow, kNoStorey, -1, flow,
-                       "Расход вентилятора отрицателен: " + RepNum2(flow) + " м³/ч"});
+    if (flow < 0) {
+        const std::string r = storey != kNoStorey ? "Этаж " + std::to_string(storey) + ": р" : "Р";
+        out.push_back({WarningKind::NegativeFanFlow, storey, -1, flow,
+                       r + "асход " + fan + " отрицателен: " + RepNum2(flow) + " м³/ч"});
+    }
 }
 
 void DoorPressureWarning(int storey, const std::string& door, double dp, std::vector<RunWarning>& out) {

@@ -47,7 +47,10 @@ inline constexpr PlausibilityLimits kPlausibility{};
 const char* WarningKindName(WarningKind kind);
 
 // The warnings of a fan duty point: pressure above the limit, negative flow.
-void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out);
+// A second fan of a variant is named (`fan`: "вентилятора нижней зоны"), with
+// the storey it serves where the table gives one.
+void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out,
+                      const std::string& fan = "вентилятора", int storey = kNoStorey);
 
 // The warning of a storey's door pressure difference outside the band, if it
 // is; `door` names the door ("двери лестничной клетки").

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/charts/ChartData.h"
+#include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
 #include "core/inlet/InletWarnings.h"
 #include "core/platform/Prompt.h"
@@ -45,6 +46,20 @@ TEST(InletWarnings, EachVariantNamesTheStoreysWhoseDoorIsOutsideTheBand) {
     EXPECT_EQ(w[0].text, "Этаж 5: перепад давления на двери лестничной клетки 155,00 Па больше 150 Па");
     EXPECT_EQ(w[1].text, "Этаж 3: перепад давления на двери лестничной клетки 15,00 Па меньше 20 Па");
 
+    // A cut stairwell's lower zone has a fan of its own on the row below the cut
+    // (the top row's fan is the duty point, checked by the run).
+    TOverGndStairResult cut(3);
+    cut[0] = {3, 30, 0, 0, 0, 5000, 3900, 0, 0};
+    cut[1] = {2, 30, 0, 0, 0, -10, 3500, 0, 0};
+    cut[2] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<RunWarning> fans = OverGndStairWarnings(cut);
+    ASSERT_EQ(fans.size(), 2u);
+    EXPECT_EQ(fans[0].kind, WarningKind::FanPressure);
+    EXPECT_EQ(fans[0].storey, 2);
+    EXPECT_EQ(fans[0].text, "Этаж 2: давление вентилятора нижней зоны 3500 Па больше 3000 Па");
+    EXPECT_EQ(fans[1].kind, WarningKind::NegativeFanFlow);
+    EXPECT_EQ(fans[1].text, "Этаж 2: расход вентилятора нижней зоны отрицателен: -10 м³/ч");
+
     // Underground storeys are negative: -1 is a storey, not "none".
     TUnderGndStairResult ug(2);
     ug[0] = {-1, 20, 0, 0, 0, 0};
@@ -69,6 +84,24 @@ TEST(InletWarnings, EachVariantNamesTheStoreysWhoseDoorIsOutsideTheBand) {
     const std::vector<RunWarning> zones = SafeZoneWarnings(evacuation, stay);
     ExpectDoorWarnings(zones, {{2, 170}});
     EXPECT_NE(zones[0].text.find("при пребывании"), std::string::npos);
+}
+
+TEST(InletWarnings, TheLiftShaftsSecondFanIsCheckedToo) {
+    test::ScopedDS ds(',');
+    InletForm form;
+    InletModel model;
+    RecordingPrompt prompt;
+    InletSetDefaults(form, model);
+    InletProjectLoad(std::string(VELMORA_SAMPLES) + "/Лифтовая_шахта.incprj", form, model.Input);
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    EXPECT_TRUE(model.Warnings.empty());
+    // 5000 Pa lost in the lower fan's duct: Psv = 1,2 (... + 5000) / ρa is far above 3000 Pa.
+    form.EditLiftPdlBelow = "5000";
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    ASSERT_EQ(model.Warnings.size(), 1u);
+    EXPECT_EQ(model.Warnings[0].kind, WarningKind::FanPressure);
+    EXPECT_GT(model.Warnings[0].value, 1.2 * 5000 / 1.45);  // ρa below 1,45 kg/m³ at −26 °C and above
+    EXPECT_EQ(model.Warnings[0].text.rfind("Давление нижнего вентилятора ", 0), 0u) << model.Warnings[0].text;
 }
 
 TEST(InletWarnings, ATallStairwellWarnsForTheStoreysTheChartShowsOutsideTheBandAndMarksThem) {

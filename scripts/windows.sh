@@ -354,11 +354,13 @@ smoke_gui() {
   wineserver -w 2>/dev/null || true
   WINEPATH= xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
-    # Waits for a visible window whose title matches $1; prints its id.
+    # Waits for a visible window whose title matches $1 (or, given, whose class matches $2);
+    # prints its id.
     window() {
       local i id
       for i in $(seq 1 90); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -z "$id" ] && [ -n "${2:-}" ] && id=$(xdotool search --onlyvisible --class "$2" 2>/dev/null | head -n1)
         [ -n "$id" ] && { sleep 3; echo "$id"; return 0; }
         sleep 1
       done
@@ -366,7 +368,7 @@ smoke_gui() {
     }
     shot() { import -window "$1" "$2"; }
     wine "$1/velmora.exe" >/dev/null 2>&1 &
-    id=$(window "Velmora") || { echo "no start window" >&2; wineserver -k; exit 1; }
+    id=$(window "Velmora" "velmora") || { echo "no start window" >&2; wineserver -k; exit 1; }
     shot "$id" "$2"
     wineserver -k; wineserver -w
     wine cmd /c start "" "$3" >/dev/null 2>&1 &

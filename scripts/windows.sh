@@ -160,14 +160,22 @@ wine_prefix() {
 # --- Velmora --------------------------------------------------------------------------------
 
 configure_velmora() {
-  local gui="$1" extra=()
+  local gui="$1" toolchain="$TOOLCHAIN" extra=()
   if [ "$gui" = ON ]; then
-    extra=(-DCMAKE_PREFIX_PATH="$QT_PREFIX" -DQT_HOST_PATH=/usr
+    # Qt's own toolchain file loads ours and lets CMake find Qt's packages under its prefix
+    # (ours finds packages in the MinGW root only).
+    toolchain="$QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
+    extra=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH=/usr
            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  # A build folder keeps the toolchain of its first configure: another one needs a new cache.
+  if [ -f "$BUILD/CMakeCache.txt" ] \
+     && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$BUILD/CMakeCache.txt"; then
+    rm -rf "$BUILD/CMakeCache.txt" "$BUILD/CMakeFiles"
   fi
   if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
     "${extra[@]}" >/dev/null
 }
 

@@ -89,4 +89,4 @@ static void BM_ExhaustProjectLoadShaft(benchmark::State& state) {
         benchmark::DoNotOptimize(model.In.Segments.data());
     }
 }
-BENCHMARK(BM_ExhaustProjectLoadShaft)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExhaustProjectLoadShaft)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

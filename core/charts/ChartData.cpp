@@ -2,17 +2,34 @@
 
 #include "core/report/NumFormat.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace velmora {
 
 void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings) {
-    for (const RunWarning& w : warnings)
-        for (ChartRow& r : chart.Rows) {
-            const bool storey = w.storey != kNoStorey && w.storey == r.Storey;
-            const bool segment = w.segment >= 0 && w.segment == r.Segment;
-            if (!storey && !segment) continue;
-            r.Marked = true;
-            r.Warnings.push_back(w.text);
-        }
+    if (warnings.empty()) return;
+    // The rows of each storey and segment, so that a network of a thousand segments with
+    // a warning on each is marked in one pass, not rows times warnings.
+    std::unordered_map<int, std::vector<size_t>> byStorey, bySegment;
+    for (size_t i = 0; i < chart.Rows.size(); ++i) {
+        if (chart.Rows[i].Storey != kNoStorey) byStorey[chart.Rows[i].Storey].push_back(i);
+        if (chart.Rows[i].Segment >= 0) bySegment[chart.Rows[i].Segment].push_back(i);
+    }
+    const auto mark = [&chart](size_t i, const RunWarning& w) {
+        chart.Rows[i].Marked = true;
+        chart.Rows[i].Warnings.push_back(w.text);
+    };
+    for (const RunWarning& w : warnings) {
+        const bool byItsStorey = w.storey != kNoStorey;
+        if (byItsStorey)
+            if (const auto it = byStorey.find(w.storey); it != byStorey.end())
+                for (size_t i : it->second) mark(i, w);
+        if (w.segment < 0) continue;
+        if (const auto it = bySegment.find(w.segment); it != bySegment.end())
+            for (size_t i : it->second)
+                if (!byItsStorey || chart.Rows[i].Storey != w.storey) mark(i, w);  // once a row
+    }
 }
 
 std::string ChartValueText(double v, ChartFormat format) {

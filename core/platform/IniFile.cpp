@@ -18,11 +18,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = LowerAscii(c);
-    return out;
-}
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -65,34 +60,58 @@ IniFile IniFile::Parse(std::string_view text) {
 
 IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
 
+size_t IniFile::NoCaseHash::operator()(std::string_view s) const noexcept {
+    // FNV-1a over the lower-case bytes.
+    size_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(LowerAscii(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool IniFile::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    return EqualsNoCase(a, b);
+}
+
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-    const auto it = index_.find(Lower(name));
+    const auto it = index_.find(name);
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-    const auto it = index_.find(Lower(name));
+    const auto it = index_.find(name);
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
-    index_.emplace(Lower(name), sections_.size());
-    sections_.push_back({std::string(name), {}});
+    index_.emplace(std::string(name), sections_.size());
+    sections_.push_back({std::string(name), {}, {}});
     return sections_.back();
 }
 
-namespace {
-std::string KeyOf(size_t section, std::string_view key) { return std::to_string(section) + "/" + Lower(key); }
-}  // namespace
-
 long IniFile::FindKey(size_t s, std::string_view key) const {
-    const auto it = keys_.find(KeyOf(s, key));
-    return it == keys_.end() ? -1 : static_cast<long>(it->second);
+    const Section& sec = sections_[s];
+    if (sec.lines.size() > kKeysScanned) {
+        const auto it = sec.keys.find(key);
+        return it == sec.keys.end() ? -1 : static_cast<long>(it->second);
+    }
+    for (size_t i = 0; i < sec.lines.size(); ++i)
+        if (!sec.lines[i].comment && EqualsNoCase(sec.lines[i].key, key)) return static_cast<long>(i);
+    return -1;
 }
 
 void IniFile::AddLine(size_t s, Line line) {
-    if (!line.comment) keys_.emplace(KeyOf(s, line.key), sections_[s].lines.size());
-    sections_[s].lines.push_back(std::move(line));
+    Section& sec = sections_[s];
+    sec.lines.push_back(std::move(line));
+    const size_t n = sec.lines.size();
+    if (n == kKeysScanned + 1) {
+        // Long enough to index: every key so far, the first of repeated ones kept.
+        for (size_t i = 0; i < n; ++i)
+            if (!sec.lines[i].comment) sec.keys.emplace(sec.lines[i].key, i);
+    } else if (n > kKeysScanned + 1 && !sec.lines.back().comment) {
+        sec.keys.emplace(sec.lines.back().key, n - 1);
+    }
 }
 
 void IniFile::RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,

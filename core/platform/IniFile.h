@@ -56,11 +56,25 @@ private:
         std::string key;    // comment: the whole line
         std::string value;
     };
-    // Names are looked up through indexes of their lower-case forms, so reading
-    // and writing stay linear in the size of the file; the vectors keep the order.
+    // Names match without regard to ASCII case: hashed and compared case-blind, so a
+    // lookup builds no string.
+    struct NoCaseHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using NameIndex = std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual>;
+    // Sections are found through an index, so reading and writing stay linear in the
+    // size of the file; the vectors keep the order. A section's keys are few and
+    // scanned; a long section (over kKeysScanned) indexes its keys as well.
+    static constexpr size_t kKeysScanned = 16;
     struct Section {
         std::string name;
         std::vector<Line> lines;
+        NameIndex keys;  // key -> line, the first when repeated; only in long sections
     };
 
     const Section* FindSection(std::string_view name) const;
@@ -72,8 +86,7 @@ private:
 
     std::vector<std::string> leading_;
     std::vector<Section> sections_;
-    std::unordered_map<std::string, size_t> index_;  // lower-case section name -> section
-    std::unordered_map<std::string, size_t> keys_;   // section index, "/", lower-case key -> line
+    NameIndex index_;  // section name -> section, the first when repeated
 };
 
 // ASCII-only case-insensitive comparison, as section and key names are matched.

@@ -57,6 +57,36 @@ TEST(IniFile, WritesSectionsOnceWithCrLfAndBlankLinesBetween) {
     EXPECT_EQ(IniFile::Parse(ini.Serialize()).Serialize(), ini.Serialize());
 }
 
+// Sections with few keys and with many (those are indexed past 16 keys) behave alike:
+// names without regard to case, the first of a repeated key wins, a write replaces it.
+TEST(IniFile, LongAndShortSectionsFindKeysAlike) {
+    for (const int keys : {3, 16, 17, 40}) {
+        std::string text = "[S]\r\n; remark\r\n";
+        for (int i = 0; i < keys; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i * 10) + "\r\n";
+        text += "KEY0=repeated\r\n[T]\r\nkey0=other\r\n";
+        IniFile ini = IniFile::Parse(text);
+        SCOPED_TRACE(keys);
+        for (int i = 0; i < keys; ++i)
+            EXPECT_EQ(ini.ReadString("s", "kEy" + std::to_string(i), ""), std::to_string(i * 10));
+        EXPECT_EQ(ini.ReadString("S", "key0", ""), "0");
+        EXPECT_EQ(ini.ReadString("T", "KEY0", ""), "other");
+        EXPECT_FALSE(ini.Value("S", "Key" + std::to_string(keys)).has_value());
+        EXPECT_FALSE(ini.Value("S", "; remark").has_value());
+        ini.WriteString("S", "KEY1", "new");
+        ini.WriteString("S", "Added", "a");
+        ini.WriteString("s", "added", "b");
+        EXPECT_EQ(ini.ReadString("S", "key1", ""), "new");
+        EXPECT_EQ(ini.ReadString("S", "ADDED", ""), "b");
+        const std::vector<std::string> names = ini.Keys("S");
+        ASSERT_EQ(names.size(), static_cast<size_t>(keys + 2));  // the repeated key stays a line
+        EXPECT_EQ(names.back(), "Added");
+        // The file is written back line for line, the value replaced in place.
+        const std::string saved = ini.Serialize();
+        EXPECT_NE(saved.find("Key1=new\r\n"), std::string::npos);
+        EXPECT_NE(saved.find("KEY0=repeated\r\nAdded=b\r\n\r\n[T]"), std::string::npos);
+    }
+}
+
 TEST(IniFile, SavesAtomicallyAndReportsFileErrors) {
     const auto dir = TempDir();
     const std::string path = (dir / "Проект.exhprj").string();

@@ -74,6 +74,29 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     EXPECT_EQ(chart.Rows[1].Warnings, std::vector<std::string>{w[1].text});
 }
 
+// Rows are marked by storey or by segment, each row once a warning, the warnings of a
+// row in their order; warnings that name neither mark nothing.
+TEST(ExhaustWarnings, TheChartMarksEachRowOnceAWarningInOrder) {
+    ChartData chart;
+    chart.Rows.push_back({"5", "", false, 5, -1, {}});          // storey 5
+    chart.Rows.push_back({"1", "", false, 5, 0, {}});           // segment 0 on storey 5
+    chart.Rows.push_back({"2", "", false, kNoStorey, 1, {}});   // segment 1
+    chart.Rows.push_back({"7", "", false, 7, -1, {}});          // storey 7, never named
+    std::vector<RunWarning> warnings(5);
+    warnings[0].storey = 5, warnings[0].text = "a";                         // rows 0 and 1
+    warnings[1].segment = 0, warnings[1].storey = 5, warnings[1].text = "b";  // rows 0 and 1, once each
+    warnings[2].segment = 1, warnings[2].text = "c";                        // row 2
+    warnings[3].text = "d";                                                 // nothing
+    warnings[4].segment = 0, warnings[4].text = "e";                        // row 1
+    ChartMarkWarnings(chart, warnings);
+    EXPECT_EQ(chart.Rows[0].Warnings, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(chart.Rows[1].Warnings, (std::vector<std::string>{"a", "b", "e"}));
+    EXPECT_EQ(chart.Rows[2].Warnings, (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(chart.Rows[3].Warnings.empty());
+    EXPECT_TRUE(chart.Rows[0].Marked && chart.Rows[1].Marked && chart.Rows[2].Marked);
+    EXPECT_FALSE(chart.Rows[3].Marked);
+}
+
 TEST(ExhaustWarnings, AnUnsolvedNetworkGivesOneWarningNamingTheSegmentThatFailed) {
     test::ScopedDS ds(',');
     ExhInput in = SolvedNetwork();

@@ -92,8 +92,4 @@ bool PdfAvailable();
 // The report drawn on A4 pages with page numbers, written atomically to path.
 void WritePdfReport(const std::string& path, const std::string& rtf);
 
-// The calculations, one file each.
-RunOutcome RunExhaustCommand(const CliOptions& options);
-RunOutcome RunInletCommand(const CliOptions& options);
-
 }  // namespace velmora::cli

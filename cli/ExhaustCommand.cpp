@@ -1,4 +1,5 @@
-#include "cli/CliCommon.h"
+#include "cli/ExhaustCommand.h"
+
 #include "cli/JsonWriter.h"
 #include "core/exhaust/ExhaustFields.h"
 #include "core/exhaust/ExhaustProject.h"

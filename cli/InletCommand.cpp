@@ -1,4 +1,5 @@
-#include "cli/CliCommon.h"
+#include "cli/InletCommand.h"
+
 #include "cli/JsonWriter.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"

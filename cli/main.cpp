@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
+#include "cli/ExhaustCommand.h"
+#include "cli/InletCommand.h"
 #include "cli/JsonWriter.h"
 #include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
@@ -192,10 +194,12 @@ public:
 
     void add(const std::string& file, const RunOutcome& run) {
         std::string warnings;
-        for (const std::string& m : run.messages) {
-            if (!warnings.empty()) warnings += " | ";
-            warnings += m;
-        }
+        // The checks' messages, then what the load could not read and the run's warnings.
+        for (const auto* list : {&run.messages, &run.warnings})
+            for (const std::string& m : *list) {
+                if (!warnings.empty()) warnings += " | ";
+                warnings += m;
+            }
         const bool numbers = run.kind != "error";
         text_ += field(file) + sep_ + field(run.kind) + sep_ + field(run.variant) + sep_ +
                  (run.completed ? "true" : "false") + sep_ + (numbers ? number(run.fanFlow) : "") + sep_ +

@@ -29,8 +29,8 @@ void WaitUntilExposed(QWidget* w) {
 
 }  // namespace
 
-// Start-up as the program does it: every window created, the start window shown
-// and painted.
+// Start-up as the program does it, in process: the start window created, shown and
+// painted (the other windows are built when first opened).
 static void BM_StartWindowShown(benchmark::State& state) {
     EnsureApplication();
     for (auto _ : state) {

@@ -149,11 +149,29 @@ bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
     Wide half = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = count - 1 - e;
-        if (e < -5 || e > count - 1 || k > 19 || shift <= 0 || shift > 126) return false;
-        const Wide product = static_cast<Wide>(m) * kPow10[k];
-        whole = product >> shift;
-        rest = product & ((static_cast<Wide>(1) << shift) - 1);
-        half = static_cast<Wide>(1) << (shift - 1);
+        if (e < -5 || k > 19 || k < -19 || shift > 126) return false;
+        if (k >= 0) {
+            if (shift <= 0) return false;
+            const Wide product = static_cast<Wide>(m) * kPow10[k];
+            whole = product >> shift;
+            rest = product & ((static_cast<Wide>(1) << shift) - 1);
+            half = static_cast<Wide>(1) << (shift - 1);
+        } else {
+            // More whole digits than significant ones: |x| / 10^-k, exactly, by division
+            // (the divisor is even, so half of it is exact).
+            Wide num = m;
+            Wide den = kPow10[-k];
+            if (shift >= 0) {
+                if (shift > 63) return false;
+                den <<= shift;
+            } else {
+                if (-shift > 74) return false;
+                num <<= -shift;
+            }
+            whole = num / den;
+            rest = num % den;
+            half = den / 2;
+        }
         if (whole < kPow10[count - 1]) {
             --e;
         } else if (whole >= kPow10[count]) {

@@ -102,6 +102,24 @@ const char* SkipAscii(const char* p, const char* end) {
     return p;
 }
 
+// A report writes the same few hundred phrases again for every segment. Their escaped
+// forms are kept by the address and length of the text and used again while the bytes
+// there are the same: another text at a reused address is compared and escaped afresh.
+struct EscapedPhrase {
+    const char* source = nullptr;
+    std::string text;     // the bytes escaped, to confirm a hit
+    std::string escaped;
+};
+constexpr size_t kPhraseSlots = 1024;
+constexpr size_t kPhraseMaxSize = 512;
+thread_local std::array<EscapedPhrase, kPhraseSlots> tPhrases;
+
+EscapedPhrase& PhraseSlot(std::string_view text) {
+    const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uint64_t h = (static_cast<std::uint64_t>(address) ^ (text.size() << 48)) * 0x9E3779B97F4A7C15ull;
+    return tPhrases[static_cast<size_t>(h >> 54) & (kPhraseSlots - 1)];
+}
+
 }  // namespace
 
 void RTFEscapeAppend(std::string& out, std::string_view text) {
@@ -111,6 +129,14 @@ void RTFEscapeAppend(std::string& out, std::string_view text) {
     if (first == end) {
         out.append(text);  // numbers and control words: nothing to escape
         return;
+    }
+    EscapedPhrase* phrase = nullptr;
+    if (text.size() <= kPhraseMaxSize) {
+        phrase = &PhraseSlot(text);
+        if (phrase->source == p && phrase->text == text) {
+            out.append(phrase->escaped);
+            return;
+        }
     }
     // Room for the longest escape of every byte (\u2047? for two bytes, \u2097151?
     // for four) and for the last word-wide copy; cut to the real size at the end.
@@ -183,6 +209,11 @@ void RTFEscapeAppend(std::string& out, std::string_view text) {
         p += len;
     }
     out.resize(static_cast<size_t>(q - out.data()));
+    if (phrase) {
+        phrase->source = text.data();
+        phrase->text.assign(text);
+        phrase->escaped.assign(out, start, std::string::npos);
+    }
 }
 
 std::string RTFEscape(std::string_view text) {

@@ -57,6 +57,11 @@ sed -n 5p "$TMP/s.csv" | grep -q ';error;;false;;;"Файл ""[^;]*нет.exhprj
 out="$(calc --decimal-separator . --csv - "$NEW")"
 printf '%s' "$out" | sed -n 2p | grep -q ',exhaust,0,true,13688\.0[5-7][0-9]*,513\.8[0-9]*,'$'\r''$' || fail "csv '.': $out"
 calc --json --csv - "$NEW" >/dev/null 2>&1 && fail "--json with --csv - accepted"
+# The warnings column holds what the load could not read and the run's warnings too.
+sed -e 's/^Variant=0/Variant=4/' "$NEW" >"$TMP/notes.exhprj"
+out="$(calc --csv - --set ConDuctResist=5000 "$TMP/notes.exhprj" 2>/dev/null)"
+printf '%s' "$out" | sed -n 2p | grep -q ',"Неизвестный вариант расчёта ""4"": открыт вариант 0 (коридор или холл) | Давление вентилятора [0-9.]* Па больше 3000 Па"'$'\r''$' \
+    || fail "csv warnings: $out"
 
 # Two projects that would write one report: nothing runs.
 mkdir -p "$TMP/a" "$TMP/b"

@@ -129,6 +129,16 @@ TEST_P(BothSeparators, ReportNumbersRoundTheExactValue) {
         {RepNum4, 97.65625, "97,6563"},
         {RepNum4, 9.999995, "10"},
         {RepNum2, 999999.5, "1E6"},
+        // More whole digits than significant ones: ties, one ulp below, a carry, and
+        // values past 2^53 and past 10^20.
+        {RepNum2, 1234565.0, "1,23457E6"},
+        {RepNum2, -65000000.0, "-6,5E7"},
+        {RepNum2, 2500000.5, "2,5E6"},
+        {RepNum2, 123456500000.0, "1,23457E11"},
+        {RepNum2, std::nextafter(123456500000.0, 0.0), "1,23456E11"},
+        {RepNum2, 9999995.0, "1E7"},
+        {RepNum2, 1.2345675e20, "1,23457E20"},
+        {RepNum2, 3.7e22, "3,7E22"},
         {RepNum6, 0.000125, "0,000125"},
         {GeneralFormat, 562949953421312.5, "562949953421313"},
         {GeneralFormat, std::nextafter(562949953421312.5, 0.0), "562949953421312"},

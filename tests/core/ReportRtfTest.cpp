@@ -71,6 +71,26 @@ TEST(ReportRtf, LongTextsEscapeAsTheirCharacters) {
     EXPECT_EQ(b.position(), 3u + expected.size());
 }
 
+// A phrase written again from the same place comes out the same; other bytes at that
+// place (a buffer reused with new text of the same length) are escaped as themselves.
+TEST(ReportRtf, TextRewrittenInPlaceIsEscapedAfresh) {
+    std::string text = "Да, шахта";
+    ReportBuffer b;
+    for (int i = 0; i < 3; ++i) b.appendEscaped(std::string_view(text));
+    const std::string once = "\\u1044?\\u1072?, \\u1096?\\u1072?\\u1093?\\u1090?\\u1072?";
+    EXPECT_EQ(b.bytes(), once + once + once);
+    const char* const where = text.data();
+    text.replace(0, 4, "Ну");  // same length, same buffer
+    ASSERT_EQ(text.data(), where);
+    ReportBuffer c;
+    c.appendEscaped(std::string_view(text));
+    EXPECT_EQ(c.bytes(), "\\u1053?\\u1091?, \\u1096?\\u1072?\\u1093?\\u1090?\\u1072?");
+    text[text.size() - 1] = '\xB5';  // "а" -> "е", still the same place and length
+    std::string out;
+    RTFEscapeAppend(out, text);
+    EXPECT_EQ(out, "\\u1053?\\u1091?, \\u1096?\\u1072?\\u1093?\\u1090?\\u1077?");
+}
+
 TEST(ReportRtf, BeginReplacesEverythingAndOperationsAppend) {
     ReportBuffer b;
     RTFWriteRaw(b, "old");

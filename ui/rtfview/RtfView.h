@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-class QPagedPaintDevice;
+#include "ui/rtfview/RtfViewPrint.h"
+
 class QPrinter;
 class QTextDocument;
 
@@ -31,32 +32,6 @@ std::unique_ptr<QTextDocument> RtfToDocument(std::string_view rtf, double zoom =
 // The footer text of page `page` of `pages` as the document's footer group defines it
 // ("\chpgn  / NUMPAGES" gives "1 / 3"); empty when the RTF has no footer.
 QString RtfFooterText(const QTextDocument& document, int page, int pages);
-
-// Page set-up of printed and exported reports: A4 portrait, these margins in mm.
-// The footer stands in the bottom margin, its bottom kFooterFromEdgeMm above the edge.
-struct RtfPageSetup {
-    static constexpr double kLeftMm = 20.0;
-    static constexpr double kTopMm = 20.0;
-    static constexpr double kRightMm = 15.0;
-    static constexpr double kBottomMm = 20.0;
-    static constexpr double kFooterFromEdgeMm = 12.7;
-};
-
-// Lays the RTF out on A4 pages of the device (a QPrinter or a QPdfWriter) and paints
-// every page with its footer. Returns the number of pages painted, 0 when the device
-// could not be painted on (a printer that failed to start).
-int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device);
-
-// Prints the report on an already set-up printer (the print dialog is the caller's).
-// Returns false when the printer could not start.
-bool printDocument(std::string_view rtf, QPrinter& printer);
-
-// The report as PDF bytes (A4, margins, "page / pages" footer on every page).
-std::string RtfToPdf(std::string_view rtf);
-
-// Writes the report as a PDF file (path in UTF-8). The file is replaced only once all
-// bytes are written; FileError when it cannot be written.
-void exportPdf(std::string_view rtf, const std::string& path);
 
 // The read-only report view of the calculation windows (RichMemoOut): no border, no
 // word wrap, scroll bars as needed, a white page, the selection visible without focus.

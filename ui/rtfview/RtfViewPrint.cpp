@@ -1,6 +1,8 @@
 // Printing and PDF export of the report: A4 pages with margins and the footer the
 // document defines ("1 / 3").
 
+#include "ui/rtfview/RtfViewPrint.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPageLayout>

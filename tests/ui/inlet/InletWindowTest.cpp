@@ -178,6 +178,28 @@ TEST_F(InletWindowTest, ProjectCommandsSaveAndLoadThenCalculate) {
     EXPECT_TRUE(other.Page()->radio("rbTmbrVar7")->isChecked());
 }
 
+TEST_F(InletWindowTest, ValuesTheFileCannotGiveAreSaidOnceThenTheRunGoesOn) {
+    // An unknown variant code and a value that is no number: one warning lists both,
+    // with what was used instead, and the window calculates what it opened.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("лифт.incprj");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Project]\r\nName=Жилой дом\r\nVariant=LIFTX\r\n[Building]\r\nFloor2L=4,2 м\r\n");
+    file.close();
+    Activate();
+    page->askOpenFileName = [&](const QString&, const QString&) { return path; };
+    window.MIOpenFile->trigger();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    const std::string& text = messages.entries()[0].text;
+    EXPECT_EQ(text.rfind("Не все значения файла проекта прочитаны", 0), 0u) << text;
+    EXPECT_NE(text.find("Неизвестный вариант расчёта \"LIFTX\""), std::string::npos) << text;
+    EXPECT_NE(text.find("[Building] Floor2L=4,2 м: не прочитано, взято"), std::string::npos) << text;
+    EXPECT_EQ(page->edit("EditProjectName")->text(), QStringLiteral("Жилой дом"));
+    EXPECT_TRUE(HasResultHeading(window));
+}
+
 TEST_F(InletWindowTest, TipButtonsOpenThePopupTip) {
     TFormWPopupTip tip;
     window.setPopupTipWindow(&tip);

@@ -1,0 +1,39 @@
+#pragma once
+
+// Printing and PDF export of a report.
+
+#include <string>
+#include <string_view>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace velmora {
+
+// Page set-up of printed and exported reports: A4 portrait, these margins in mm.
+// The footer stands in the bottom margin, its bottom kFooterFromEdgeMm above the edge.
+struct RtfPageSetup {
+    static constexpr double kLeftMm = 20.0;
+    static constexpr double kTopMm = 20.0;
+    static constexpr double kRightMm = 15.0;
+    static constexpr double kBottomMm = 20.0;
+    static constexpr double kFooterFromEdgeMm = 12.7;
+};
+
+// Lays the RTF out on A4 pages of the device (a QPrinter or a QPdfWriter) and paints
+// every page with its footer. Returns the number of pages painted, 0 when the device
+// could not be painted on (a printer that failed to start).
+int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device);
+
+// Prints the report on an already set-up printer (the print dialog is the caller's).
+// Returns false when the printer could not start.
+bool printDocument(std::string_view rtf, QPrinter& printer);
+
+// The report as PDF bytes (A4, margins, "page / pages" footer on every page).
+std::string RtfToPdf(std::string_view rtf);
+
+// Writes the report as a PDF file (path in UTF-8). The file is replaced only once all
+// bytes are written; FileError when it cannot be written.
+void exportPdf(std::string_view rtf, const std::string& path);
+
+}  // namespace velmora

@@ -1,31 +1,12 @@
 #include <QApplication>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
+#include "ui/frame/QuitWhenShown.h"
 #include "ui/frame/SystemLocale.h"
 #include "app/UnitMain.h"
-
-namespace {
-
-// Start-up measurements (bench/): with VELMORA_QUIT_WHEN_SHOWN set, the program ends
-// as soon as its first window has been painted. Nothing else changes.
-class QuitWhenShown : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // The first paint of any widget: the window is being drawn. The event loop ends
-        // once the whole window has been drawn and flushed, before anything queued after.
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            qApp->removeEventFilter(this);
-            QCoreApplication::exit(0);
-        }
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -42,8 +23,8 @@ int main(int argc, char* argv[]) {
 
     velmora::ApplySystemLocale(QLocale::system());
 
-    QuitWhenShown quitWhenShown;
-    if (qEnvironmentVariableIsSet("VELMORA_QUIT_WHEN_SHOWN")) app.installEventFilter(&quitWhenShown);
+    velmora::QuitWhenShown quitWhenShown;
+    quitWhenShown.installIfAsked();
 
     velmora::AppWindows windows;
     windows.Create();

@@ -118,22 +118,23 @@ const std::vector<ExhaustEditBinding>& ExhaustFormEdits() {
 
 const std::vector<ExhaustRadioBinding>& ExhaustFormRadios() {
     using F = ExhaustForm;
-    static const std::vector<ExhaustRadioBinding> table = {
-        {"rbCalcCorridor", &F::rbCalcCorridor},
-        {"rbCalcReserve", &F::rbCalcReserve},
-        {"rbCalcRoom", &F::rbCalcRoom},
-        {"rbCalcGallery", &F::rbCalcGallery},
-        {"rbCalcParking", &F::rbCalcParking},
-        {"rbLivingBuilding", &F::rbLivingBuilding},
-        {"rbPublicBuilding", &F::rbPublicBuilding},
-        {"rbInTownBuilding", &F::rbInTownBuilding},
-        {"rbOutTownBuilding", &F::rbOutTownBuilding},
-        {"rbAUPTNo", &F::rbAUPTNo},
-        {"rbAUPTSprinkler3x3", &F::rbAUPTSprinkler3x3},
-        {"rbAUPTSprinkler4x4", &F::rbAUPTSprinkler4x4},
-        {"rbEndExhaust", &F::rbEndExhaust},
-        {"rbEndRoofFan", &F::rbEndRoofFan},
-    };
+    static const std::vector<ExhaustRadioBinding> table = [] {
+        // The variants' radio buttons come from the variant table (names are literals).
+        std::vector<ExhaustRadioBinding> t;
+        for (const ExhVariantSpec& v : kExhVariants) t.push_back({v.radioName.data(), v.radio});
+        t.insert(t.end(), {
+            {"rbLivingBuilding", &F::rbLivingBuilding},
+            {"rbPublicBuilding", &F::rbPublicBuilding},
+            {"rbInTownBuilding", &F::rbInTownBuilding},
+            {"rbOutTownBuilding", &F::rbOutTownBuilding},
+            {"rbAUPTNo", &F::rbAUPTNo},
+            {"rbAUPTSprinkler3x3", &F::rbAUPTSprinkler3x3},
+            {"rbAUPTSprinkler4x4", &F::rbAUPTSprinkler4x4},
+            {"rbEndExhaust", &F::rbEndExhaust},
+            {"rbEndRoofFan", &F::rbEndRoofFan},
+        });
+        return t;
+    }();
     return table;
 }
 

@@ -18,7 +18,7 @@ struct ExhaustRunContext;
 struct ExhVariantSpec {
     std::int32_t code;
     bool ExhaustForm::*radio;      // the form member of its radio button
-    std::string_view radioName;    // the radio button's control name
+    std::string_view radioName;    // the radio button's control name (a literal: it ends in NUL)
     std::string_view title;        // the "Вариант:" report line
     std::string_view titleMore;    // its continuation (RTF), may be empty
     bool stored;                   // a project file keeps the code (else: corridor)

@@ -1,7 +1,6 @@
 #include "cli/ExhaustCommand.h"
 
 #include "cli/JsonWriter.h"
-#include "core/exhaust/ExhaustFields.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
 

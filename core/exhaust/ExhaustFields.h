@@ -12,8 +12,4 @@ namespace velmora {
 // opening grid, with its row in the label); an empty control for any other text.
 FieldRef ExhaustFieldOf(const ExhaustForm& form, const std::string* text);
 
-// The edits each project key fills when a project is loaded (the room-size
-// keys fill the panel of the form's room-size mode).
-std::vector<ProjectKeyControls> ExhaustProjectKeyControls(ExhaustForm& form);
-
 }  // namespace velmora

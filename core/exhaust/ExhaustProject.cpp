@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/SegmentList.h"
@@ -291,6 +292,8 @@ struct Key {
     void (*show)(ExhaustForm&, ExhInput&) = nullptr;        // record -> controls after loading
     int (*toFile)(int) = nullptr;    // an integer whose file code differs from the record's
     int (*fromFile)(int) = nullptr;
+    // The edits a value of the key is typed into, where that is not `edit`.
+    std::vector<std::string*> (*typed)(ExhaustForm&) = nullptr;
 };
 
 using F = ExhaustForm;
@@ -325,8 +328,18 @@ Key Repeated(const char* s, Group g, void (*read)(const F&, N&) = nullptr, void 
     k.group = g;
     return k;
 }
-// A value that another key's rule reads and shows.
-Key Held(const char* s, Field<N> v) { return Key{s, v}; }
+// A value that another key's rule reads and shows; typed into the given edits.
+Key Held(const char* s, Field<N> v, std::vector<std::string*> (*typed)(F&)) {
+    Key k{s, v};
+    k.typed = typed;
+    return k;
+}
+Key Typed(Key k, std::vector<std::string*> (*typed)(F&)) {
+    k.typed = typed;
+    return k;
+}
+// The room size panel of the form's size mode shows the width and the height.
+bool ByArea(const F& f) { return f.cbRoomSizeVariant == 1; }
 Key CheckBox(const char* s, const char* name, bool F::*box, bool N::*m, bool def) {
     return Radios(s, name, box, nullptr, m, def);
 }
@@ -341,12 +354,17 @@ const Key kKeys[] = {
     Edit("Room", Real("FireA", &N::FireA, 0, kNotNegative | kLoadNotNegative | kEmptyUnlessPositive),
          &F::EditFireArea),
     Coded("Room", Int("RSVrnt", &N::RSVrnt, 0), nullptr, SizeModeFromFile, ReadRoomSize, ShowRoomSize),
-    Held("Room", Real("RoomL", &N::RoomL, 5)),
-    Held("Room", Real("RoomW", &N::RoomW, 4)),
-    Held("Room", Real("RoomH", &N::RoomH, 3.9)),
-    Held("Room", Real("FloorA", &N::FloorA, 20)),
+    Held("Room", Real("RoomL", &N::RoomL, 5),
+         [](F& f) -> std::vector<std::string*> { return {&f.EditRoomLength}; }),
+    Held("Room", Real("RoomW", &N::RoomW, 4),
+         [](F& f) -> std::vector<std::string*> { return {ByArea(f) ? &f.EditRoomWidthSH : &f.EditRoomWidth}; }),
+    Held("Room", Real("RoomH", &N::RoomH, 3.9),
+         [](F& f) -> std::vector<std::string*> { return {ByArea(f) ? &f.EditRoomHeightSH : &f.EditRoomHeight}; }),
+    Held("Room", Real("FloorA", &N::FloorA, 20),
+         [](F& f) -> std::vector<std::string*> { return {&f.EditFloorAreaSH}; }),
     Repeated("Room", Group::Doors, ReadDoors, ShowDoors),
-    Ruled("Room", Real("NoSmkH", &N::NoSmkH, 2.5), ReadNoSmokeHeight, ShowNoSmokeHeight),
+    Typed(Ruled("Room", Real("NoSmkH", &N::NoSmkH, 2.5), ReadNoSmokeHeight, ShowNoSmokeHeight),
+          [](F& f) -> std::vector<std::string*> { return {&f.EditNoSmokeHeight, &f.EditCrdrNoSmokeHeight}; }),
     Edit("Room", Real("AirTmp", &N::AirTmp, 20, kCelsius), &F::EditRoomAirTemp),
     Repeated("UFLoad", Group::UserLoads),
     Edit("FLoad", Real("FHPwr", &N::FHPwr, 5000), &F::EditFireHeatPower),
@@ -496,6 +514,40 @@ double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, 
 }
 
 }  // namespace
+
+std::vector<ProjectKeyControls> ExhaustProjectKeyControls(ExhaustForm& f) {
+    std::vector<ProjectKeyControls> out;
+    const auto add = [&](const std::string& key, std::vector<std::string*> texts) {
+        out.push_back({key, std::move(texts)});
+    };
+    for (const Key& k : kKeys) {
+        const std::string section = k.section;
+        switch (k.group) {
+            case Group::Doors:
+                for (size_t i = 0; i < kDoorCount; ++i)
+                    for (size_t c = 0; c < std::size(kDoorFields); ++c)
+                        add(section + "." + Numbered("Door", static_cast<int>(i)) + kDoorFields[c].name,
+                            {&f.sgDoorSizes[i][c]});
+                break;
+            case Group::Slots:
+                for (int i = 0; i < kFireLoadSlotCount; ++i)
+                    for (const Field<TFireLoadSlot>& field : kSlotFields)
+                        if (field.real == &TFireLoadSlot::Mass)
+                            add(Numbered(k.section, i) + "." + field.name, {&f.EditFLMass(i)});
+                break;
+            case Group::UserLoads:
+            case Group::Segments:
+                break;  // edited in their own dialogs
+            case Group::None:
+                if (k.typed)
+                    add(section + "." + k.value.name, k.typed(f));
+                else if (k.edit && k.value.kind != Kind::Text)
+                    add(section + "." + k.value.name, {&(f.*k.edit)});
+                break;
+        }
+    }
+    return out;
+}
 
 bool IsExhaustProjectPath(const std::string& path) {
     const auto endsWith = [&](std::string_view tail) {

@@ -2,9 +2,11 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
+#include "core/report/FieldRules.h"
 #include "core/report/ProjectValues.h"
 
 namespace velmora {
@@ -45,5 +47,10 @@ void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, Exhaus
 ProjectNotes ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model);
 // The same from a file; FileError when it cannot be read (then nothing changes).
 ProjectNotes ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model);
+
+// The edits each numeric project key fills when a project is loaded, from the
+// key table, in the file's order (the room-size keys fill the panel of the
+// form's room-size mode); what velmora-calc --set types into.
+std::vector<ProjectKeyControls> ExhaustProjectKeyControls(ExhaustForm& form);
 
 }  // namespace velmora

@@ -81,6 +81,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     }
     ExhaustReportShow(form, report);
     if (!finite) {
+        // A network that ran away says where it stopped (its numbers mean nothing).
+        if (!model.In.NetOk) model.Warnings = ExhaustWarnings(model.In);
         prompt.warning(kNonFiniteMessage);
         return ExhaustRunResult::Stopped;
     }

@@ -2,6 +2,10 @@
 // check what the method restricts, write the "ИСХОДНЫЕ ДАННЫЕ" lines.
 #include "core/exhaust/ExhaustSections.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
@@ -25,6 +29,36 @@ double ReadLine(ReportBuffer& body, std::string_view label, const std::string& t
     const double v = ReadControlReal(text);
     ValueLine(body, label, RepNum2(v), unit);
     return v;
+}
+
+// The corridor's fire load is spread over the room's floor and volume and over
+// its enclosure without the openings, 6·V^(2/3) − A0; each is a divisor, so a
+// room size of 0 or openings as large as the walls stop here, named.
+bool CorridorRoomEnclosed(ExhaustRunContext& c) {
+    const ExhInput& in = c.in;
+    std::vector<std::pair<const char*, double>> sizes;
+    if (in.RSVrnt == 1)
+        sizes = {{"EditFloorAreaSH", in.FloorA}, {"EditRoomHeightSH", in.RoomH}};
+    else
+        sizes = {{"EditRoomLength", in.RoomL}, {"EditRoomWidth", in.RoomW}, {"EditRoomHeight", in.RoomH}};
+    for (const auto& [control, value] : sizes)
+        if (!(value > 0)) {
+            const FieldRule* rule = FindFieldRule(FieldPage::Exhaust, control);
+            c.prompt.warning(Msg(std::string("Поле \"") + (rule ? rule->label : control) + "\" должно быть больше 0:",
+                                 "на объём и площадь пола помещения делится расчёт пожарной нагрузки."));
+            return false;
+        }
+    double openings = 0;
+    for (const TDoorSize& d : in.Door) openings += d.W * d.H;
+    const double walls = 6 * std::pow(in.RoomV, 2.0 / 3.0);
+    if (!(walls - openings > 0)) {
+        c.prompt.warning(Msg("Суммарная площадь проёмов A0 = " + RepNum2(openings) +
+                                 " м² не меньше площади ограждающих конструкций Fw = 6·V^(2/3) = " + RepNum2(walls) +
+                                 " м²,",
+                             "а на их разность делится пожарная нагрузка. Проверьте размеры помещения и проёмов."));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -95,6 +129,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
             else
                 d = TDoorSize{};
         }
+        if (!CorridorRoomEnclosed(c)) return false;
     } else {
         in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
                              " м");

@@ -14,7 +14,7 @@ std::string SegmentName(const Ychastok_record& s, size_t k) {
 
 void SpeedWarning(const TSegments& segs, size_t k, const char* where, double v, std::vector<RunWarning>& out) {
     const double limit = kPlausibility.ductSpeedMax;
-    if (!(v > limit)) return;
+    if (!(v > limit + kPlausibility.printSlack)) return;
     out.push_back({WarningKind::DuctSpeed, kNoStorey, static_cast<int>(k), v,
                    SegmentName(segs[k], k) + ": скорость " + where + " " + RepNum2(v) + " м/с больше " +
                        RepNum2(limit) + " м/с"});

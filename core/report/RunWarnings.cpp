@@ -30,9 +30,9 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
 void DoorPressureWarning(int storey, const std::string& door, double dp, std::vector<RunWarning>& out) {
     const PlausibilityLimits& l = kPlausibility;
     std::string against;
-    if (dp < l.doorPressureMin - l.doorPressureSlack)
+    if (dp < l.doorPressureMin - l.printSlack)
         against = " меньше " + RepNum2(l.doorPressureMin);
-    else if (dp > l.doorPressureMax + l.doorPressureSlack)
+    else if (dp > l.doorPressureMax + l.printSlack)
         against = " больше " + RepNum2(l.doorPressureMax);
     else
         return;

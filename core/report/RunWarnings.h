@@ -37,9 +37,9 @@ struct PlausibilityLimits {
     double doorPressureMax = 150;  // Pa
     double ductSpeedMax = 20;      // m/s
     double fanPressureMax = 3000;  // Pa
-    // Tables print pressures with two decimals: a value that prints as the
-    // limit is taken as the limit.
-    double doorPressureSlack = 0.005;  // Pa
+    // Pressures and speeds are printed with two decimals: a value that prints
+    // as the limit is taken as the limit.
+    double printSlack = 0.005;  // Pa, m/s
 };
 inline constexpr PlausibilityLimits kPlausibility{};
 

@@ -71,8 +71,15 @@ calc --set 'Room.AirTmp=20' "$OFFICE" >/dev/null 2>&1 || fail "Section.Key"
 calc --set 'noequals' "$OFFICE" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "--set without ="
 
-# A result that is no number is no completed run: exit 2, the message in messages.
+# A division by a zero input stops where it happens, naming the field: exit 2.
 out="$(calc --json --set 'RoomW=0' "$OFFICE" 2>"$TMP/err")"
+[ $? -eq 2 ] || fail "zero room width: exit"
+printf '%s' "$out" | grep -q '"completed":false,.*"messages":\["Поле \\"Размеры помещения, b\\" должно быть больше 0:' \
+    || fail "zero room width: $out"
+
+# A result that is no number is no completed run: exit 2, the message in messages.
+# (100 000 t of fire load: the corridor's temperature exp(0,0047 g0) overflows.)
+out="$(calc --json --set 'FLoad0.Mass=100000000' "$OFFICE" 2>"$TMP/err")"
 [ $? -eq 2 ] || fail "non-finite: exit"
 printf '%s' "$out" | grep -q '"completed":false' || fail "non-finite completed: $out"
 printf '%s' "$out" | grep -q '"messages":\["Расчёт не выполнен: получено значение, не являющееся конечным числом' \

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/exhaust/ExhaustCorridor.h"
+#include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRoom.h"
 #include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/ExhaustSections.h"
@@ -303,6 +304,31 @@ TEST(ExhaustRun, StopsWithTheMessageAndShowsTheInputSoFar) {
          [](Window& w) { w.form.EditCorridorHeight = "4,5"; w.form.EditCrdrNoSmokeHeight = "1,7"; }, Kind::Warning,
          "Высота незадымляемой зоны Hнз должна быть в диапазоне\rот 1,8 до 2,25 м  (0,4*hк - 0,5*hк).",
          R"(:    1,7 м\b0\par )"},
+        // The corridor's fire load divides by the room's volume and floor area and by
+        // the walls without the openings, 6 V^(2/3) - A0.
+        {"corridor room of no length", 0, [](Window& w) { w.form.EditRoomLength = "0"; }, Kind::Warning,
+         "Поле \"Размеры помещения, a\" должно быть больше 0:\rна объём и площадь пола помещения делится расчёт "
+         "пожарной нагрузки.",
+         R"(\tab\tab 1 x 2,1 м\par )"},
+        {"corridor room of no floor area", 0,
+         [](Window& w) {
+             RoomSizeModeChange(w.form, w.model.In, 1);
+             w.form.EditFloorAreaSH = "0";
+         },
+         Kind::Warning,
+         "Поле \"Размеры помещения, площадь, Ff\" должно быть больше 0:\rна объём и площадь пола помещения делится "
+         "расчёт пожарной нагрузки.",
+         R"(\tab\tab 1 x 2,1 м\par )"},
+        // 1 x 1 x 1 m: Fw = 6 m², openings 1 x 2,1 + 2 x 2 = 6,1 m².
+        {"corridor openings larger than the walls", 0,
+         [](Window& w) {
+             w.form.EditRoomLength = w.form.EditRoomWidth = w.form.EditRoomHeight = "1";
+             w.form.sgDoorSizes[1] = {"2", "2"};
+         },
+         Kind::Warning,
+         "Суммарная площадь проёмов A0 = 6,1 м² не меньше площади ограждающих конструкций Fw = 6·V^(2/3) = 6 м²,\rа на "
+         "их разность делится пожарная нагрузка. Проверьте размеры помещения и проёмов.",
+         R"(\tab\tab 2 x 2 м\par )"},
         {"completeness above 1", 2, [](Window& w) { w.form.EditBurningFullness = "1,01"; }, Kind::Error,
          "Полнота сгорания должна быть в диапазоне от 0 до 1.",
          R"(\par\b Полнота сгорания, \u0951?:    1,01\b0\par )"},
@@ -633,10 +659,11 @@ TEST(ExhaustRun, CarParkDocumentByteExact) {
 }
 
 TEST(ExhaustRun, ANonFiniteResultIsNoCompletedRun) {
-    // A room of width 0 has no volume: the fire load per volume is x / 0.
+    // 100 000 t of furniture in 20 m²: g_0 = 1,44e9 / 13,8 / 20 = 5,2e6 kg/m², and
+    // T_0max = T_r + 940 exp(0,0047 g_0 - 0,141) overflows.
     ScopedDS scoped(',');
     Window w;
-    w.form.EditRoomWidth = "0";
+    w.form.EditFLMass0 = "100000000";
     EXPECT_EQ(w.Run(), ExhaustRunResult::Stopped);
     ASSERT_EQ(w.prompt.entries().size(), 1u);
     EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
@@ -662,4 +689,25 @@ TEST(ExhaustRun, ACarParkNeedsASmokeLayerPerimeterOrArea) {
     ok.form.EditSmokeEquArea = "20";
     EXPECT_EQ(ok.Run(), ExhaustRunResult::Completed);
     EXPECT_TRUE(ok.prompt.entries().empty());
+}
+
+TEST(ExhaustRun, ARunawayNetworkStopsAndNamesTheSegmentThatFailed) {
+    // The office sample's shaft stretched to 1200 storeys: the leakage grows
+    // with the shaft pressure and the walk runs away (1e184 kg/s and more).
+    ScopedDS scoped(',');
+    Window w;
+    ExhaustProjectLoad(std::string(VELMORA_SAMPLES) + "/Офис_коридор_5_этажей.exhprj", w.form, w.model);
+    TSegments& segs = w.model.In.Segments;
+    const Ychastok_record storey = segs.at(1);
+    segs.resize(1200, storey);
+    EXPECT_EQ(w.Run(), ExhaustRunResult::Stopped);
+    ASSERT_FALSE(w.model.In.NetOk);
+    ASSERT_EQ(w.model.Warnings.size(), 1u);
+    const RunWarning& net = w.model.Warnings[0];
+    EXPECT_EQ(net.kind, WarningKind::NetworkNotSolved);
+    EXPECT_EQ(net.segment, w.model.In.NetFailedSegment);
+    ASSERT_GT(net.segment, 1);
+    EXPECT_NE(net.text.find("Участок " + std::to_string(net.segment + 1) + " "), std::string::npos);
+    // The report says where: the first unsolved segment is the failed one.
+    EXPECT_TRUE(w.Has(R"(\par\b     Не удалось расчитать!)"));
 }

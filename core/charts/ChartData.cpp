@@ -48,12 +48,26 @@ std::string ChartValueText(double v, ChartFormat format) {
 
 std::string ChartRowTip(const ChartData& chart, int row) {
     if (row < 0 || row >= static_cast<int>(chart.Rows.size())) return {};
+    // Panels that repeat a series name (the safe zones' two regimes) head
+    // their lines with the panel's title, so no line reads twice.
+    bool repeated = false;
+    for (size_t a = 0; a < chart.Panels.size() && !repeated; ++a)
+        for (size_t b = a + 1; b < chart.Panels.size() && !repeated; ++b)
+            for (const ChartSeries& x : chart.Panels[a].Series)
+                for (const ChartSeries& y : chart.Panels[b].Series) repeated = repeated || x.Name == y.Name;
+    const auto has = [row](const ChartSeries& s) {
+        return row < static_cast<int>(s.Values.size()) && ChartHasValue(s.Values[row]);
+    };
     std::string tip = chart.Rows[row].Name;
-    for (const ChartPanel& panel : chart.Panels)
+    for (const ChartPanel& panel : chart.Panels) {
+        bool headed = !repeated;
         for (const ChartSeries& s : panel.Series) {
-            if (row >= static_cast<int>(s.Values.size()) || !ChartHasValue(s.Values[row])) continue;
-            tip += "\n" + s.Name + ": " + ChartValueText(s.Values[row], s.Format);
+            if (!has(s)) continue;
+            if (!headed) tip += "\n" + panel.Title + ":";
+            headed = true;
+            tip += (repeated ? "\n    " : "\n") + s.Name + ": " + ChartValueText(s.Values[row], s.Format);
         }
+    }
     for (const std::string& w : chart.Rows[row].Warnings) tip += "\n⚠ " + w;
     return tip;
 }

@@ -180,18 +180,32 @@ ChartScene ChartLayout(const ChartData& chart, int width) {
         if (p.DoorBand) {
             b.Rect(X(kChartDoorMin), s.PlotTop, X(kChartDoorMax), s.PlotBottom, kBand, true);
         }
+        // Tick texts stay within their panel (the neighbour's first text starts
+        // right after it) and one that would run into the last is left out.
+        double textEnd = -std::numeric_limits<double>::infinity();
         for (double v = r.lo; v <= r.hi + r.step * 1e-6; v += r.step) {
             b.Line({{X(v), s.PlotTop}, {X(v), s.PlotBottom}}, kGrid);
-            b.Text(X(v), s.PlotBottom + 15, TickText(v, r.step), ChartFace::Regular, ChartAnchor::Middle);
+            const std::string text = TickText(v, r.step);
+            const double w = ChartTextWidth(kChartFontRegular, text);
+            const double start = std::max(left, std::min(X(v) - w / 2, right - w));
+            if (start < textEnd + 6) continue;
+            b.Text(start, s.PlotBottom + 15, text, ChartFace::Regular, ChartAnchor::Start);
+            textEnd = start + w;
         }
         for (double y : s.RowY) b.Line({{left, y}, {right, y}}, kGrid);
         if (p.DoorBand) {
-            for (double v : {kChartDoorMin, kChartDoorMax}) {
+            for (double v : {kChartDoorMin, kChartDoorMax})
                 b.Line({{X(v), s.PlotTop}, {X(v), s.PlotBottom}}, kBandLine, 1.5, true);
-                // The upper label stays inside the band, left of its line.
-                const bool upper = v == kChartDoorMax;
-                b.Text(X(v) + (upper ? -3 : 3), s.PlotTop + 12, RepRoundInt(v), ChartFace::Regular,
-                       upper ? ChartAnchor::End : ChartAnchor::Start, kBandLine);
+            // Both labels inside the band; a band too narrow for them gets one
+            // label right of it.
+            const std::string lo = RepRoundInt(kChartDoorMin), hi = RepRoundInt(kChartDoorMax);
+            const double need = ChartTextWidth(kChartFontRegular, lo) + ChartTextWidth(kChartFontRegular, hi) + 12;
+            if (X(kChartDoorMax) - X(kChartDoorMin) >= need) {
+                b.Text(X(kChartDoorMin) + 3, s.PlotTop + 12, lo, ChartFace::Regular, ChartAnchor::Start, kBandLine);
+                b.Text(X(kChartDoorMax) - 3, s.PlotTop + 12, hi, ChartFace::Regular, ChartAnchor::End, kBandLine);
+            } else {
+                b.Text(X(kChartDoorMax) + 3, s.PlotTop + 12, lo + "–" + hi, ChartFace::Regular, ChartAnchor::Start,
+                       kBandLine);
             }
         }
         for (double v : p.Limits) {

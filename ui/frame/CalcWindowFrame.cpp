@@ -379,7 +379,8 @@ void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
         text += QStringLiteral("\u26A0 ") + QString::fromStdString(warnings[i].text);
     }
     if (warnings.size() > kShown)
-        text += QStringLiteral("\n… ещё предупреждений: %1 (этажи и участки с ними отмечены на графиках)").arg(warnings.size() - kShown);
+        text += QStringLiteral("\n… ещё предупреждений: %1 (этажи и участки с ними отмечены на графиках)")
+                    .arg(warnings.size() - kShown);
     LabRunWarnings->setText(text);
     LabRunWarnings->setVisible(!warnings.empty());
 }

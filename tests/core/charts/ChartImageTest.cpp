@@ -112,6 +112,47 @@ TEST(ChartImage, PointsLieWhereTheirValuesAre) {
     EXPECT_EQ(ChartRowAt(scene, box.Right + 5, scene.RowY[0]), -1);
 }
 
+TEST(ChartImage, AxisTextsStayInTheirPanelAndApart) {
+    // Long negative pressures beside a narrow flow range, then a door band that
+    // a range up to 1e6 Pa squeezes to a few pixels.
+    ChartData c;
+    c.RowAxis = "Участок";
+    c.Rows = {{"2", "", false, kNoStorey, 1, {}}, {"1", "", false, kNoStorey, 0, {}}};
+    c.Panels = {{"P", {{"P, Па", {-74000, -66000}, ChartFormat::Num2, 0}}, false, {}, false},
+                {"G", {{"G, кг/с", {81.2, 84.9}, ChartFormat::Num4, 1}}, false, {}, false},
+                {"ΔP", {{"ΔP, Па", {40, 1000000}, ChartFormat::Fix2, 2}}, true, {}}};
+    const ChartScene scene = ChartLayout(c, 640);
+    ASSERT_EQ(scene.Panels.size(), 3u);
+    struct Extent {
+        double start, end;
+        std::string text;
+    };
+    std::vector<Extent> ticks, band;
+    for (const ChartShape& sh : scene.Shapes) {
+        if (sh.Kind != ChartShapeKind::Text) continue;
+        const double w = ChartTextWidth(kChartFontRegular, sh.Text);
+        const double x = sh.Points[0].X;
+        const double start = sh.Anchor == ChartAnchor::Start ? x : sh.Anchor == ChartAnchor::End ? x - w : x - w / 2;
+        if (sh.Points[0].Y > scene.PlotBottom) ticks.push_back({start, start + w, sh.Text});
+        else if (sh.Points[0].Y > scene.PlotTop && sh.Points[0].Y < scene.PlotTop + 20)
+            band.push_back({start, start + w, sh.Text});
+    }
+    ASSERT_GE(ticks.size(), 6u);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(ticks[i].text);
+        bool inside = false;
+        for (const ChartPanelBox& box : scene.Panels)
+            inside = inside || (ticks[i].start >= box.Left - 1e-9 && ticks[i].end <= box.Right + 1e-9);
+        EXPECT_TRUE(inside);
+        if (i > 0) {
+            EXPECT_GE(ticks[i].start, ticks[i - 1].end);
+        }
+    }
+    // The squeezed band is named once, right of it.
+    ASSERT_EQ(band.size(), 1u);
+    EXPECT_EQ(band[0].text, "20–150");
+}
+
 TEST(ChartImage, SvgEscapesTextAndWritesPointsWhateverTheSeparator) {
     test::ScopedDS ds(',');
     const std::string svg = ChartSvg(ChartLayout(TwoRows(), 500));

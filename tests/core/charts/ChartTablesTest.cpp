@@ -208,3 +208,40 @@ TEST(ChartTables, NetworkSeriesEqualTheDetailedReport) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(ChartTables, TipsOfTheSafeZonesNameTheRegimeOfEachValue) {
+    test::ScopedDS scoped(',');
+    InletForm form;
+    InletModel model;
+    RecordingPrompt prompt;
+    InletSetDefaults(form, model);
+    CheckVariantRadio(form, 4);
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    const ChartData& chart = model.Input.Chart;
+    ASSERT_FALSE(chart.Empty());
+    // The lowest storey: the fan sized for it creates exactly 20 Pa there, in both regimes.
+    const int last = static_cast<int>(chart.Rows.size()) - 1;
+    const std::string tip = ChartRowTip(chart, last);
+    const size_t evacuation = tip.find("\nЭвакуация, Па:\n");
+    const size_t stay = tip.find("\nПребывание, Па:\n");
+    ASSERT_NE(evacuation, std::string::npos) << tip;
+    ASSERT_NE(stay, std::string::npos) << tip;
+    ASSERT_LT(evacuation, stay);
+    const std::string fan = "\n    Pr от вентилятора, Па: 20,00";
+    EXPECT_NE(tip.substr(evacuation, stay - evacuation).find(fan), std::string::npos) << tip;
+    EXPECT_NE(tip.substr(stay).find(fan), std::string::npos) << tip;
+    EXPECT_EQ(tip.find(chart.Rows[last].Name), 0u);
+
+    // Without repeated names the lines stand as they are.
+    CheckVariantRadio(form, 0);
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    const std::string plain = ChartRowTip(model.Input.Chart, 0);
+    EXPECT_EQ(plain.find(":\n"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("\nP, Па: "), std::string::npos) << plain;
+}
+
+}  // namespace
+}  // namespace velmora

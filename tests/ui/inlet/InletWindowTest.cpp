@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,23 @@ TEST_F(InletWindowTest, TypedStoreyCountsAndTemperaturesAreReadAsTyped) {
     window.ActionGoNext->trigger();
     EXPECT_TRUE(messages.entries().empty());
     EXPECT_EQ(window.Model().Input.AirTempO, -28);
+}
+
+TEST_F(InletWindowTest, ATallStairwellListsTheFirstWarningsAndCountsTheRest) {
+    Activate();
+    auto* list = window.findChild<QLabel*>("LabRunWarnings");
+    ASSERT_NE(list, nullptr);
+    page->edit("EditOGFloorQty")->setText("40");
+    window.ActionGoNext->trigger();
+    const std::vector<RunWarning>& all = window.Model().Warnings;
+    ASSERT_GT(all.size(), 12u);
+    EXPECT_FALSE(list->isHidden());
+    const QStringList lines = list->text().split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], QStringLiteral("\u26A0 ") + QString::fromStdString(all[0].text));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Этаж 40: перепад давления на двери лестничной клетки")));
+    EXPECT_TRUE(lines[12].contains(QStringLiteral("ещё предупреждений: %1").arg(all.size() - 12)))
+        << lines[12].toStdString();
 }
 
 TEST_F(InletWindowTest, CalculateRunsTheDriverOnThePageAndCorrectsTheLiftPressure) {

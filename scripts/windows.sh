@@ -160,14 +160,22 @@ wine_prefix() {
 # --- Velmora --------------------------------------------------------------------------------
 
 configure_velmora() {
-  local gui="$1" extra=()
+  local gui="$1" toolchain="$TOOLCHAIN" extra=()
   if [ "$gui" = ON ]; then
-    extra=(-DCMAKE_PREFIX_PATH="$QT_PREFIX" -DQT_HOST_PATH=/usr
+    # Qt's own toolchain file loads ours and lets CMake find Qt's packages under its prefix
+    # (ours finds packages in the MinGW root only).
+    toolchain="$QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
+    extra=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH=/usr
            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+  fi
+  # A build folder keeps the toolchain of its first configure: another one needs a new cache.
+  if [ -f "$BUILD/CMakeCache.txt" ] \
+     && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$BUILD/CMakeCache.txt"; then
+    rm -rf "$BUILD/CMakeCache.txt" "$BUILD/CMakeFiles"
   fi
   if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVELMORA_GUI="$gui" -DVELMORA_BENCH=OFF \
     "${extra[@]}" >/dev/null
 }
 
@@ -354,11 +362,13 @@ smoke_gui() {
   wineserver -w 2>/dev/null || true
   WINEPATH= xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
-    # Waits for a visible window whose title matches $1; prints its id.
+    # Waits for a visible window whose title matches $1 (or, given, whose class matches $2);
+    # prints its id.
     window() {
       local i id
       for i in $(seq 1 90); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -z "$id" ] && [ -n "${2:-}" ] && id=$(xdotool search --onlyvisible --class "$2" 2>/dev/null | head -n1)
         [ -n "$id" ] && { sleep 3; echo "$id"; return 0; }
         sleep 1
       done
@@ -366,7 +376,7 @@ smoke_gui() {
     }
     shot() { import -window "$1" "$2"; }
     wine "$1/velmora.exe" >/dev/null 2>&1 &
-    id=$(window "Velmora") || { echo "no start window" >&2; wineserver -k; exit 1; }
+    id=$(window "Velmora" "velmora") || { echo "no start window" >&2; wineserver -k; exit 1; }
     shot "$id" "$2"
     wineserver -k; wineserver -w
     wine cmd /c start "" "$3" >/dev/null 2>&1 &

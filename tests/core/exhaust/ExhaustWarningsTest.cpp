@@ -59,7 +59,7 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     EXPECT_EQ(w[4].value, -5);
     EXPECT_STREQ(WarningKindName(w[4].kind), "negative-fan-flow");
 
-    // Without the shaft option the vertical parts are not part of the network.
+    // Without the shaft option the vertical ducts do not belong to the network.
     in.WithShaft = false;
     for (const RunWarning& x : ExhaustWarnings(in)) EXPECT_EQ(x.text.find("шахте"), std::string::npos);
 

@@ -227,7 +227,16 @@ void CalcWindowFrame::buildReportPanel() {
     LabRunWarnings->setTextFormat(Qt::PlainText);
     LabRunWarnings->setContentsMargins(8, 4, 8, 4);
     LabRunWarnings->hide();
-    column->addWidget(LabRunWarnings);
+    // A long list scrolls within about six lines, so the report keeps most of the height.
+    auto* warningsBox = new QScrollArea(PanelOut);
+    warningsBox->setObjectName("ScrollRunWarnings");
+    warningsBox->setFrameShape(QFrame::NoFrame);
+    warningsBox->setWidgetResizable(true);
+    warningsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    warningsBox->setWidget(LabRunWarnings);
+    warningsBox->setMaximumHeight(LabRunWarnings->fontMetrics().lineSpacing() * 6 + 8);
+    warningsBox->hide();
+    column->addWidget(warningsBox);
 
     QWidget* left = nullptr;
     PanelOutCtrl = ControlStrip(PanelOut, "PanelOutCtrl", &left, &PanShowPanIn, "PanShowPanIn");
@@ -383,6 +392,7 @@ void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
                     .arg(warnings.size() - kShown);
     LabRunWarnings->setText(text);
     LabRunWarnings->setVisible(!warnings.empty());
+    if (auto* box = findChild<QScrollArea*>(QStringLiteral("ScrollRunWarnings"))) box->setVisible(!warnings.empty());
 }
 
 void CalcWindowFrame::ShowReportDoc() {

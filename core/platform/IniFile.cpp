@@ -124,21 +124,25 @@ void IniFile::RequireAnySection(const std::string& path, std::initializer_list<s
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+const std::string* IniFile::FindValue(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
-    if (!s) return std::nullopt;
+    if (!s) return nullptr;
     const long l = FindKey(static_cast<size_t>(s - sections_.data()), key);
-    if (l < 0) return std::nullopt;
-    return s->lines[static_cast<size_t>(l)].value;
+    return l < 0 ? nullptr : &s->lines[static_cast<size_t>(l)].value;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    if (const std::string* v = FindValue(section, key)) return *v;
+    return std::nullopt;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const {
-    auto v = Value(section, key);
+    const std::string* v = FindValue(section, key);
     return v ? *v : def;
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-    const auto v = Value(section, key);
+    const std::string* v = FindValue(section, key);
     if (!v || v->empty()) return def;
     std::string_view s = *v;
     if (s.front() == '+') s.remove_prefix(1);

@@ -9,10 +9,26 @@
 namespace velmora {
 
 namespace {
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Every name of a file is hashed and compared byte by byte on each lookup, and every
+// line trimmed: tables answer without a branch.
+struct ByteTables {
+    unsigned char lower[256];
+    bool blank[256];
+};
+constexpr ByteTables MakeByteTables() {
+    ByteTables t{};
+    for (unsigned c = 0; c < 256; ++c) {
+        t.lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        t.blank[c] = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    }
+    return t;
+}
+constexpr ByteTables kBytes = MakeByteTables();
+
+unsigned char LowerAscii(char c) { return kBytes.lower[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto blank = [](char c) { return kBytes.blank[static_cast<unsigned char>(c)]; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
@@ -64,7 +80,7 @@ size_t IniFile::NoCaseHash::operator()(std::string_view s) const noexcept {
     // FNV-1a over the lower-case bytes.
     size_t h = 14695981039346656037ull;
     for (char c : s) {
-        h ^= static_cast<unsigned char>(LowerAscii(c));
+        h ^= LowerAscii(c);
         h *= 1099511628211ull;
     }
     return h;

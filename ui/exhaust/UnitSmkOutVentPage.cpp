@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/exhaust/ExhInput.h"
@@ -178,7 +179,6 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 // ---- rows: label lines, edit, unit, tip ---------------------------------------------
 
 struct TSmkOutVentPage::RowSpec {
-    QLineEdit* TSmkOutVentPage::*edit;
     const char* editName;
     const char* line1;
     const char* line2;      // second label line or nullptr
@@ -227,7 +227,6 @@ QWidget* TSmkOutVentPage::buildRow(QWidget* parent, const RowSpec& row) {
     edit->setObjectName(editName);
     edit->setFixedWidth(kEditWidth);
     h->addWidget(edit);
-    this->*(row.edit) = edit;
 
     auto* unit = NewLabel(base + "U", QString::fromUtf8(row.unit), panel);
     unit->setMinimumWidth(kUnitWidth);
@@ -265,7 +264,7 @@ void TSmkOutVentPage::build() {
 
     column->addWidget(buildProject());
 
-    Label1 = NewLabel("Label1", QStringLiteral("  Параметры горящего помещения"), this);
+    QLabel* Label1 = NewLabel("Label1", QStringLiteral("  Параметры горящего помещения"), this);
     QFont heading = Label1->font();
     heading.setBold(true);
     Label1->setFont(heading);
@@ -279,12 +278,12 @@ void TSmkOutVentPage::build() {
 
     gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
     (new QVBoxLayout(gbHeightNoSmoke))
-        ->addWidget(buildRow(gbHeightNoSmoke, {&TSmkOutVentPage::EditNoSmokeHeight, "EditNoSmokeHeight",
+        ->addWidget(buildRow(gbHeightNoSmoke, {"EditNoSmokeHeight",
                                                "Высота незадымляемой зоны, Hнз:", nullptr, "м",
                                                "sbTipNoSmokeH", nullptr}));
     column->addWidget(gbHeightNoSmoke);
 
-    PanFireLoad = new QWidget(this);
+    auto* PanFireLoad = new QWidget(this);
     PanFireLoad->setObjectName("PanFireLoad");
     {
         auto* h = new QHBoxLayout(PanFireLoad);
@@ -299,16 +298,16 @@ void TSmkOutVentPage::build() {
 
     gbFirePower = NewGroup("gbFirePower", {}, this);
     (new QVBoxLayout(gbFirePower))
-        ->addWidget(buildRow(gbFirePower, {&TSmkOutVentPage::EditFireHeatPower, "EditFireHeatPower",
+        ->addWidget(buildRow(gbFirePower, {"EditFireHeatPower",
                                            "Мощность тепловыделения:", nullptr, "кВт", "sbTipFireHeatPower",
                                            nullptr}));
     column->addWidget(gbFirePower);
 
     column->addWidget(buildFireLoads());
 
-    gbRoomAirTemp = NewGroup("gbRoomAirTemp", {}, this);
+    QGroupBox* gbRoomAirTemp = NewGroup("gbRoomAirTemp", {}, this);
     (new QVBoxLayout(gbRoomAirTemp))
-        ->addWidget(buildRow(gbRoomAirTemp, {&TSmkOutVentPage::EditRoomAirTemp, "EditRoomAirTemp",
+        ->addWidget(buildRow(gbRoomAirTemp, {"EditRoomAirTemp",
                                              "Температура воздуха в помещении, tr:", nullptr, "°C", nullptr,
                                              nullptr}));
     column->addWidget(gbRoomAirTemp);
@@ -316,19 +315,19 @@ void TSmkOutVentPage::build() {
     gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
     {
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditCorridorLength, "EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
+            {"EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCorridorArea, "EditCorridorArea", "Площадь коридора, Ac:", nullptr, "м²",
+            {"EditCorridorArea", "Площадь коридора, Ac:", nullptr, "м²",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCrdrDoorArea, "EditCrdrDoorArea", "Площадь двери при выходе",
+            {"EditCrdrDoorArea", "Площадь двери при выходе",
              "из коридора, Ad:", "м²", "sbTipCrdrDoor", nullptr},
-            {&TSmkOutVentPage::EditCrdrDoorHeight, "EditCrdrDoorHeight", "Высота двери, Hd:", nullptr, "м",
+            {"EditCrdrDoorHeight", "Высота двери, Hd:", nullptr, "м",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCorridorHeight, "EditCorridorHeight", "Высота потолка коридора, hк:", nullptr,
+            {"EditCorridorHeight", "Высота потолка коридора, hк:", nullptr,
              "м", "sbTipCrdrHeight", nullptr},
-            {&TSmkOutVentPage::EditCrdrNoSmokeHeight, "EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз:",
+            {"EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз:",
              nullptr, "м", "sbTipCrdrNoSmkH", nullptr},
-            {&TSmkOutVentPage::EditFirstFloorLevel, "EditFirstFloorLevel", "Отметка клапана первого",
+            {"EditFirstFloorLevel", "Отметка клапана первого",
              "обслуживаемого этажа, h1:", "м", nullptr, nullptr},
         };
         auto* v = new QVBoxLayout(gbCorridorSize);
@@ -336,7 +335,7 @@ void TSmkOutVentPage::build() {
         for (const RowSpec& row : rows) {
             QWidget* panel = buildRow(gbCorridorSize, row);
             v->addWidget(panel);
-            if (row.edit == &TSmkOutVentPage::EditCrdrNoSmokeHeight) {
+            if (std::string_view(row.editName) == "EditCrdrNoSmokeHeight") {
                 // The recommended range sits under the smoke-free height.
                 LabCrdrNoSmkHDiap = NewLabel("LabCrdrNoSmkHDiap", {}, gbCorridorSize);
                 auto* range = new QHBoxLayout;
@@ -346,6 +345,7 @@ void TSmkOutVentPage::build() {
             }
         }
     }
+    EditCorridorHeight = control<QLineEdit>("EditCorridorHeight");
     connect(EditCorridorHeight, &QLineEdit::textChanged, this, [this] { EditCorridorHeightChange(); });
     column->addWidget(gbCorridorSize);
 
@@ -354,26 +354,26 @@ void TSmkOutVentPage::build() {
         auto* v = new QVBoxLayout(gbFireplace);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditRoomMaxSmkPerim, "EditRoomMaxSmkPerim", "Макс. периметр сечения",
+            {"EditRoomMaxSmkPerim", "Макс. периметр сечения",
              "дымового слоя, lsm:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditBurningFullness, "EditBurningFullness", "Полнота сгорания, η:", nullptr, "",
+            {"EditBurningFullness", "Полнота сгорания, η:", nullptr, "",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditHeatRadiation, "EditHeatRadiation", "Коэффициент теплопотерь",
+            {"EditHeatRadiation", "Коэффициент теплопотерь",
              "на излучение, r:", "", nullptr, nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbFireplace, row));
-        EditRoomMaxSmkPerim->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
+        control<QLineEdit>("EditRoomMaxSmkPerim")->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
         PanForGallery = new QWidget(gbFireplace);
         PanForGallery->setObjectName("PanForGallery");
         auto* g = new QVBoxLayout(PanForGallery);
         g->setContentsMargins(0, 0, 0, 0);
         g->setSpacing(0);
         const RowSpec gallery[] = {
-            {&TSmkOutVentPage::EditInitSmkWidth, "EditInitSmkWidth", "Начальная ширина струи дыма, W:", nullptr,
+            {"EditInitSmkWidth", "Начальная ширина струи дыма, W:", nullptr,
              "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditGlrTopSmkBot, "EditGlrTopSmkBot", "Высота от потолка галереи до",
+            {"EditGlrTopSmkBot", "Высота от потолка галереи до",
              "нижней границы дымового слоя, Zb:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditGalleryTopHeight, "EditGalleryTopHeight", "Высота до потолка галереи, Hg:",
+            {"EditGalleryTopHeight", "Высота до потолка галереи, Hg:",
              nullptr, "м", nullptr, nullptr},
         };
         for (const RowSpec& row : gallery) g->addWidget(buildRow(PanForGallery, row));
@@ -387,15 +387,15 @@ void TSmkOutVentPage::build() {
         auto* v = new QVBoxLayout(gbParkingFireplace);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditParkMaxSmkPerim, "EditParkMaxSmkPerim", "Макс. периметр сечения",
+            {"EditParkMaxSmkPerim", "Макс. периметр сечения",
              "дымового слоя, lsm:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditSmokeEquArea, "EditSmokeEquArea", "Эквивалентная площадь",
+            {"EditSmokeEquArea", "Эквивалентная площадь",
              "сечения дымового слоя, Asm:", "м²", nullptr, nullptr},
-            {&TSmkOutVentPage::EditParkHRadiation, "EditParkHRadiation", "Коэффициент теплопотерь",
+            {"EditParkHRadiation", "Коэффициент теплопотерь",
              "на излучение, r:", "", nullptr, nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbParkingFireplace, row));
-        spParkingFireplaceCalc = new QPushButton(QStringLiteral("Задать"), gbParkingFireplace);
+        auto* spParkingFireplaceCalc = new QPushButton(QStringLiteral("Задать"), gbParkingFireplace);
         spParkingFireplaceCalc->setObjectName("spParkingFireplaceCalc");
         spParkingFireplaceCalc->setToolTip(QStringLiteral("Задать в соответствии с размерами помещения"));
         auto* h = new QHBoxLayout;
@@ -407,14 +407,14 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(gbParkingFireplace);
 
-    gbOutside = NewGroup("gbOutside", {}, this);
+    QGroupBox* gbOutside = NewGroup("gbOutside", {}, this);
     {
         auto* v = new QVBoxLayout(gbOutside);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditOutsideAirTemp, "EditOutsideAirTemp", "Температура наружного воздуха, tн:",
+            {"EditOutsideAirTemp", "Температура наружного воздуха, tн:",
              nullptr, "°C", nullptr, nullptr},
-            {&TSmkOutVentPage::EditWindSpeed, "EditWindSpeed", "Скорость ветра:", nullptr, "м/с", nullptr,
+            {"EditWindSpeed", "Скорость ветра:", nullptr, "м/с", nullptr,
              nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbOutside, row));
@@ -428,23 +428,23 @@ void TSmkOutVentPage::build() {
 }
 
 QWidget* TSmkOutVentPage::buildProject() {
-    gbProject = NewGroup("gbProject", {}, this);
+    QGroupBox* gbProject = NewGroup("gbProject", {}, this);
     auto* grid = new QGridLayout(gbProject);
     grid->setVerticalSpacing(2);
-    EditProjectName = new QLineEdit(gbProject);
+    auto* EditProjectName = new QLineEdit(gbProject);
     EditProjectName->setObjectName("EditProjectName");
-    EditSystemName = new QLineEdit(gbProject);
+    auto* EditSystemName = new QLineEdit(gbProject);
     EditSystemName->setObjectName("EditSystemName");
     grid->addWidget(NewLabel("LabProjectName", QStringLiteral("Название проекта:"), gbProject), 0, 0);
     grid->addWidget(EditProjectName, 0, 1);
     grid->addWidget(NewLabel("LabSystemName", QStringLiteral("Название системы:"), gbProject), 1, 0);
     grid->addWidget(EditSystemName, 1, 1);
 
-    sbOpenProject = new QToolButton(gbProject);
+    auto* sbOpenProject = new QToolButton(gbProject);
     sbOpenProject->setObjectName("sbOpenProject");
     sbOpenProject->setIcon(ShellIcon("bb_open.png"));  // ours: no icon-theme search
     sbOpenProject->setToolTip(QStringLiteral("Загрузить проект из файла"));
-    sbSaveProject = new QToolButton(gbProject);
+    auto* sbSaveProject = new QToolButton(gbProject);
     sbSaveProject->setObjectName("sbSaveProject");
     sbSaveProject->setIcon(ShellIcon("bb_save.png"));
     sbSaveProject->setToolTip(QStringLiteral("Сохранить проект в файл"));
@@ -460,7 +460,8 @@ QWidget* TSmkOutVentPage::buildProject() {
 }
 
 QWidget* TSmkOutVentPage::buildCalcVariant() {
-    gbCalcVariant = NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
+    QGroupBox* gbCalcVariant =
+        NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
     auto* grid = new QGridLayout(gbCalcVariant);
     grid->setVerticalSpacing(0);
     rbCalcCorridor = NewRadio("rbCalcCorridor", QStringLiteral("из вестибюлей, холлов, коридоров, торговых моллов,"),
@@ -475,15 +476,16 @@ QWidget* TSmkOutVentPage::buildCalcVariant() {
     rbCalcReserve->setEnabled(false);
     rbCalcReserve->setVisible(false);
 
-    auto second = [this](const char* name, const QString& text) {
+    auto second = [gbCalcVariant](const char* name, const QString& text) {
         auto* label = new TClickLabel(text, gbCalcVariant);
         label->setObjectName(name);
         label->setContentsMargins(22, 0, 0, 0);
         return label;
     };
-    LabCalcCorridor = second("LabCalcCorridor", QStringLiteral("атриумов и т.п., смежных с горящим помещением"));
-    LabCalcRoom1 = second("LabCalcRoom1", QStringLiteral("атриумов"));
-    LabCalcGallery = second("LabCalcGallery", QStringLiteral("под галереей на уровне основания атриума"));
+    TClickLabel* LabCalcCorridor =
+        second("LabCalcCorridor", QStringLiteral("атриумов и т.п., смежных с горящим помещением"));
+    TClickLabel* LabCalcRoom1 = second("LabCalcRoom1", QStringLiteral("атриумов"));
+    TClickLabel* LabCalcGallery = second("LabCalcGallery", QStringLiteral("под галереей на уровне основания атриума"));
 
     int r = 0;
     grid->addWidget(rbCalcCorridor, r, 0);
@@ -515,7 +517,7 @@ QWidget* TSmkOutVentPage::buildCalcVariant() {
 }
 
 QWidget* TSmkOutVentPage::buildBuildingType() {
-    PanBuildingType = new QWidget(this);
+    auto* PanBuildingType = new QWidget(this);
     PanBuildingType->setObjectName("PanBuildingType");
     auto* h = new QHBoxLayout(PanBuildingType);
     h->setContentsMargins(0, 0, 0, 0);
@@ -529,8 +531,8 @@ QWidget* TSmkOutVentPage::buildBuildingType() {
     tv->addWidget(rbPublicBuilding, 1, 0);
 
     auto* place = NewGroup("gbLocation", QStringLiteral(" Местонахождение "), PanBuildingType);
-    rbInTownBuilding = NewRadio("rbInTownBuilding", QStringLiteral("В городе"), place);
-    rbOutTownBuilding = NewRadio("rbOutTownBuilding", QStringLiteral("За городом"), place);
+    QRadioButton* rbInTownBuilding = NewRadio("rbInTownBuilding", QStringLiteral("В городе"), place);
+    QRadioButton* rbOutTownBuilding = NewRadio("rbOutTownBuilding", QStringLiteral("За городом"), place);
     auto* pv = new QGridLayout(place);
     pv->addWidget(rbInTownBuilding, 0, 0);
     pv->addWidget(tipButton("sbTipLocation", place), 0, 1);
@@ -548,7 +550,7 @@ QWidget* TSmkOutVentPage::buildBuildingType() {
 }
 
 QWidget* TSmkOutVentPage::buildFireArea() {
-    PanFireArea = new QWidget(this);
+    auto* PanFireArea = new QWidget(this);
     PanFireArea->setObjectName("PanFireArea");
     auto* h = new QHBoxLayout(PanFireArea);
     h->setContentsMargins(0, 0, 0, 0);
@@ -585,7 +587,7 @@ QWidget* TSmkOutVentPage::buildFireArea() {
 }
 
 QWidget* TSmkOutVentPage::buildRoomSizes() {
-    gbRoomSizes = NewGroup("gbRoomSizes", QStringLiteral(" Размеры помещения "), this);
+    QGroupBox* gbRoomSizes = NewGroup("gbRoomSizes", QStringLiteral(" Размеры помещения "), this);
     auto* v = new QVBoxLayout(gbRoomSizes);
     v->setSpacing(0);
 
@@ -600,7 +602,7 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
     top->addWidget(tipButton("sbTipRoomSizes", gbRoomSizes));
     v->addLayout(top);
 
-    auto panel = [this](const char* name) {
+    auto panel = [gbRoomSizes](const char* name) {
         auto* p = new QWidget(gbRoomSizes);
         p->setObjectName(name);
         auto* l = new QVBoxLayout(p);
@@ -612,20 +614,20 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
     PanRoomSizeSH = panel("PanRoomSizeSH");
     PanRoomSizeSV = panel("PanRoomSizeSV");
     const std::pair<QWidget*, RowSpec> rows[] = {
-        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomLength, "EditRoomLength", "a:", nullptr, "м", nullptr, nullptr}},
-        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomWidth, "EditRoomWidth", "b:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH, {"EditRoomLength", "a:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH, {"EditRoomWidth", "b:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeABH,
-         {&TSmkOutVentPage::EditRoomHeight, "EditRoomHeight", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+         {"EditRoomHeight", "Высота, h:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditFloorAreaSH, "EditFloorAreaSH", "Площадь, Ff:", nullptr, "м²", nullptr, nullptr}},
+         {"EditFloorAreaSH", "Площадь, Ff:", nullptr, "м²", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditRoomWidthSH, "EditRoomWidthSH", "b:", nullptr, "м", nullptr, nullptr}},
+         {"EditRoomWidthSH", "b:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditRoomHeightSH, "EditRoomHeightSH", "Высота, h:", nullptr, "м", nullptr, nullptr}},
-        {PanRoomSizeSV, {&TSmkOutVentPage::EditFloorAreaSV, "EditFloorAreaSV", "Площадь пола, Ff:", nullptr, "м²",
+         {"EditRoomHeightSH", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeSV, {"EditFloorAreaSV", "Площадь пола, Ff:", nullptr, "м²",
                          nullptr, nullptr}},
         {PanRoomSizeSV,
-         {&TSmkOutVentPage::EditRoomVolumeSV, "EditRoomVolumeSV", "Объём, V:", nullptr, "м³", nullptr, nullptr}},
+         {"EditRoomVolumeSV", "Объём, V:", nullptr, "м³", nullptr, nullptr}},
     };
     for (const auto& [parent, row] : rows) parent->layout()->addWidget(buildRow(parent, row));
 
@@ -702,13 +704,13 @@ QWidget* TSmkOutVentPage::buildFireLoads() {
 }
 
 QWidget* TSmkOutVentPage::buildShaft() {
-    gbShaft = NewGroup("gbShaft", QStringLiteral("Параметры сети вытяжной противодымной вентиляции"), this);
+    QGroupBox* gbShaft = NewGroup("gbShaft", QStringLiteral("Параметры сети вытяжной противодымной вентиляции"), this);
     auto* v = new QVBoxLayout(gbShaft);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     top->addWidget(tipButton("sbTipShaft", gbShaft));
     v->addLayout(top);
-    PanShaftSegments = new QWidget(gbShaft);
+    auto* PanShaftSegments = new QWidget(gbShaft);
     PanShaftSegments->setObjectName("PanShaftSegments");
     auto* inner = new QVBoxLayout(PanShaftSegments);
     inner->setContentsMargins(0, 0, 0, 0);
@@ -720,12 +722,13 @@ QWidget* TSmkOutVentPage::buildShaft() {
 }
 
 QWidget* TSmkOutVentPage::buildEndSegment() {
-    gbEndSegment = NewGroup("gbEndSegment", QStringLiteral("Конечный участок"), this);
+    QGroupBox* gbEndSegment = NewGroup("gbEndSegment", QStringLiteral("Конечный участок"), this);
     auto* grid = new QGridLayout(gbEndSegment);
     grid->setVerticalSpacing(0);
     rbEndExhaust = NewRadio("rbEndExhaust", QStringLiteral("Вентилятор с воздуховодами и выбросное устройство (Pv)"),
                             gbEndSegment);
-    rbEndRoofFan = NewRadio("rbEndRoofFan", QStringLiteral("Крышный/настенный вентилятор (Psv)"), gbEndSegment);
+    QRadioButton* rbEndRoofFan =
+        NewRadio("rbEndRoofFan", QStringLiteral("Крышный/настенный вентилятор (Psv)"), gbEndSegment);
     grid->addWidget(rbEndExhaust, 0, 0);
     grid->addWidget(tipButton("sbTipEndSegment", gbEndSegment), 0, 1);
     grid->addWidget(rbEndRoofFan, 1, 0);
@@ -748,18 +751,12 @@ QWidget* TSmkOutVentPage::buildExhaust() {
     auto* v = new QVBoxLayout(gbExhaust);
     v->setSpacing(0);
     const RowSpec rows[] = {
-        {&TSmkOutVentPage::EditShaftConDuctResist, "EditShaftConDuctResist", "Суммарное сопротивление",
+        {"EditShaftConDuctResist", "Суммарное сопротивление",
          "присоединительных воздуховодов, Pd:", "Па", "sbTipExhaust", "LabConDuctResist"},
-        {&TSmkOutVentPage::EditExhaustGasSpeed, "EditExhaustGasSpeed", "Скорость истечения продуктов",
+        {"EditExhaustGasSpeed", "Скорость истечения продуктов",
          "горения из выбросного устройства, vf:", "м/с", nullptr, "LabExhaustGasSpeed"},
     };
     for (const RowSpec& row : rows) v->addWidget(buildRow(gbExhaust, row));
-    LabConDuctResist1 = gbExhaust->findChild<QLabel*>("LabConDuctResist1");
-    LabConDuctResist2 = gbExhaust->findChild<QLabel*>("LabConDuctResist2");
-    LabConDuctResistU = gbExhaust->findChild<QLabel*>("LabConDuctResistU");
-    LabExhaustGasSpeed1 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed1");
-    LabExhaustGasSpeed2 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed2");
-    LabExhaustGasSpeedU = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeedU");
     return gbExhaust;
 }
 
@@ -832,6 +829,24 @@ void TSmkOutVentPage::FormToWidgets(const ExhaustForm& form) {
     }
 }
 
+void TSmkOutVentPage::showFormEdits(const ExhaustForm& form, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        for (const ExhaustEditBinding& b : ExhaustFormEdits())
+            if (std::string_view(b.name) == name) control<QLineEdit>(name)->setText(Q(form.*b.member));
+}
+
+int TSmkOutVentPage::DesignHeight(const QString& groupName) const {
+    const std::pair<const char*, int> heights[] = {
+        {"gbDoorSizes", GroupHeights.gbDoorSizes},       {"gbHeightNoSmoke", GroupHeights.gbHeightNoSmoke},
+        {"gbFireLoads", GroupHeights.gbFireLoads},       {"gbFirePower", GroupHeights.gbFirePower},
+        {"gbCorridorSize", GroupHeights.gbCorridorSize}, {"gbFireplace", GroupHeights.gbFireplace},
+        {"gbParkingFireplace", GroupHeights.gbParkingFireplace},
+    };
+    for (const auto& [name, height] : heights)
+        if (groupName == QLatin1String(name)) return height;
+    return 0;
+}
+
 // ---- behaviour ----------------------------------------------------------------------
 
 void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) {
@@ -893,15 +908,10 @@ void TSmkOutVentPage::cbRoomSizeVariantChange() {
     const bool areaMode = model_.In.RSVrnt == 1;
     PanRoomSizeABH->setVisible(!areaMode);
     PanRoomSizeSH->setVisible(areaMode);
-    if (areaMode) {
-        EditFloorAreaSH->setText(Q(shown.EditFloorAreaSH));
-        EditRoomWidthSH->setText(Q(shown.EditRoomWidthSH));
-        EditRoomHeightSH->setText(Q(shown.EditRoomHeightSH));
-    } else {
-        EditRoomLength->setText(Q(shown.EditRoomLength));
-        EditRoomWidth->setText(Q(shown.EditRoomWidth));
-        EditRoomHeight->setText(Q(shown.EditRoomHeight));
-    }
+    if (areaMode)
+        showFormEdits(shown, {"EditFloorAreaSH", "EditRoomWidthSH", "EditRoomHeightSH"});
+    else
+        showFormEdits(shown, {"EditRoomLength", "EditRoomWidth", "EditRoomHeight"});
     PanRoomSizeSV->hide();
 }
 
@@ -910,9 +920,7 @@ void TSmkOutVentPage::spParkingFireplaceCalcClick() {
         ExhaustForm form;
         WidgetsToForm(form);
         ParkingFireplaceFromRoom(form, model_.In);
-        EditParkMaxSmkPerim->setText(Q(form.EditParkMaxSmkPerim));
-        EditSmokeEquArea->setText(Q(form.EditSmokeEquArea));
-        EditParkHRadiation->setText(Q(form.EditParkHRadiation));
+        showFormEdits(form, {"EditParkMaxSmkPerim", "EditSmokeEquArea", "EditParkHRadiation"});
     });
 }
 
@@ -926,11 +934,11 @@ void TSmkOutVentPage::EditCorridorHeightChange() {
 
 void TSmkOutVentPage::updateEndSegment() {
     const bool on = rbEndExhaust->isChecked();
-    for (QLabel* label : {LabConDuctResist1, LabConDuctResist2, LabConDuctResistU, LabExhaustGasSpeed1,
-                          LabExhaustGasSpeed2, LabExhaustGasSpeedU})
-        label->setEnabled(on);
-    SetInputSwitchedOn(EditShaftConDuctResist, on);
-    SetInputSwitchedOn(EditExhaustGasSpeed, on);
+    for (const char* label : {"LabConDuctResist1", "LabConDuctResist2", "LabConDuctResistU", "LabExhaustGasSpeed1",
+                              "LabExhaustGasSpeed2", "LabExhaustGasSpeedU"})
+        gbExhaust->findChild<QLabel*>(QLatin1String(label))->setEnabled(on);
+    SetInputSwitchedOn(control<QLineEdit>("EditShaftConDuctResist"), on);
+    SetInputSwitchedOn(control<QLineEdit>("EditExhaustGasSpeed"), on);
 }
 
 void TSmkOutVentPage::rbEndExhaustClick() { updateEndSegment(); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ protected:
 // groups of controls, the binding of every control to its ExhaustForm member,
 // and the page's own behaviour (variant layout, room-size modes, the car-park
 // "Задать", the corridor range label, the end segment, fire-load slots, tips).
-// The model it works on belongs to the window.
+// The model it works on belongs to the window. Its controls are its own: others
+// reach them through the form, or find one by its object name.
 class TSmkOutVentPage : public QWidget {
     Q_OBJECT
 public:
@@ -118,120 +120,9 @@ public:
     TFormFireLoad* FormFireLoad() const { return formFireLoad_; }
     ExhaustModel& Model() const { return model_; }
 
-    // Design heights of the seven collapsible groups, taken at creation.
-    struct TGroupHeights {
-        int gbDoorSizes, gbHeightNoSmoke, gbFireLoads, gbFirePower, gbCorridorSize, gbFireplace,
-            gbParkingFireplace;
-    } GroupHeights{};
-
-    // ---- controls ------------------------------------------------------------------
-    QGroupBox* gbProject;
-    QLineEdit* EditProjectName;
-    QLineEdit* EditSystemName;
-    QToolButton* sbOpenProject;  // ActionOpenFile
-    QToolButton* sbSaveProject;  // ActionSaveFile
-
-    QLabel* Label1;
-    QGroupBox* gbCalcVariant;
-    QRadioButton* rbCalcCorridor;
-    QRadioButton* rbCalcReserve;
-    QRadioButton* rbCalcRoom;
-    QRadioButton* rbCalcGallery;
-    QRadioButton* rbCalcParking;
-    TClickLabel* LabCalcCorridor;
-    TClickLabel* LabCalcRoom1;
-    TClickLabel* LabCalcGallery;
-
-    QWidget* PanBuildingType;
-    QRadioButton* rbLivingBuilding;
-    QRadioButton* rbPublicBuilding;
-    QRadioButton* rbInTownBuilding;
-    QRadioButton* rbOutTownBuilding;
-
-    QWidget* PanFireArea;
-    QRadioButton* rbAUPTNo;
-    QRadioButton* rbAUPTSprinkler3x3;
-    QRadioButton* rbAUPTSprinkler4x4;
-    QGroupBox* gbFireArea;
-    QLineEdit* EditFireArea;
-
-    QGroupBox* gbRoomSizes;
-    QComboBox* cbRoomSizeVariant;
-    QWidget* PanRoomSizeABH;
-    QWidget* PanRoomSizeSH;
-    QWidget* PanRoomSizeSV;
-    QLineEdit* EditRoomLength;
-    QLineEdit* EditRoomWidth;
-    QLineEdit* EditRoomHeight;
-    QLineEdit* EditFloorAreaSH;
-    QLineEdit* EditRoomWidthSH;
-    QLineEdit* EditRoomHeightSH;
-    QLineEdit* EditFloorAreaSV;
-    QLineEdit* EditRoomVolumeSV;
-
-    QGroupBox* gbDoorSizes;
-    QTableWidget* sgDoorSizes;
-    QGroupBox* gbHeightNoSmoke;
-    QLineEdit* EditNoSmokeHeight;
-
-    QWidget* PanFireLoad;
-    QGroupBox* gbFirePower;
-    QLineEdit* EditFireHeatPower;
-    QGroupBox* gbFireLoads;
-    std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
-    std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
-    std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
-    std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
-
-    QGroupBox* gbRoomAirTemp;
-    QLineEdit* EditRoomAirTemp;
-
-    QGroupBox* gbCorridorSize;
-    QLineEdit* EditCorridorLength;
-    QLineEdit* EditCorridorArea;
-    QLineEdit* EditCrdrDoorArea;
-    QLineEdit* EditCrdrDoorHeight;
-    QLineEdit* EditCorridorHeight;
-    QLineEdit* EditCrdrNoSmokeHeight;
-    QLabel* LabCrdrNoSmkHDiap;
-    QLineEdit* EditFirstFloorLevel;
-
-    QGroupBox* gbFireplace;
-    QLineEdit* EditRoomMaxSmkPerim;
-    QLineEdit* EditBurningFullness;
-    QLineEdit* EditHeatRadiation;
-    QWidget* PanForGallery;
-    QLineEdit* EditInitSmkWidth;
-    QLineEdit* EditGlrTopSmkBot;
-    QLineEdit* EditGalleryTopHeight;
-
-    QGroupBox* gbParkingFireplace;
-    QLineEdit* EditParkMaxSmkPerim;
-    QLineEdit* EditSmokeEquArea;
-    QLineEdit* EditParkHRadiation;
-    QPushButton* spParkingFireplaceCalc;
-
-    QGroupBox* gbOutside;
-    QLineEdit* EditOutsideAirTemp;
-    QLineEdit* EditWindSpeed;
-
-    QGroupBox* gbShaft;
-    QWidget* PanShaftSegments;
-    TSegmentList* SegmentList;  // cbShaft, ListBoxYchastki and the four buttons
-
-    QGroupBox* gbEndSegment;
-    QRadioButton* rbEndExhaust;
-    QRadioButton* rbEndRoofFan;
-
-    QGroupBox* gbExhaust;
-    QLabel* LabConDuctResist1;
-    QLabel* LabConDuctResist2;
-    QLineEdit* EditShaftConDuctResist;
-    QLabel* LabConDuctResistU;
-    QLabel* LabExhaustGasSpeed1;
-    QLabel* LabExhaustGasSpeed2;
-    QLineEdit* EditExhaustGasSpeed;
-    QLabel* LabExhaustGasSpeedU;
+    // The design height of one of the seven collapsible groups (by its name), taken
+    // at creation; 0 for any other name.
+    int DesignHeight(const QString& groupName) const;
 
 signals:
     void openProjectRequested();
@@ -266,7 +157,52 @@ private:
     T* control(const char* name) const {
         return findChild<T*>(QLatin1String(name));
     }
+    // The named edits show their members of the form (names of ExhaustFormEdits).
+    void showFormEdits(const ExhaustForm& form, std::initializer_list<const char*> names);
     void showError(const std::string& text);
+
+    // ---- the controls the page's own code touches --------------------------------------
+    // Every other control is bound to the form by its name alone.
+    QRadioButton* rbCalcCorridor = nullptr;
+    QRadioButton* rbCalcReserve = nullptr;
+    QRadioButton* rbCalcRoom = nullptr;
+    QRadioButton* rbCalcGallery = nullptr;
+    QRadioButton* rbCalcParking = nullptr;
+    QRadioButton* rbLivingBuilding = nullptr;
+    QRadioButton* rbPublicBuilding = nullptr;
+    QRadioButton* rbAUPTNo = nullptr;
+    QRadioButton* rbAUPTSprinkler3x3 = nullptr;
+    QRadioButton* rbAUPTSprinkler4x4 = nullptr;
+    QGroupBox* gbFireArea = nullptr;
+    QLineEdit* EditFireArea = nullptr;
+    QComboBox* cbRoomSizeVariant = nullptr;
+    QWidget* PanRoomSizeABH = nullptr;
+    QWidget* PanRoomSizeSH = nullptr;
+    QWidget* PanRoomSizeSV = nullptr;
+    QGroupBox* gbDoorSizes = nullptr;
+    QTableWidget* sgDoorSizes = nullptr;
+    QGroupBox* gbHeightNoSmoke = nullptr;
+    QGroupBox* gbFirePower = nullptr;
+    QGroupBox* gbFireLoads = nullptr;
+    std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
+    std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
+    std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
+    std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
+    QGroupBox* gbCorridorSize = nullptr;
+    QLineEdit* EditCorridorHeight = nullptr;
+    QLabel* LabCrdrNoSmkHDiap = nullptr;
+    QGroupBox* gbFireplace = nullptr;
+    QWidget* PanForGallery = nullptr;
+    QGroupBox* gbParkingFireplace = nullptr;
+    TSegmentList* SegmentList = nullptr;  // cbShaft, ListBoxYchastki and the four buttons
+    QRadioButton* rbEndExhaust = nullptr;
+    QGroupBox* gbExhaust = nullptr;
+
+    // Design heights of the seven collapsible groups, taken at creation.
+    struct TGroupHeights {
+        int gbDoorSizes, gbHeightNoSmoke, gbFireLoads, gbFirePower, gbCorridorSize, gbFireplace,
+            gbParkingFireplace;
+    } GroupHeights{};
 
     ExhaustModel& model_;
     TFormFireLoad* formFireLoad_;

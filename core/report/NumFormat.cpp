@@ -336,9 +336,9 @@ std::string NormNumText(std::string_view text) {
 namespace {
 enum class FloatParse { Ok, NotNumber, TooLarge };
 
-// TextToFloat's rules without throwing: a project file read by the fuzzers and
-// by people is full of texts that are no number, and an exception apiece costs
-// far more than the reading.
+// TextToFloat's rules without throwing: a damaged project file can hold a text
+// that is no number in every key, and an exception apiece costs far more than
+// the reading.
 FloatParse ParseFloat(std::string_view text, double& value) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::string_view s = text;

@@ -90,8 +90,25 @@ constexpr std::array<Escape, 2048> kTwoByteEscapes = MakeTwoByteEscapes();
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
+// Whether the 4 to 16 bytes at p are all ASCII, by two overlapping loads (numbers and
+// short separators are most of the pieces a report writes).
+bool ShortAscii(const char* p, size_t n) {
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        return ((a | b) & kHighBits) == 0;
+    }
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    return ((a | b) & 0x80808080u) == 0;
+}
+
 // The first byte at or after p that is not ASCII (end when there is none).
 const char* SkipAscii(const char* p, const char* end) {
+    const auto n = static_cast<size_t>(end - p);
+    if (n >= 4 && n <= 16 && ShortAscii(p, n)) return end;
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);

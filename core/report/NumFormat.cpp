@@ -304,12 +304,43 @@ std::string SignificantFormat(double x, int g) {
 }
 
 // The significant format with the fraction cut to n decimals.
-std::string RepNum(double x, int g, int n) {
+std::string RepNumUncached(double x, int g, int n) {
     char buf[kSignificantRoom];
     int separatorAt = 0;
     size_t size = WriteSignificant(buf, x, g, separatorAt);
     if (separatorAt >= 0) size = std::min(size, static_cast<size_t>(separatorAt + 1 + n));
     return std::string(buf, size);
+}
+
+// A report writes the same values again and again (the air's density and temperature
+// in every segment, a segment's pressure in its own lines and the next one's), so the
+// last texts made are kept, per thread, by value, digits, decimals and separator.
+struct RepNumEntry {
+    std::uint64_t bits = 0;
+    std::uint32_t form = 0;  // g, n and DS; 0: empty
+    std::uint32_t size = 0;
+    char text[24] = {};
+};
+constexpr size_t kRepNumSlots = 256;
+thread_local RepNumEntry tRepNums[kRepNumSlots];
+
+std::string RepNum(double x, int g, int n) {
+    if (!std::isfinite(x)) return RepNumUncached(x, g, n);  // counted by NonFiniteWatch each time
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint32_t form = static_cast<std::uint32_t>(g) << 16 | static_cast<std::uint32_t>(n) << 8 |
+                               static_cast<unsigned char>(DS());
+    const std::uint64_t h = (bits ^ form) * 0x9E3779B97F4A7C15ull;
+    RepNumEntry& e = tRepNums[static_cast<size_t>(h >> 56) % kRepNumSlots];
+    if (e.form == form && e.bits == bits) return std::string(e.text, e.size);
+    std::string text = RepNumUncached(x, g, n);
+    if (text.size() <= sizeof e.text) {
+        e.bits = bits;
+        e.form = form;
+        e.size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(e.text, text.data(), text.size());
+    }
+    return text;
 }
 
 // Plain decimal notation of digits d1 d2 ... with the first digit's exponent e.

@@ -45,12 +45,15 @@ void ReportBuffer::appendEscaped(std::string_view text) {
     RTFEscapeAppend(data_, text);
 }
 
-void ReportBuffer::appendEscaped(std::initializer_list<std::string_view> pieces) {
+void ReportBuffer::appendEscaped(std::initializer_list<RtfPiece> pieces) {
     bool any = false;
-    for (std::string_view piece : pieces) any = any || !piece.empty();
+    for (const RtfPiece& piece : pieces) any = any || !piece.text().empty();
     if (!any) return;
     position_ = data_.size();
-    for (std::string_view piece : pieces) RTFEscapeAppend(data_, piece);
+    for (const RtfPiece& piece : pieces) {
+        if (piece.escaped()) data_.append(piece.text());
+        else RTFEscapeAppend(data_, piece.text());
+    }
 }
 
 namespace {

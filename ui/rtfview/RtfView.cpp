@@ -44,12 +44,15 @@ void RtfView::loadRtf(std::string_view rtf, Scroll scroll) {
     if (ours) delete old;
     rtf_.assign(rtf);
 
-    if (scroll == Scroll::Keep) {
+    if (scroll == Scroll::Keep && (x != 0 || y != 0)) {
         // Lay the whole document out now so that the scroll ranges are final.
         (void)document()->documentLayout()->documentSize();
         horizontalScrollBar()->setValue(x);
         verticalScrollBar()->setValue(y);
     } else {
+        // At the top the new document is laid out as Qt's text view does it: the part
+        // shown when it is painted, the rest in steps between events (the scroll bar
+        // follows). What is drawn is the same; print and export lay out on their own.
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }

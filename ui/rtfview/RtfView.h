@@ -44,7 +44,8 @@ public:
 
     // Replaces the shown document with the one the bytes describe. With Scroll::Keep
     // the view stays where it was (as far as the new document reaches), so a user
-    // who recalculates sees the same part of the report again.
+    // who recalculates sees the same part of the report again. A view at the top lays
+    // out only what it shows before its next paint; the rest follows between events.
     void loadRtf(std::string_view rtf, Scroll scroll = Scroll::Keep);
 
     // The bytes last loaded (what print and export render).

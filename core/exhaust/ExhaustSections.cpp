@@ -75,15 +75,17 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
     ReportLine(b, {R"(\par\b Вариант:    )"_rtf, variant ? variant->title : "", variant ? variant->titleMore : "",
                    R"(\b0\par )"_rtf});
+    const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
-    const bool roomLike = in.Variant == kVariantRoom || in.Variant == kVariantGallery;
+    // The fire area grows over a time that depends on the location.
+    const bool fireArea = uses(kGroupFireArea);
     in.Living = f.rbLivingBuilding;
-    if (in.Variant == kVariantCorridor)
+    if (uses(kGroupBuildingType))
         ReportLine(b, {R"(\par\b Тип здания:    )"_rtf, in.Living ? "Жилое"_rtf : "Общественное"_rtf, R"(\b0\par )"_rtf});
 
     in.InTown = f.rbInTownBuilding;
     in.FireTime = 0;
-    if (roomLike) {
+    if (fireArea) {
         ReportLine(b, {R"(\par\b Местонахождение:    )"_rtf, in.InTown ? "в городе"_rtf : "за городом"_rtf, R"(\b0\par )"_rtf});
         in.FireTime = in.InTown ? 10 : 20;
     }
@@ -91,7 +93,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     in.AUPT = 0;
     if (f.rbAUPTSprinkler3x3) in.AUPT = 1;
     if (f.rbAUPTSprinkler4x4) in.AUPT = 2;
-    if (roomLike && in.AUPT != 0)
+    if (fireArea && in.AUPT != 0)
         ReportLine(b, {R"(\par\b Система АУПТ:    )"_rtf, in.AUPT == 1 ? "спринклеры 3 x 3 м"_rtf : "спринклеры 4 x 4 м"_rtf,
                        R"(\b0\par )"_rtf});
 
@@ -118,7 +120,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
                        " x "_rtf, RepNum2(in.RoomH), " м"_rtf, R"(\b0\par )"_rtf});
     }
 
-    if (in.Variant == kVariantCorridor) {
+    if (uses(kGroupDoorSizes)) {
         ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"_rtf});
         for (size_t i = 0; i < in.Door.size(); ++i) {
             TDoorSize& d = in.Door[i];
@@ -130,7 +132,8 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
                 d = TDoorSize{};
         }
         if (!CorridorRoomEnclosed(c)) return false;
-    } else {
+    }
+    if (uses(kGroupNoSmokeHeight)) {
         in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
                              " м");
         in.Hsm = in.RoomH - in.NoSmkH;
@@ -149,10 +152,10 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
     ExhInput& in = c.in;
     ReportBuffer& b = c.body;
 
-    if (in.Variant == kVariantParking) {
+    if (ExhVariantUses(in.Variant, kGroupFirePower))
         in.FHPwr = ReadLine(b, R"(\par\b Мощность тепловыделения, Q\sub f\nosupersub :    )", f.EditFireHeatPower,
                             " кВт");
-    } else {
+    if (ExhVariantUses(in.Variant, kGroupFireLoads)) {
         ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"_rtf});
         in.FLMassSum = 0;
         in.FLHeatSum = 0;
@@ -193,7 +196,8 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
                               f.EditRoomAirTemp, " °C");
     in.AirTmp = t + kKelvinOffset;
 
-    if (in.Variant == kVariantCorridor)
+    // The corridor's fire type is judged against wood.
+    if (ExhVariantUses(in.Variant, kGroupCorridor))
         ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )"_rtf, RepNum2(13.8),
                        R"( МДж/кг \b0 (константа))"_rtf, R"(\b0\par )"_rtf});
     return true;
@@ -250,7 +254,7 @@ bool ExhFirePlaceInputs(ExhaustRunContext& c) {
         c.prompt.error(Msg("Коэффициент теплопотерь на излучение", "должен быть в диапазоне от 0 до 1."));
         return false;
     }
-    if (in.Variant == kVariantGallery) {
+    if (ExhVariantUses(in.Variant, kGroupGallery)) {
         in.ISmkW = ReadLine(b, R"(\par\b Начальная ширина струи дыма, W:    )", f.EditInitSmkWidth, " м");
         in.GlrSmkH = ReadLine(
             b, R"(\par\b Высота от потолка галереи до нижней границы дымового слоя, Z\sub b\nosupersub :    )",

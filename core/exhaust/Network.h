@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/exhaust/Segments.h"
-#include "core/report/ReportRtf.h"
 
 namespace velmora {
 
@@ -159,7 +158,6 @@ private:
     TResidual NodeResidual(double p, double sign);
     bool IsTop(int k) const { return k == n_ - 1; }
     bool HasHor() const { return cur_.HF > 0 && cur_.HL > 0; }
-    void Line(std::initializer_list<RtfPiece> items);
     std::string Num2(double x) const;
     std::string Viscosity() const;
     void ReportBefore();

@@ -89,6 +89,17 @@ fetch_source() {
 
 # --- Qt for MinGW -----------------------------------------------------------------------------
 
+# Qt 6.4 builds its DirectWrite font engine into QtGui only together with Direct2D, but the
+# print engine and the Windows platform plugin use it whenever DirectWrite is on: without
+# Direct2D they fail to link. They fall back to the GDI engine, as QtGui does.
+patch_qt_source() {
+  local src="$1"
+  sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$src/src/printsupport/platform/windows/qprintengine_win.cpp"
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+}
+
 build_qt() {
   if [ -f "$QT_PREFIX/.velmora-complete" ]; then
     log "Qt $QT_VERSION for MinGW: $QT_PREFIX (cached)"
@@ -98,6 +109,7 @@ build_qt() {
   cli_packages
   local src qtbuild
   src=$(fetch_source qt6-base "$QT_VERSION")
+  patch_qt_source "$src"
   qtbuild="$CACHE/qtbase-build"
   log "building Qt $QT_VERSION qtbase for MinGW into $QT_PREFIX (about an hour of CPU time)"
   if [ ! -f "$qtbuild/build.ninja" ]; then

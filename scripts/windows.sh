@@ -202,17 +202,19 @@ run_ctest() {
 }
 
 # Qt's offscreen platform on Windows draws with FreeType from one font folder (it does not ask
-# Windows): the widget tests get the fonts the Linux tests use, Arial's metric twin among them.
+# Windows): the widget tests get the fonts the Linux tests use, the metric twins of Arial, Times New
+# Roman and Courier New among them.
 offscreen_fonts() {
   local dir="$BUILD/fonts" f
   rm -rf "$dir"
   mkdir -p "$dir"
-  for f in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+  for f in /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif,Mono}-*.ttf \
            /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf; do
     [ -e "$f" ] && ln -s "$f" "$dir/"
   done
-  export QT_QPA_FONTDIR
-  QT_QPA_FONTDIR=$(winepath -w "$dir")
+  # Wine keeps the host's QT_* variables from Windows programs: the folder is set in the
+  # prefix's user environment instead, which every program of the prefix starts with.
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$(winepath -w "$dir")" /f >/dev/null
 }
 
 # The Windows program's results are the Linux program's, byte for byte: the JSON of every

@@ -278,11 +278,12 @@ stage_files() {
   cp "$QT_PREFIX/translations/qtbase_ru.qm" "$stage/translations/"
   # Qt looks for its plugins and translations beside the program, not where it was built.
   printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
-  # Every DLL a program or plugin imports is either in the folder or part of Windows.
+  # Every DLL a program or plugin imports is either in the folder or part of Windows (the
+  # api-ms-win-* names are API sets, which Windows resolves without a file of that name).
   local missing
   missing=$(cd "$stage" && find . -name '*.exe' -o -name '*.dll' | while read -r f; do
       "$MINGW-objdump" -p "$f" | sed -n 's/^\s*DLL Name: //p'
-    done | sort -u | while read -r d; do
+    done | sort -u | grep -v -i '^api-ms-win-' | while read -r d; do
       [ -e "$stage/$d" ] || [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$d" | tr 'A-Z' 'a-z')" ] \
         || echo "$d"
     done)

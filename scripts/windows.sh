@@ -167,6 +167,15 @@ wine_prefix() {
   # Its services start with the first program and keep that program's standard streams:
   # started here, they hold /dev/null and not the pipe ctest reads a test's output from.
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  # Wine has no Arial, Times New Roman or Courier New, which every Windows has: their metric
+  # twins stand in for them, so that the program looks as it does on Windows.
+  local font twin
+  for font in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" "Courier New=Liberation Mono"; do
+    twin=${font#*=}
+    font=${font%%=*}
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ /d "$twin" /f \
+      </dev/null >/dev/null 2>&1
+  done
 }
 
 # --- Velmora --------------------------------------------------------------------------------

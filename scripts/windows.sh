@@ -265,14 +265,14 @@ wine_path() {
   export WINEPATH="$out"
 }
 
-# Everything the installer puts into the program's folder: both programs, the Qt DLLs and
+# Everything the installer puts into the program's folder: the programs, the Qt DLLs and
 # plugins they load, the MinGW runtime DLLs, Qt's Russian texts.
 stage_files() {
   local stage="$BUILD/stage" dll
   log "collecting the installed files in $stage"
   rm -rf "$stage"
   mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
-  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$stage/"
+  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$BUILD/velmora-pdf.exe" "$stage/"
   for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6PrintSupport; do
     cp "$QT_PREFIX/bin/$dll.dll" "$stage/"
   done
@@ -350,6 +350,13 @@ installed_check() {
   WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
     "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
     || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
+  # --pdf starts the installed helper, which finds its Qt and the fonts of Windows.
+  rm -f "$unix/../probe.pdf"
+  WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null \
+    && head -c 5 "$unix/../probe.pdf" | grep -q '%PDF-' \
+    || { echo "installed velmora-calc.exe --pdf does not work" >&2; return 1; }
+  rm -f "$unix/../probe.pdf"
   for ext in .exhprj .smkprj .incprj .isrprj; do
     wine reg query "$classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
       || { echo "install: $ext not associated in $classes" >&2; return 1; }

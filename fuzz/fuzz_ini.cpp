@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)velmora::IniReadNum(ini, section, key, 0.0);
         }
     }
-    const std::string again = velmora::IniFile::Parse(ini.Serialize()).Serialize();
-    if (again != ini.Serialize()) __builtin_trap();
+    const std::string once = ini.Serialize();
+    if (velmora::IniFile::Parse(once).Serialize() != once) __builtin_trap();
     return 0;
 }

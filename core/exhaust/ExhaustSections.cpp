@@ -75,15 +75,17 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
     ReportLine(b, {R"(\par\b Вариант:    )", variant ? variant->title : "", variant ? variant->titleMore : "",
                    R"(\b0\par )"});
+    const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
-    const bool roomLike = in.Variant == kVariantRoom || in.Variant == kVariantGallery;
+    // The fire area grows over a time that depends on the location.
+    const bool fireArea = uses(kGroupFireArea);
     in.Living = f.rbLivingBuilding;
-    if (in.Variant == kVariantCorridor)
+    if (uses(kGroupBuildingType))
         ReportLine(b, {R"(\par\b Тип здания:    )", in.Living ? "Жилое" : "Общественное", R"(\b0\par )"});
 
     in.InTown = f.rbInTownBuilding;
     in.FireTime = 0;
-    if (roomLike) {
+    if (fireArea) {
         ReportLine(b, {R"(\par\b Местонахождение:    )", in.InTown ? "в городе" : "за городом", R"(\b0\par )"});
         in.FireTime = in.InTown ? 10 : 20;
     }
@@ -91,7 +93,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     in.AUPT = 0;
     if (f.rbAUPTSprinkler3x3) in.AUPT = 1;
     if (f.rbAUPTSprinkler4x4) in.AUPT = 2;
-    if (roomLike && in.AUPT != 0)
+    if (fireArea && in.AUPT != 0)
         ReportLine(b, {R"(\par\b Система АУПТ:    )", in.AUPT == 1 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м",
                        R"(\b0\par )"});
 
@@ -118,7 +120,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
                        " x ", RepNum2(in.RoomH), " м", R"(\b0\par )"});
     }
 
-    if (in.Variant == kVariantCorridor) {
+    if (uses(kGroupDoorSizes)) {
         ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"});
         for (size_t i = 0; i < in.Door.size(); ++i) {
             TDoorSize& d = in.Door[i];
@@ -130,7 +132,8 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
                 d = TDoorSize{};
         }
         if (!CorridorRoomEnclosed(c)) return false;
-    } else {
+    }
+    if (uses(kGroupNoSmokeHeight)) {
         in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
                              " м");
         in.Hsm = in.RoomH - in.NoSmkH;
@@ -149,10 +152,10 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
     ExhInput& in = c.in;
     ReportBuffer& b = c.body;
 
-    if (in.Variant == kVariantParking) {
+    if (ExhVariantUses(in.Variant, kGroupFirePower))
         in.FHPwr = ReadLine(b, R"(\par\b Мощность тепловыделения, Q\sub f\nosupersub :    )", f.EditFireHeatPower,
                             " кВт");
-    } else {
+    if (ExhVariantUses(in.Variant, kGroupFireLoads)) {
         ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"});
         in.FLMassSum = 0;
         in.FLHeatSum = 0;
@@ -193,7 +196,8 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
                               f.EditRoomAirTemp, " °C");
     in.AirTmp = t + kKelvinOffset;
 
-    if (in.Variant == kVariantCorridor)
+    // The corridor's fire type is judged against wood.
+    if (ExhVariantUses(in.Variant, kGroupCorridor))
         ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )", RepNum2(13.8),
                        R"( МДж/кг \b0 (константа))", R"(\b0\par )"});
     return true;
@@ -250,7 +254,7 @@ bool ExhFirePlaceInputs(ExhaustRunContext& c) {
         c.prompt.error(Msg("Коэффициент теплопотерь на излучение", "должен быть в диапазоне от 0 до 1."));
         return false;
     }
-    if (in.Variant == kVariantGallery) {
+    if (ExhVariantUses(in.Variant, kGroupGallery)) {
         in.ISmkW = ReadLine(b, R"(\par\b Начальная ширина струи дыма, W:    )", f.EditInitSmkWidth, " м");
         in.GlrSmkH = ReadLine(
             b, R"(\par\b Высота от потолка галереи до нижней границы дымового слоя, Z\sub b\nosupersub :    )",

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ReportRtf.h"
 
@@ -219,7 +220,8 @@ TNetworkResult TExhaustNetwork::Run() {
         s.VRough = MaterialRoughness(s.VMtrlIdx);
 
         if (k == 0)
-            s.Height = in_.Variant == 0 ? in_.Floor1Lvl : 0;
+            // Only the corridor's variant gives the level of the fire storey's damper.
+            s.Height = ExhVariantUses(in_.Variant, kGroupCorridor) ? in_.Floor1Lvl : 0;
         else
             s.Height = segs_[k - 1].Height + segs_[k - 1].VL;
         if (IsTop(k)) s.Height += s.VL;  // the level of the exhaust

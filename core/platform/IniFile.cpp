@@ -9,10 +9,26 @@
 namespace velmora {
 
 namespace {
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Every name of a file is hashed and compared byte by byte on each lookup, and every
+// line trimmed: tables answer without a branch.
+struct ByteTables {
+    unsigned char lower[256];
+    bool blank[256];
+};
+constexpr ByteTables MakeByteTables() {
+    ByteTables t{};
+    for (unsigned c = 0; c < 256; ++c) {
+        t.lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        t.blank[c] = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    }
+    return t;
+}
+constexpr ByteTables kBytes = MakeByteTables();
+
+unsigned char LowerAscii(char c) { return kBytes.lower[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto blank = [](char c) { return kBytes.blank[static_cast<unsigned char>(c)]; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
@@ -64,7 +80,7 @@ size_t IniFile::NoCaseHash::operator()(std::string_view s) const noexcept {
     // FNV-1a over the lower-case bytes.
     size_t h = 14695981039346656037ull;
     for (char c : s) {
-        h ^= static_cast<unsigned char>(LowerAscii(c));
+        h ^= LowerAscii(c);
         h *= 1099511628211ull;
     }
     return h;
@@ -124,21 +140,25 @@ void IniFile::RequireAnySection(const std::string& path, std::initializer_list<s
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+const std::string* IniFile::FindValue(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
-    if (!s) return std::nullopt;
+    if (!s) return nullptr;
     const long l = FindKey(static_cast<size_t>(s - sections_.data()), key);
-    if (l < 0) return std::nullopt;
-    return s->lines[static_cast<size_t>(l)].value;
+    return l < 0 ? nullptr : &s->lines[static_cast<size_t>(l)].value;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    if (const std::string* v = FindValue(section, key)) return *v;
+    return std::nullopt;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, const std::string& def) const {
-    auto v = Value(section, key);
+    const std::string* v = FindValue(section, key);
     return v ? *v : def;
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-    const auto v = Value(section, key);
+    const std::string* v = FindValue(section, key);
     if (!v || v->empty()) return def;
     std::string_view s = *v;
     if (s.front() == '+') s.remove_prefix(1);

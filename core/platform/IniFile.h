@@ -82,6 +82,8 @@ private:
     Section& AddSection(std::string_view name);
     // The line of a key in section s (the first when repeated); -1 when absent.
     long FindKey(size_t s, std::string_view key) const;
+    // The value of a key, or null: the getters read it in place, without a copy.
+    const std::string* FindValue(std::string_view section, std::string_view key) const;
     void AddLine(size_t s, Line line);
 
     std::vector<std::string> leading_;

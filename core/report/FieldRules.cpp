@@ -273,20 +273,22 @@ const FieldRule* FindFieldRule(FieldPage page, std::string_view control) {
 }
 
 FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_view label) {
-    const std::string field = "Поле \"" + std::string(label.empty() ? rule.label : label) + "\"";
+    // The caption goes into a message only: built when one is needed, as a run reads
+    // every field of the form.
+    const auto field = [&] { return "Поле \"" + std::string(label.empty() ? rule.label : label) + "\""; };
     const TypedNumber n = ReadTypedNumber(text);
     switch (n.fault) {
         case TypedNumberFault::None: break;
         case TypedNumberFault::Empty:
             if (rule.emptyNotGiven) return {true, 0, {}};
-            return {false, 0, field + " не заполнено — нужно число"};
-        case TypedNumberFault::NotNumber: return {false, 0, field + ": " + Quoted(text) + " — не число"};
-        case TypedNumberFault::TooLarge: return {false, 0, field + ": " + Quoted(text) + " — слишком большое число"};
+            return {false, 0, field() + " не заполнено — нужно число"};
+        case TypedNumberFault::NotNumber: return {false, 0, field() + ": " + Quoted(text) + " — не число"};
+        case TypedNumberFault::TooLarge: return {false, 0, field() + ": " + Quoted(text) + " — слишком большое число"};
     }
     if (rule.kind == FieldKind::Integer && n.value != std::floor(n.value))
-        return {false, 0, field + ": " + Quoted(text) + " — нужно целое число"};
+        return {false, 0, field() + ": " + Quoted(text) + " — нужно целое число"};
     const bool below = rule.minOpen ? !(n.value > rule.min) : n.value < rule.min;
-    if (below || n.value > rule.max) return {false, 0, field + ": " + Quoted(text) + " — " + RangeText(rule)};
+    if (below || n.value > rule.max) return {false, 0, field() + ": " + Quoted(text) + " — " + RangeText(rule)};
     // "-0" is 0: no minus zero reaches a report.
     return {true, n.value == 0 ? 0.0 : n.value, {}};
 }
@@ -295,7 +297,9 @@ double ReadField(FieldPage page, const FieldRef& field, std::string_view text) {
     const FieldRule* rule = FindFieldRule(page, field.rule.empty() ? field.control : field.rule);
     const FieldRule anyNumber{page, "", "", FieldKind::Real, -std::numeric_limits<double>::max(),
                               std::numeric_limits<double>::max()};
-    const std::string label = !field.label.empty() ? field.label : rule ? rule->label : field.control;
+    const std::string_view label = !field.label.empty() ? std::string_view(field.label)
+                                   : rule                 ? std::string_view(rule->label)
+                                                          : std::string_view(field.control);
     const FieldCheck check = CheckField(rule ? *rule : anyNumber, text, label);
     if (!check.ok) throw FieldError(field, check.message);
     return check.value;

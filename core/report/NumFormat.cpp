@@ -333,8 +333,13 @@ std::string NormNumText(std::string_view text) {
     return out;
 }
 
-double TextToFloat(std::string_view text) {
-    const auto fail = [&]() -> double { throw ConversionError(Quote(text) + " не является числом"); };
+namespace {
+enum class FloatParse { Ok, NotNumber, TooLarge };
+
+// TextToFloat's rules without throwing: a project file read by the fuzzers and
+// by people is full of texts that are no number, and an exception apiece costs
+// far more than the reading.
+FloatParse ParseFloat(std::string_view text, double& value) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::string_view s = text;
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -353,7 +358,7 @@ double TextToFloat(std::string_view text) {
         ++i;
         while (i < s.size() && IsDigit(s[i])) { canonical += s[i++]; ++mantissaDigits; }
     }
-    if (mantissaDigits == 0) return fail();
+    if (mantissaDigits == 0) return FloatParse::NotNumber;
     bool negativeExponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         canonical += 'e';
@@ -364,21 +369,32 @@ double TextToFloat(std::string_view text) {
         }
         size_t expDigits = 0;
         while (i < s.size() && IsDigit(s[i])) { canonical += s[i++]; ++expDigits; }
-        if (expDigits == 0) return fail();
+        if (expDigits == 0) return FloatParse::NotNumber;
     }
-    if (i != s.size()) return fail();
+    if (i != s.size()) return FloatParse::NotNumber;
 
-    double value = 0;
     const char* begin = canonical.data();
     const char* end = begin + canonical.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number the program can use.
-        if (negativeExponent) return canonical.front() == '-' ? -0.0 : 0.0;
-        throw ConversionError(Quote(text) + " — слишком большое число");
+        if (!negativeExponent) return FloatParse::TooLarge;
+        value = canonical.front() == '-' ? -0.0 : 0.0;
+        return FloatParse::Ok;
     }
-    if (ec != std::errc() || ptr != end) return fail();
-    return value;
+    if (ec != std::errc() || ptr != end) return FloatParse::NotNumber;
+    return FloatParse::Ok;
+}
+}  // namespace
+
+double TextToFloat(std::string_view text) {
+    double value = 0;
+    switch (ParseFloat(text, value)) {
+        case FloatParse::Ok: return value;
+        case FloatParse::TooLarge: throw ConversionError(Quote(text) + " — слишком большое число");
+        case FloatParse::NotNumber: break;
+    }
+    throw ConversionError(Quote(text) + " не является числом");
 }
 
 double ReadInputNum(std::string_view controlText) { return TextToFloat(NormNumText(controlText)); }
@@ -402,12 +418,8 @@ double IniReadNum(const IniFile& ini, std::string_view section, std::string_view
     std::string text = ini.ReadString(section, key, "");
     for (char& c : text)
         if (c == '.' || c == ',') c = DS();
-    if (text.empty()) return def;
-    try {
-        return TextToFloat(text);
-    } catch (const ConversionError&) {
-        return def;
-    }
+    double value = 0;
+    return !text.empty() && ParseFloat(text, value) == FloatParse::Ok ? value : def;
 }
 
 std::string GeneralFormat(double x) { return SignificantFormat(x, 15); }

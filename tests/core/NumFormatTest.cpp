@@ -221,7 +221,8 @@ TEST_P(BothSeparators, NumbersPutIntoFieldsReadBackUnchanged) {
 TEST_P(BothSeparators, ProjectValuesReadWithEitherSeparator) {
     ScopedDS scoped(GetParam());
     const IniFile ini = IniFile::Parse(
-        "[S]\r\nA=0,85\r\nB=0.85\r\nC=1E-6\r\nD=\r\nE=abc\r\nF=1,2,3\r\nG= 2,5 \r\n");
+        "[S]\r\nA=0,85\r\nB=0.85\r\nC=1E-6\r\nD=\r\nE=abc\r\nF=1,2,3\r\nG= 2,5 \r\n"
+        "H=1e400\r\nI=-1e-400\r\nJ=1e\r\n");
     EXPECT_EQ(IniReadNum(ini, "S", "A", -1), 0.85);
     EXPECT_EQ(IniReadNum(ini, "S", "B", -1), 0.85);
     EXPECT_EQ(IniReadNum(ini, "S", "C", -1), 1e-6);
@@ -229,6 +230,11 @@ TEST_P(BothSeparators, ProjectValuesReadWithEitherSeparator) {
     EXPECT_EQ(IniReadNum(ini, "S", "E", -1), -1);
     EXPECT_EQ(IniReadNum(ini, "S", "F", -1), -1);
     EXPECT_EQ(IniReadNum(ini, "S", "G", -1), 2.5);
+    // Beyond a double is unreadable; below its smallest step is zero, sign kept.
+    EXPECT_EQ(IniReadNum(ini, "S", "H", -1), -1);
+    EXPECT_EQ(IniReadNum(ini, "S", "I", -1), 0.0);
+    EXPECT_TRUE(std::signbit(IniReadNum(ini, "S", "I", -1)));
+    EXPECT_EQ(IniReadNum(ini, "S", "J", -1), -1);
     EXPECT_EQ(IniReadNum(ini, "S", "Missing", 4.9), 4.9);
     EXPECT_EQ(IniReadNum(ini, "Nope", "A", 7), 7);
 }

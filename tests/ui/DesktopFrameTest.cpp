@@ -110,7 +110,7 @@ TEST_F(DesktopTest, ClosingWithUnsavedChangesAsksAndFollowsTheAnswer) {
         w.show();
         // Unchanged: closes without a question.
         EXPECT_FALSE(w.IsModified());
-        w.Page()->EditProjectName->setText("Склад");
+        test::Child<QLineEdit>(*w.Page(), "EditProjectName")->setText("Склад");
         EXPECT_TRUE(w.IsModified());
         EXPECT_EQ(w.close(), c.closes);
         ASSERT_EQ(questions.size(), 1u);
@@ -147,16 +147,16 @@ TEST_F(DesktopTest, OpeningAnotherProjectAsksFirst) {
         ++dialogs;
         return kExhaustSample;
     };
-    w.Page()->EditRoomLength->setText("7");
+    test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->setText("7");
     answer = PromptAnswer::Cancel;
     w.ActionOpenFile->trigger();
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(w.Page()->EditRoomLength->text(), "7");
+    EXPECT_EQ(test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->text(), "7");
     EXPECT_EQ(questions.size(), 1u);
     // Dropped on the window: the same question.
     w.OpenProjectPath(copy(kExhaustSample));
     EXPECT_EQ(questions.size(), 2u);
-    EXPECT_EQ(w.Page()->EditRoomLength->text(), "7");
+    EXPECT_EQ(test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->text(), "7");
     answer = PromptAnswer::No;
     w.ActionOpenFile->trigger();
     EXPECT_EQ(dialogs, 1);
@@ -214,11 +214,11 @@ TEST_F(DesktopTest, TitleNamesTheProjectFileAndMarksChanges) {
     EXPECT_FALSE(w.isWindowModified());
     EXPECT_FALSE(w.IsModified());
     EXPECT_FALSE(w.InputsChangedSinceRun());  // a load calculates
-    w.Page()->EditRoomLength->setText("6");
+    test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->setText("6");
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isWindowModified());
     // Back to what the file holds: nothing to save.
-    w.Page()->EditRoomLength->setText("5");
+    test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->setText("5");
     QCoreApplication::processEvents();
     EXPECT_FALSE(w.isWindowModified());
 
@@ -227,7 +227,7 @@ TEST_F(DesktopTest, TitleNamesTheProjectFileAndMarksChanges) {
         ADD_FAILURE() << "no dialog for a project that has a file";
         return {};
     };
-    w.Page()->EditRoomLength->setText("6");
+    test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->setText("6");
     const QByteArray before = Bytes(file);
     w.ActionSaveProject->trigger();
     EXPECT_NE(Bytes(file), before);
@@ -235,7 +235,7 @@ TEST_F(DesktopTest, TitleNamesTheProjectFileAndMarksChanges) {
     TFormSmkOutVentCalc reopened(nullptr, nullptr);
     attach(reopened);
     ASSERT_TRUE(reopened.LoadProjectPath(file));
-    EXPECT_EQ(reopened.Page()->EditRoomLength->text(), "6");
+    EXPECT_EQ(test::Child<QLineEdit>(*reopened.Page(), "EditRoomLength")->text(), "6");
 }
 
 TEST_F(DesktopTest, OldFormatProjectsAreSavedThroughTheDialog) {
@@ -336,7 +336,7 @@ TEST_F(DesktopTest, SavingTheReportAfterAnEditRecalculatesFirst) {
     attach(w);
     ASSERT_TRUE(w.LoadProjectPath(copy(kExhaustSample)));
     const std::string loaded = w.ReportDoc().bytes();
-    w.Page()->EditRoomLength->setText("7");
+    test::Child<QLineEdit>(*w.Page(), "EditRoomLength")->setText("7");
     const QString edited = dir.filePath("edited.doc");
     w.askReportFileName = [&](const QString&, const QString&) { return edited; };
     w.bbSaveToFile->click();
@@ -347,7 +347,7 @@ TEST_F(DesktopTest, SavingTheReportAfterAnEditRecalculatesFirst) {
     TFormSmkOutVentCalc v(nullptr, nullptr);
     attach(v);
     ASSERT_TRUE(v.LoadProjectPath(copy(kExhaustSample)));
-    v.Page()->EditRoomLength->setText("7");
+    test::Child<QLineEdit>(*v.Page(), "EditRoomLength")->setText("7");
     v.ActionGoNext->trigger();
     const QString calculated = dir.filePath("calculated.doc");
     v.askReportFileName = [&](const QString&, const QString&) { return calculated; };
@@ -356,8 +356,8 @@ TEST_F(DesktopTest, SavingTheReportAfterAnEditRecalculatesFirst) {
     EXPECT_TRUE(prompt.entries().empty());
 
     // A run that stops on an input check saves nothing.
-    w.Page()->rbCalcRoom->click();
-    w.Page()->EditNoSmokeHeight->setText("10");  // above the room
+    test::Child<QRadioButton>(*w.Page(), "rbCalcRoom")->click();
+    test::Child<QLineEdit>(*w.Page(), "EditNoSmokeHeight")->setText("10");  // above the room
     const QString stopped = dir.filePath("stopped.doc");
     int asked = 0;
     w.askReportFileName = [&](const QString&, const QString&) {
@@ -464,8 +464,10 @@ TEST_F(DesktopTest, CommandsCarryTheirKeysInMenusAndTips) {
         EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), key) << name;
     }
     EXPECT_EQ(w.bbSaveToFile->toolTip(), "Сохранить отчёт в файл (Ctrl+R)");
-    EXPECT_EQ(w.Page()->sbOpenProject->toolTip(), "Загрузить проект из файла (Ctrl+O)");
-    EXPECT_EQ(w.Page()->sbSaveProject->toolTip(), "Сохранить проект в файл (Ctrl+Shift+S)");
+    EXPECT_EQ(test::Child<QToolButton>(*w.Page(), "sbOpenProject")->toolTip(),
+              "Загрузить проект из файла (Ctrl+O)");
+    EXPECT_EQ(test::Child<QToolButton>(*w.Page(), "sbSaveProject")->toolTip(),
+              "Сохранить проект в файл (Ctrl+Shift+S)");
 }
 
 TEST_F(DesktopTest, ZoomLaysTheReportOutLargerWithinItsBounds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +24,15 @@ inline void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
 inline void SendKey(QWidget* w, QEvent::Type type, int key, const QString& text = QString()) {
     QKeyEvent e(type, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &e);
+}
+
+// The control of that object name and type under parent, found as a user-facing
+// test finds it; the test fails when there is none.
+template <class W = QWidget>
+W* Child(const QObject& parent, const QString& name) {
+    W* w = parent.findChild<W*>(name);
+    if (!w) ADD_FAILURE() << "no control " << name.toStdString();
+    return w;
 }
 
 inline void FlushDeletes() {

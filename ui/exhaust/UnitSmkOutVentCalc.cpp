@@ -37,8 +37,8 @@ TFormSmkOutVentCalc::TFormSmkOutVentCalc(TFormAbout* about, TFormWPopupTip* tip,
     DocumentReady();
 }
 
-std::string TFormSmkOutVentCalc::ProjectName() const { return page_->EditProjectName->text().toStdString(); }
-std::string TFormSmkOutVentCalc::SystemName() const { return page_->EditSystemName->text().toStdString(); }
+std::string TFormSmkOutVentCalc::ProjectName() const { return ReadForm().EditProjectName; }
+std::string TFormSmkOutVentCalc::SystemName() const { return ReadForm().EditSystemName; }
 
 ExhaustForm TFormSmkOutVentCalc::ReadForm() const {
     ExhaustForm form = form_;  // the segment list keeps its own members

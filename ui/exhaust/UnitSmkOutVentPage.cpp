@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/exhaust/ExhInput.h"
@@ -46,32 +47,18 @@ constexpr int kEditWidth = 80;
 constexpr int kUnitWidth = 40;
 constexpr int kDoorRowHeight = 20;
 
-// ---- the tips of the page, in page order -----------------------------------------
+// ---- the tips of the page -----------------------------------------------------------
 
 struct TipEntry {
     const char* button;
     const char* text;
 };
 
+const TipEntry kProjectTip = {"sbTipProject",
+                              "Сохранение проекта в файл с возможностью\rзагрузки для редактирования."};
+
+// The tips below the variants; the variants' own tips are in their table.
 const TipEntry kTips[] = {
-    {"sbTipProject", "Сохранение проекта в файл с возможностью\rзагрузки для редактирования."},
-    {"sbTipCalcCorridor",
-     "Объёмный пожар в одном из помещений, сообщающихся\rсо смежными с ними коридорами, вестибюлями, "
-     "холлами,\rторговыми моллами, атриумами и другими, по которым\rпроходит путь эвакуации при пожаре.\r"
-     "Определение расхода удаляемых продуктов горения из\rсмежных с горящим помещений с целью "
-     "обеспечения\rзаданной высоты незадымляемой зоны."},
-    {"sbTipCalcRoom",
-     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - на уровне "
-     "основания посередине зала.\rОпределение расхода удаляемых продуктов горения из горящего\r"
-     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
-    {"sbTipCalcGallery",
-     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - под галереей, на "
-     "уровне основания помещения.\rОпределение расхода удаляемых продуктов горения из горящего\r"
-     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
-    {"sbTipCalcParking",
-     "Возгорание и полный охват пламенем одного автомобиля на любом из\rпарковочных мест. В "
-     "помещениях многоярусного хранения рассматривается\rохват пламенем автомобилей на всех ярусах "
-     "одного из парковочных устройств."},
     {"sbTipBuilding",
      "Тип здания учитывается при определении расхода продуктов горения,\rудаляемых из коридора "
      "согласно зависимости (17).\rДля жилого здания ksm = 1, для общественного здания ksm = 1.2.\r"
@@ -150,6 +137,47 @@ const TipEntry kTips[] = {
      "напора.\rДля справки выводится расчётное сечение выбросного устройства."},
 };
 
+// Every tip of the page in page order: the project's, the variants', the rest.
+const std::vector<TipEntry>& PageTips() {
+    static const std::vector<TipEntry> tips = [] {
+        std::vector<TipEntry> t{kProjectTip};
+        for (const ExhVariantSpec& v : kExhVariants)
+            if (!v.tipButton.empty()) t.push_back({v.tipButton.data(), v.tip.data()});
+        t.insert(t.end(), std::begin(kTips), std::end(kTips));
+        return t;
+    }();
+    return tips;
+}
+
+// How an input group of a variant shows on the page: its controls enabled, shown,
+// or at their design height (else collapsed to 1 pixel). The gallery rows sit in
+// the fire place group and change only while that group is open.
+enum class GroupSwitch { Enable, Show, Collapse, ShowInFireplace };
+
+struct GroupControl {
+    ExhInputGroup group;
+    const char* control;
+    GroupSwitch how;
+};
+
+const GroupControl kGroupControls[] = {
+    {kGroupBuildingType, "rbLivingBuilding", GroupSwitch::Enable},
+    {kGroupBuildingType, "rbPublicBuilding", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTNo", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTSprinkler3x3", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTSprinkler4x4", GroupSwitch::Enable},
+    {kGroupFireArea, "gbFireArea", GroupSwitch::Show},
+    {kGroupDoorSizes, "gbDoorSizes", GroupSwitch::Collapse},
+    {kGroupNoSmokeHeight, "gbHeightNoSmoke", GroupSwitch::Collapse},
+    {kGroupFireLoads, "sbTipFireLoad", GroupSwitch::Show},
+    {kGroupFireLoads, "gbFireLoads", GroupSwitch::Collapse},
+    {kGroupFirePower, "gbFirePower", GroupSwitch::Collapse},
+    {kGroupCorridor, "gbCorridorSize", GroupSwitch::Collapse},
+    {kGroupFireplace, "gbFireplace", GroupSwitch::Collapse},
+    {kGroupGallery, "PanForGallery", GroupSwitch::ShowInFireplace},
+    {kGroupParking, "gbParkingFireplace", GroupSwitch::Collapse},
+};
+
 QGroupBox* NewGroup(const char* name, const QString& title, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
@@ -178,7 +206,6 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 // ---- rows: label lines, edit, unit, tip ---------------------------------------------
 
 struct TSmkOutVentPage::RowSpec {
-    QLineEdit* TSmkOutVentPage::*edit;
     const char* editName;
     const char* line1;
     const char* line2;      // second label line or nullptr
@@ -227,7 +254,6 @@ QWidget* TSmkOutVentPage::buildRow(QWidget* parent, const RowSpec& row) {
     edit->setObjectName(editName);
     edit->setFixedWidth(kEditWidth);
     h->addWidget(edit);
-    this->*(row.edit) = edit;
 
     auto* unit = NewLabel(base + "U", QString::fromUtf8(row.unit), panel);
     unit->setMinimumWidth(kUnitWidth);
@@ -265,7 +291,7 @@ void TSmkOutVentPage::build() {
 
     column->addWidget(buildProject());
 
-    Label1 = NewLabel("Label1", QStringLiteral("  Параметры горящего помещения"), this);
+    QLabel* Label1 = NewLabel("Label1", QStringLiteral("  Параметры горящего помещения"), this);
     QFont heading = Label1->font();
     heading.setBold(true);
     Label1->setFont(heading);
@@ -277,14 +303,14 @@ void TSmkOutVentPage::build() {
     column->addWidget(buildRoomSizes());
     column->addWidget(buildDoorSizes());
 
-    gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
+    QGroupBox* gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
     (new QVBoxLayout(gbHeightNoSmoke))
-        ->addWidget(buildRow(gbHeightNoSmoke, {&TSmkOutVentPage::EditNoSmokeHeight, "EditNoSmokeHeight",
+        ->addWidget(buildRow(gbHeightNoSmoke, {"EditNoSmokeHeight",
                                                "Высота незадымляемой зоны, Hнз:", nullptr, "м",
                                                "sbTipNoSmokeH", nullptr}));
     column->addWidget(gbHeightNoSmoke);
 
-    PanFireLoad = new QWidget(this);
+    auto* PanFireLoad = new QWidget(this);
     PanFireLoad->setObjectName("PanFireLoad");
     {
         auto* h = new QHBoxLayout(PanFireLoad);
@@ -297,38 +323,38 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(PanFireLoad);
 
-    gbFirePower = NewGroup("gbFirePower", {}, this);
+    QGroupBox* gbFirePower = NewGroup("gbFirePower", {}, this);
     (new QVBoxLayout(gbFirePower))
-        ->addWidget(buildRow(gbFirePower, {&TSmkOutVentPage::EditFireHeatPower, "EditFireHeatPower",
+        ->addWidget(buildRow(gbFirePower, {"EditFireHeatPower",
                                            "Мощность тепловыделения:", nullptr, "кВт", "sbTipFireHeatPower",
                                            nullptr}));
     column->addWidget(gbFirePower);
 
     column->addWidget(buildFireLoads());
 
-    gbRoomAirTemp = NewGroup("gbRoomAirTemp", {}, this);
+    QGroupBox* gbRoomAirTemp = NewGroup("gbRoomAirTemp", {}, this);
     (new QVBoxLayout(gbRoomAirTemp))
-        ->addWidget(buildRow(gbRoomAirTemp, {&TSmkOutVentPage::EditRoomAirTemp, "EditRoomAirTemp",
+        ->addWidget(buildRow(gbRoomAirTemp, {"EditRoomAirTemp",
                                              "Температура воздуха в помещении, tr:", nullptr, "°C", nullptr,
                                              nullptr}));
     column->addWidget(gbRoomAirTemp);
 
-    gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
+    QGroupBox* gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
     {
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditCorridorLength, "EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
+            {"EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCorridorArea, "EditCorridorArea", "Площадь коридора, Ac:", nullptr, "м²",
+            {"EditCorridorArea", "Площадь коридора, Ac:", nullptr, "м²",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCrdrDoorArea, "EditCrdrDoorArea", "Площадь двери при выходе",
+            {"EditCrdrDoorArea", "Площадь двери при выходе",
              "из коридора, Ad:", "м²", "sbTipCrdrDoor", nullptr},
-            {&TSmkOutVentPage::EditCrdrDoorHeight, "EditCrdrDoorHeight", "Высота двери, Hd:", nullptr, "м",
+            {"EditCrdrDoorHeight", "Высота двери, Hd:", nullptr, "м",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditCorridorHeight, "EditCorridorHeight", "Высота потолка коридора, hк:", nullptr,
+            {"EditCorridorHeight", "Высота потолка коридора, hк:", nullptr,
              "м", "sbTipCrdrHeight", nullptr},
-            {&TSmkOutVentPage::EditCrdrNoSmokeHeight, "EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз:",
+            {"EditCrdrNoSmokeHeight", "Высота незадымляемой зоны, Hнз:",
              nullptr, "м", "sbTipCrdrNoSmkH", nullptr},
-            {&TSmkOutVentPage::EditFirstFloorLevel, "EditFirstFloorLevel", "Отметка клапана первого",
+            {"EditFirstFloorLevel", "Отметка клапана первого",
              "обслуживаемого этажа, h1:", "м", nullptr, nullptr},
         };
         auto* v = new QVBoxLayout(gbCorridorSize);
@@ -336,7 +362,7 @@ void TSmkOutVentPage::build() {
         for (const RowSpec& row : rows) {
             QWidget* panel = buildRow(gbCorridorSize, row);
             v->addWidget(panel);
-            if (row.edit == &TSmkOutVentPage::EditCrdrNoSmokeHeight) {
+            if (std::string_view(row.editName) == "EditCrdrNoSmokeHeight") {
                 // The recommended range sits under the smoke-free height.
                 LabCrdrNoSmkHDiap = NewLabel("LabCrdrNoSmkHDiap", {}, gbCorridorSize);
                 auto* range = new QHBoxLayout;
@@ -346,34 +372,35 @@ void TSmkOutVentPage::build() {
             }
         }
     }
+    EditCorridorHeight = control<QLineEdit>("EditCorridorHeight");
     connect(EditCorridorHeight, &QLineEdit::textChanged, this, [this] { EditCorridorHeightChange(); });
     column->addWidget(gbCorridorSize);
 
-    gbFireplace = NewGroup("gbFireplace", QStringLiteral("Параметры очага пожара"), this);
+    QGroupBox* gbFireplace = NewGroup("gbFireplace", QStringLiteral("Параметры очага пожара"), this);
     {
         auto* v = new QVBoxLayout(gbFireplace);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditRoomMaxSmkPerim, "EditRoomMaxSmkPerim", "Макс. периметр сечения",
+            {"EditRoomMaxSmkPerim", "Макс. периметр сечения",
              "дымового слоя, lsm:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditBurningFullness, "EditBurningFullness", "Полнота сгорания, η:", nullptr, "",
+            {"EditBurningFullness", "Полнота сгорания, η:", nullptr, "",
              nullptr, nullptr},
-            {&TSmkOutVentPage::EditHeatRadiation, "EditHeatRadiation", "Коэффициент теплопотерь",
+            {"EditHeatRadiation", "Коэффициент теплопотерь",
              "на излучение, r:", "", nullptr, nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbFireplace, row));
-        EditRoomMaxSmkPerim->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
-        PanForGallery = new QWidget(gbFireplace);
+        control<QLineEdit>("EditRoomMaxSmkPerim")->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
+        auto* PanForGallery = new QWidget(gbFireplace);
         PanForGallery->setObjectName("PanForGallery");
         auto* g = new QVBoxLayout(PanForGallery);
         g->setContentsMargins(0, 0, 0, 0);
         g->setSpacing(0);
         const RowSpec gallery[] = {
-            {&TSmkOutVentPage::EditInitSmkWidth, "EditInitSmkWidth", "Начальная ширина струи дыма, W:", nullptr,
+            {"EditInitSmkWidth", "Начальная ширина струи дыма, W:", nullptr,
              "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditGlrTopSmkBot, "EditGlrTopSmkBot", "Высота от потолка галереи до",
+            {"EditGlrTopSmkBot", "Высота от потолка галереи до",
              "нижней границы дымового слоя, Zb:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditGalleryTopHeight, "EditGalleryTopHeight", "Высота до потолка галереи, Hg:",
+            {"EditGalleryTopHeight", "Высота до потолка галереи, Hg:",
              nullptr, "м", nullptr, nullptr},
         };
         for (const RowSpec& row : gallery) g->addWidget(buildRow(PanForGallery, row));
@@ -382,20 +409,20 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(gbFireplace);
 
-    gbParkingFireplace = NewGroup("gbParkingFireplace", QStringLiteral("Параметры очага пожара"), this);
+    QGroupBox* gbParkingFireplace = NewGroup("gbParkingFireplace", QStringLiteral("Параметры очага пожара"), this);
     {
         auto* v = new QVBoxLayout(gbParkingFireplace);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditParkMaxSmkPerim, "EditParkMaxSmkPerim", "Макс. периметр сечения",
+            {"EditParkMaxSmkPerim", "Макс. периметр сечения",
              "дымового слоя, lsm:", "м", nullptr, nullptr},
-            {&TSmkOutVentPage::EditSmokeEquArea, "EditSmokeEquArea", "Эквивалентная площадь",
+            {"EditSmokeEquArea", "Эквивалентная площадь",
              "сечения дымового слоя, Asm:", "м²", nullptr, nullptr},
-            {&TSmkOutVentPage::EditParkHRadiation, "EditParkHRadiation", "Коэффициент теплопотерь",
+            {"EditParkHRadiation", "Коэффициент теплопотерь",
              "на излучение, r:", "", nullptr, nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbParkingFireplace, row));
-        spParkingFireplaceCalc = new QPushButton(QStringLiteral("Задать"), gbParkingFireplace);
+        auto* spParkingFireplaceCalc = new QPushButton(QStringLiteral("Задать"), gbParkingFireplace);
         spParkingFireplaceCalc->setObjectName("spParkingFireplaceCalc");
         spParkingFireplaceCalc->setToolTip(QStringLiteral("Задать в соответствии с размерами помещения"));
         auto* h = new QHBoxLayout;
@@ -407,14 +434,14 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(gbParkingFireplace);
 
-    gbOutside = NewGroup("gbOutside", {}, this);
+    QGroupBox* gbOutside = NewGroup("gbOutside", {}, this);
     {
         auto* v = new QVBoxLayout(gbOutside);
         v->setSpacing(0);
         const RowSpec rows[] = {
-            {&TSmkOutVentPage::EditOutsideAirTemp, "EditOutsideAirTemp", "Температура наружного воздуха, tн:",
+            {"EditOutsideAirTemp", "Температура наружного воздуха, tн:",
              nullptr, "°C", nullptr, nullptr},
-            {&TSmkOutVentPage::EditWindSpeed, "EditWindSpeed", "Скорость ветра:", nullptr, "м/с", nullptr,
+            {"EditWindSpeed", "Скорость ветра:", nullptr, "м/с", nullptr,
              nullptr},
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbOutside, row));
@@ -428,23 +455,23 @@ void TSmkOutVentPage::build() {
 }
 
 QWidget* TSmkOutVentPage::buildProject() {
-    gbProject = NewGroup("gbProject", {}, this);
+    QGroupBox* gbProject = NewGroup("gbProject", {}, this);
     auto* grid = new QGridLayout(gbProject);
     grid->setVerticalSpacing(2);
-    EditProjectName = new QLineEdit(gbProject);
+    auto* EditProjectName = new QLineEdit(gbProject);
     EditProjectName->setObjectName("EditProjectName");
-    EditSystemName = new QLineEdit(gbProject);
+    auto* EditSystemName = new QLineEdit(gbProject);
     EditSystemName->setObjectName("EditSystemName");
     grid->addWidget(NewLabel("LabProjectName", QStringLiteral("Название проекта:"), gbProject), 0, 0);
     grid->addWidget(EditProjectName, 0, 1);
     grid->addWidget(NewLabel("LabSystemName", QStringLiteral("Название системы:"), gbProject), 1, 0);
     grid->addWidget(EditSystemName, 1, 1);
 
-    sbOpenProject = new QToolButton(gbProject);
+    auto* sbOpenProject = new QToolButton(gbProject);
     sbOpenProject->setObjectName("sbOpenProject");
     sbOpenProject->setIcon(ShellIcon("bb_open.png"));  // ours: no icon-theme search
     sbOpenProject->setToolTip(QStringLiteral("Загрузить проект из файла"));
-    sbSaveProject = new QToolButton(gbProject);
+    auto* sbSaveProject = new QToolButton(gbProject);
     sbSaveProject->setObjectName("sbSaveProject");
     sbSaveProject->setIcon(ShellIcon("bb_save.png"));
     sbSaveProject->setToolTip(QStringLiteral("Сохранить проект в файл"));
@@ -460,77 +487,68 @@ QWidget* TSmkOutVentPage::buildProject() {
 }
 
 QWidget* TSmkOutVentPage::buildCalcVariant() {
-    gbCalcVariant = NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
+    QGroupBox* gbCalcVariant =
+        NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
     auto* grid = new QGridLayout(gbCalcVariant);
     grid->setVerticalSpacing(0);
-    rbCalcCorridor = NewRadio("rbCalcCorridor", QStringLiteral("из вестибюлей, холлов, коридоров, торговых моллов,"),
-                              gbCalcVariant);
-    rbCalcReserve = NewRadio("rbCalcReserve", QStringLiteral("из Вестибюля"), gbCalcVariant);
-    rbCalcRoom = NewRadio("rbCalcRoom", QStringLiteral("из зальных помещений различного назначения и"), gbCalcVariant);
-    rbCalcGallery = NewRadio("rbCalcGallery", QStringLiteral("из залов атриумов, при пожаре непосредственно"),
-                             gbCalcVariant);
-    rbCalcParking = NewRadio("rbCalcParking", QStringLiteral("из закрытых надземных и подземных автостоянок"),
-                             gbCalcVariant);
-    // The reserved variant is never selectable.
-    rbCalcReserve->setEnabled(false);
-    rbCalcReserve->setVisible(false);
-
-    auto second = [this](const char* name, const QString& text) {
-        auto* label = new TClickLabel(text, gbCalcVariant);
-        label->setObjectName(name);
-        label->setContentsMargins(22, 0, 0, 0);
-        return label;
-    };
-    LabCalcCorridor = second("LabCalcCorridor", QStringLiteral("атриумов и т.п., смежных с горящим помещением"));
-    LabCalcRoom1 = second("LabCalcRoom1", QStringLiteral("атриумов"));
-    LabCalcGallery = second("LabCalcGallery", QStringLiteral("под галереей на уровне основания атриума"));
-
-    int r = 0;
-    grid->addWidget(rbCalcCorridor, r, 0);
-    grid->addWidget(tipButton("sbTipCalcCorridor", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcCorridor, r++, 0);
-    grid->addWidget(rbCalcReserve, r++, 0);
-    grid->addWidget(rbCalcRoom, r, 0);
-    grid->addWidget(tipButton("sbTipCalcRoom", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcRoom1, r++, 0);
-    grid->addWidget(rbCalcGallery, r, 0);
-    grid->addWidget(tipButton("sbTipCalcGallery", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcGallery, r++, 0);
-    grid->addWidget(rbCalcParking, r, 0);
-    grid->addWidget(tipButton("sbTipCalcParking", gbCalcVariant), r++, 1);
-    grid->setColumnStretch(0, 1);
-
+    // The radio buttons first, then their second lines and tips: the focus order.
     auto* group = new QButtonGroup(this);
-    for (QRadioButton* rb : {rbCalcCorridor, rbCalcReserve, rbCalcRoom, rbCalcGallery, rbCalcParking}) {
+    for (const ExhVariantSpec& v : kExhVariants) {
+        QRadioButton* rb = NewRadio(v.radioName.data(), Q(std::string(v.caption)), gbCalcVariant);
+        if (!v.selectable) {
+            rb->setEnabled(false);
+            rb->setVisible(false);
+        }
         group->addButton(rb);
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on) rbCalcVariantClick();
         });
+        variantRadios_.push_back(rb);
     }
     radioGroups_.push_back(group);
-    connect(LabCalcCorridor, &TClickLabel::clicked, this, [this] { LabCalcCorridorClick(); });
-    connect(LabCalcRoom1, &TClickLabel::clicked, this, [this] { LabCalcRoom1Click(); });
-    connect(LabCalcGallery, &TClickLabel::clicked, this, [this] { LabCalcGalleryClick(); });
+    std::vector<TClickLabel*> secondLines;
+    for (const ExhVariantSpec& v : kExhVariants) {
+        if (v.labelName.empty()) {
+            secondLines.push_back(nullptr);
+            continue;
+        }
+        auto* label = new TClickLabel(Q(std::string(v.labelText)), gbCalcVariant);
+        label->setObjectName(v.labelName.data());
+        label->setContentsMargins(22, 0, 0, 0);
+        const std::int32_t code = v.code;
+        connect(label, &TClickLabel::clicked, this, [this, code] { LabCalcClick(code); });
+        secondLines.push_back(label);
+    }
+
+    int r = 0;
+    for (size_t i = 0; i < kExhVariants.size(); ++i) {
+        const ExhVariantSpec& v = kExhVariants[i];
+        grid->addWidget(variantRadios_[i], r, 0);
+        if (!v.tipButton.empty()) grid->addWidget(tipButton(v.tipButton.data(), gbCalcVariant), r, 1);
+        ++r;
+        if (secondLines[i]) grid->addWidget(secondLines[i], r++, 0);
+    }
+    grid->setColumnStretch(0, 1);
     return gbCalcVariant;
 }
 
 QWidget* TSmkOutVentPage::buildBuildingType() {
-    PanBuildingType = new QWidget(this);
+    auto* PanBuildingType = new QWidget(this);
     PanBuildingType->setObjectName("PanBuildingType");
     auto* h = new QHBoxLayout(PanBuildingType);
     h->setContentsMargins(0, 0, 0, 0);
 
     auto* type = NewGroup("gbBuildingType", QStringLiteral(" Тип здания "), PanBuildingType);
-    rbLivingBuilding = NewRadio("rbLivingBuilding", QStringLiteral("Жилое"), type);
-    rbPublicBuilding = NewRadio("rbPublicBuilding", QStringLiteral("Общественное"), type);
+    QRadioButton* rbLivingBuilding = NewRadio("rbLivingBuilding", QStringLiteral("Жилое"), type);
+    QRadioButton* rbPublicBuilding = NewRadio("rbPublicBuilding", QStringLiteral("Общественное"), type);
     auto* tv = new QGridLayout(type);
     tv->addWidget(rbLivingBuilding, 0, 0);
     tv->addWidget(tipButton("sbTipBuilding", type), 0, 1);
     tv->addWidget(rbPublicBuilding, 1, 0);
 
     auto* place = NewGroup("gbLocation", QStringLiteral(" Местонахождение "), PanBuildingType);
-    rbInTownBuilding = NewRadio("rbInTownBuilding", QStringLiteral("В городе"), place);
-    rbOutTownBuilding = NewRadio("rbOutTownBuilding", QStringLiteral("За городом"), place);
+    QRadioButton* rbInTownBuilding = NewRadio("rbInTownBuilding", QStringLiteral("В городе"), place);
+    QRadioButton* rbOutTownBuilding = NewRadio("rbOutTownBuilding", QStringLiteral("За городом"), place);
     auto* pv = new QGridLayout(place);
     pv->addWidget(rbInTownBuilding, 0, 0);
     pv->addWidget(tipButton("sbTipLocation", place), 0, 1);
@@ -548,15 +566,15 @@ QWidget* TSmkOutVentPage::buildBuildingType() {
 }
 
 QWidget* TSmkOutVentPage::buildFireArea() {
-    PanFireArea = new QWidget(this);
+    auto* PanFireArea = new QWidget(this);
     PanFireArea->setObjectName("PanFireArea");
     auto* h = new QHBoxLayout(PanFireArea);
     h->setContentsMargins(0, 0, 0, 0);
 
     auto* aupt = NewGroup("gbAUPT", QStringLiteral(" Система АУПТ "), PanFireArea);
-    rbAUPTNo = NewRadio("rbAUPTNo", QStringLiteral("Нет"), aupt);
-    rbAUPTSprinkler3x3 = NewRadio("rbAUPTSprinkler3x3", QStringLiteral("Спринклеры 3x3 м²"), aupt);
-    rbAUPTSprinkler4x4 = NewRadio("rbAUPTSprinkler4x4", QStringLiteral("Спринклеры 4x4"), aupt);
+    QRadioButton* rbAUPTNo = NewRadio("rbAUPTNo", QStringLiteral("Нет"), aupt);
+    QRadioButton* rbAUPTSprinkler3x3 = NewRadio("rbAUPTSprinkler3x3", QStringLiteral("Спринклеры 3x3 м²"), aupt);
+    QRadioButton* rbAUPTSprinkler4x4 = NewRadio("rbAUPTSprinkler4x4", QStringLiteral("Спринклеры 4x4"), aupt);
     auto* av = new QGridLayout(aupt);
     av->setVerticalSpacing(0);
     av->addWidget(rbAUPTNo, 0, 0);
@@ -567,10 +585,10 @@ QWidget* TSmkOutVentPage::buildFireArea() {
     for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) group->addButton(rb);
     radioGroups_.push_back(group);
 
-    gbFireArea = NewGroup("gbFireArea", {}, PanFireArea);
+    QGroupBox* gbFireArea = NewGroup("gbFireArea", {}, PanFireArea);
     auto* fv = new QGridLayout(gbFireArea);
     fv->addWidget(NewLabel("LabFireArea", QStringLiteral("Площадь очага пожара, Fo:"), gbFireArea), 0, 0, 1, 3);
-    EditFireArea = new QLineEdit(gbFireArea);
+    auto* EditFireArea = new QLineEdit(gbFireArea);
     EditFireArea->setObjectName("EditFireArea");
     EditFireArea->setFixedWidth(kEditWidth);
     EditFireArea->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
@@ -585,7 +603,7 @@ QWidget* TSmkOutVentPage::buildFireArea() {
 }
 
 QWidget* TSmkOutVentPage::buildRoomSizes() {
-    gbRoomSizes = NewGroup("gbRoomSizes", QStringLiteral(" Размеры помещения "), this);
+    QGroupBox* gbRoomSizes = NewGroup("gbRoomSizes", QStringLiteral(" Размеры помещения "), this);
     auto* v = new QVBoxLayout(gbRoomSizes);
     v->setSpacing(0);
 
@@ -600,7 +618,7 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
     top->addWidget(tipButton("sbTipRoomSizes", gbRoomSizes));
     v->addLayout(top);
 
-    auto panel = [this](const char* name) {
+    auto panel = [gbRoomSizes](const char* name) {
         auto* p = new QWidget(gbRoomSizes);
         p->setObjectName(name);
         auto* l = new QVBoxLayout(p);
@@ -612,20 +630,20 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
     PanRoomSizeSH = panel("PanRoomSizeSH");
     PanRoomSizeSV = panel("PanRoomSizeSV");
     const std::pair<QWidget*, RowSpec> rows[] = {
-        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomLength, "EditRoomLength", "a:", nullptr, "м", nullptr, nullptr}},
-        {PanRoomSizeABH, {&TSmkOutVentPage::EditRoomWidth, "EditRoomWidth", "b:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH, {"EditRoomLength", "a:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeABH, {"EditRoomWidth", "b:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeABH,
-         {&TSmkOutVentPage::EditRoomHeight, "EditRoomHeight", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+         {"EditRoomHeight", "Высота, h:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditFloorAreaSH, "EditFloorAreaSH", "Площадь, Ff:", nullptr, "м²", nullptr, nullptr}},
+         {"EditFloorAreaSH", "Площадь, Ff:", nullptr, "м²", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditRoomWidthSH, "EditRoomWidthSH", "b:", nullptr, "м", nullptr, nullptr}},
+         {"EditRoomWidthSH", "b:", nullptr, "м", nullptr, nullptr}},
         {PanRoomSizeSH,
-         {&TSmkOutVentPage::EditRoomHeightSH, "EditRoomHeightSH", "Высота, h:", nullptr, "м", nullptr, nullptr}},
-        {PanRoomSizeSV, {&TSmkOutVentPage::EditFloorAreaSV, "EditFloorAreaSV", "Площадь пола, Ff:", nullptr, "м²",
+         {"EditRoomHeightSH", "Высота, h:", nullptr, "м", nullptr, nullptr}},
+        {PanRoomSizeSV, {"EditFloorAreaSV", "Площадь пола, Ff:", nullptr, "м²",
                          nullptr, nullptr}},
         {PanRoomSizeSV,
-         {&TSmkOutVentPage::EditRoomVolumeSV, "EditRoomVolumeSV", "Объём, V:", nullptr, "м³", nullptr, nullptr}},
+         {"EditRoomVolumeSV", "Объём, V:", nullptr, "м³", nullptr, nullptr}},
     };
     for (const auto& [parent, row] : rows) parent->layout()->addWidget(buildRow(parent, row));
 
@@ -640,7 +658,7 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
 }
 
 QWidget* TSmkOutVentPage::buildDoorSizes() {
-    gbDoorSizes = NewGroup("gbDoorSizes", QStringLiteral(" Размеры проёмов "), this);
+    QGroupBox* gbDoorSizes = NewGroup("gbDoorSizes", QStringLiteral(" Размеры проёмов "), this);
     auto* h = new QHBoxLayout(gbDoorSizes);
     sgDoorSizes = new QTableWidget(kDoorCount, 2, gbDoorSizes);
     sgDoorSizes->setObjectName("sgDoorSizes");
@@ -664,7 +682,7 @@ QWidget* TSmkOutVentPage::buildDoorSizes() {
 }
 
 QWidget* TSmkOutVentPage::buildFireLoads() {
-    gbFireLoads = NewGroup("gbFireLoads", {}, this);
+    QGroupBox* gbFireLoads = NewGroup("gbFireLoads", {}, this);
     auto* grid = new QGridLayout(gbFireLoads);
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(4);
@@ -702,13 +720,13 @@ QWidget* TSmkOutVentPage::buildFireLoads() {
 }
 
 QWidget* TSmkOutVentPage::buildShaft() {
-    gbShaft = NewGroup("gbShaft", QStringLiteral("Параметры сети вытяжной противодымной вентиляции"), this);
+    QGroupBox* gbShaft = NewGroup("gbShaft", QStringLiteral("Параметры сети вытяжной противодымной вентиляции"), this);
     auto* v = new QVBoxLayout(gbShaft);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     top->addWidget(tipButton("sbTipShaft", gbShaft));
     v->addLayout(top);
-    PanShaftSegments = new QWidget(gbShaft);
+    auto* PanShaftSegments = new QWidget(gbShaft);
     PanShaftSegments->setObjectName("PanShaftSegments");
     auto* inner = new QVBoxLayout(PanShaftSegments);
     inner->setContentsMargins(0, 0, 0, 0);
@@ -720,12 +738,13 @@ QWidget* TSmkOutVentPage::buildShaft() {
 }
 
 QWidget* TSmkOutVentPage::buildEndSegment() {
-    gbEndSegment = NewGroup("gbEndSegment", QStringLiteral("Конечный участок"), this);
+    QGroupBox* gbEndSegment = NewGroup("gbEndSegment", QStringLiteral("Конечный участок"), this);
     auto* grid = new QGridLayout(gbEndSegment);
     grid->setVerticalSpacing(0);
     rbEndExhaust = NewRadio("rbEndExhaust", QStringLiteral("Вентилятор с воздуховодами и выбросное устройство (Pv)"),
                             gbEndSegment);
-    rbEndRoofFan = NewRadio("rbEndRoofFan", QStringLiteral("Крышный/настенный вентилятор (Psv)"), gbEndSegment);
+    QRadioButton* rbEndRoofFan =
+        NewRadio("rbEndRoofFan", QStringLiteral("Крышный/настенный вентилятор (Psv)"), gbEndSegment);
     grid->addWidget(rbEndExhaust, 0, 0);
     grid->addWidget(tipButton("sbTipEndSegment", gbEndSegment), 0, 1);
     grid->addWidget(rbEndRoofFan, 1, 0);
@@ -748,34 +767,23 @@ QWidget* TSmkOutVentPage::buildExhaust() {
     auto* v = new QVBoxLayout(gbExhaust);
     v->setSpacing(0);
     const RowSpec rows[] = {
-        {&TSmkOutVentPage::EditShaftConDuctResist, "EditShaftConDuctResist", "Суммарное сопротивление",
+        {"EditShaftConDuctResist", "Суммарное сопротивление",
          "присоединительных воздуховодов, Pd:", "Па", "sbTipExhaust", "LabConDuctResist"},
-        {&TSmkOutVentPage::EditExhaustGasSpeed, "EditExhaustGasSpeed", "Скорость истечения продуктов",
+        {"EditExhaustGasSpeed", "Скорость истечения продуктов",
          "горения из выбросного устройства, vf:", "м/с", nullptr, "LabExhaustGasSpeed"},
     };
     for (const RowSpec& row : rows) v->addWidget(buildRow(gbExhaust, row));
-    LabConDuctResist1 = gbExhaust->findChild<QLabel*>("LabConDuctResist1");
-    LabConDuctResist2 = gbExhaust->findChild<QLabel*>("LabConDuctResist2");
-    LabConDuctResistU = gbExhaust->findChild<QLabel*>("LabConDuctResistU");
-    LabExhaustGasSpeed1 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed1");
-    LabExhaustGasSpeed2 = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeed2");
-    LabExhaustGasSpeedU = gbExhaust->findChild<QLabel*>("LabExhaustGasSpeedU");
     return gbExhaust;
 }
 
 void TSmkOutVentPage::recordGroupHeights() {
-    auto design = [](QWidget* group) {
+    for (const GroupControl& g : kGroupControls) {
+        if (g.how != GroupSwitch::Collapse) continue;
+        QWidget* group = control<QWidget>(g.control);
         const int h = group->sizeHint().height();
         group->setFixedHeight(h);
-        return h;
-    };
-    GroupHeights.gbDoorSizes = design(gbDoorSizes);
-    GroupHeights.gbHeightNoSmoke = design(gbHeightNoSmoke);
-    GroupHeights.gbFireLoads = design(gbFireLoads);
-    GroupHeights.gbFirePower = design(gbFirePower);
-    GroupHeights.gbCorridorSize = design(gbCorridorSize);
-    GroupHeights.gbFireplace = design(gbFireplace);
-    GroupHeights.gbParkingFireplace = design(gbParkingFireplace);
+        GroupHeights.insert(group, h);
+    }
 }
 
 // ---- binding: the form's control lists, both directions ----------------------------
@@ -832,58 +840,50 @@ void TSmkOutVentPage::FormToWidgets(const ExhaustForm& form) {
     }
 }
 
-// ---- behaviour ----------------------------------------------------------------------
-
-void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) {
-    group->setFixedHeight(full ? designHeight : 1);
+void TSmkOutVentPage::showFormEdits(const ExhaustForm& form, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        for (const ExhaustEditBinding& b : ExhaustFormEdits())
+            if (std::string_view(b.name) == name) control<QLineEdit>(name)->setText(Q(form.*b.member));
 }
+
+int TSmkOutVentPage::DesignHeight(const QString& groupName) const {
+    return GroupHeights.value(findChild<QWidget*>(groupName));
+}
+
+// ---- behaviour ----------------------------------------------------------------------
 
 void TSmkOutVentPage::rbCalcVariantClick() {
     ExhaustForm checked;
-    for (const ExhVariantSpec& variant : kExhVariants)
-        checked.*variant.radio = findChild<QRadioButton*>(QLatin1String(variant.radioName))->isChecked();
-    const int v = checked.CheckedVariant();
-    model_.In.Variant = v;
+    for (size_t i = 0; i < kExhVariants.size(); ++i) checked.*kExhVariants[i].radio = variantRadios_[i]->isChecked();
+    const ExhVariantSpec* variant = FindExhVariant(checked.CheckedVariant());
+    model_.In.Variant = variant ? variant->code : kVariantCorridor;
+    const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
-    const bool corridor = v == kVariantCorridor;
-    const bool room = v == kVariantRoom;
-    const bool gallery = v == kVariantGallery;
-    const bool parking = v == kVariantParking;
-    const bool fire = room || gallery;  // the fire is in the room itself
-
-    rbLivingBuilding->setEnabled(corridor);
-    rbPublicBuilding->setEnabled(corridor);
-    for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) rb->setEnabled(fire);
-    gbFireArea->setVisible(fire);
-    if (!fire) {
-        model_.In.FireA = 0;
-        EditFireArea->clear();
+    for (const GroupControl& g : kGroupControls) {
+        QWidget* w = control<QWidget>(g.control);
+        const bool on = uses(g.group);
+        switch (g.how) {
+            case GroupSwitch::Enable: w->setEnabled(on); break;
+            case GroupSwitch::Show: w->setVisible(on); break;
+            case GroupSwitch::Collapse: w->setFixedHeight(on ? GroupHeights.value(w) : 1); break;
+            case GroupSwitch::ShowInFireplace:
+                if (uses(kGroupFireplace)) w->setVisible(on);
+                break;
+        }
     }
-    setGroupFull(gbDoorSizes, GroupHeights.gbDoorSizes, corridor);
-    setGroupFull(gbHeightNoSmoke, GroupHeights.gbHeightNoSmoke, !corridor);
-    findChild<QToolButton*>("sbTipFireLoad")->setVisible(!parking);
-    setGroupFull(gbFireLoads, GroupHeights.gbFireLoads, !parking);
-    setGroupFull(gbFirePower, GroupHeights.gbFirePower, parking);
-    setGroupFull(gbCorridorSize, GroupHeights.gbCorridorSize, corridor);
-    setGroupFull(gbFireplace, GroupHeights.gbFireplace, fire);
-    if (room) PanForGallery->hide();
-    if (gallery) PanForGallery->show();
-    setGroupFull(gbParkingFireplace, GroupHeights.gbParkingFireplace, parking);
+    // Without its group the fire area is computed.
+    if (!uses(kGroupFireArea)) {
+        model_.In.FireA = 0;
+        control<QLineEdit>("EditFireArea")->clear();
+    }
 }
 
-void TSmkOutVentPage::LabCalcCorridorClick() {
-    rbCalcCorridor->setFocus();
-    rbCalcCorridor->setChecked(true);
-}
-
-void TSmkOutVentPage::LabCalcRoom1Click() {
-    rbCalcRoom->setFocus();
-    rbCalcRoom->setChecked(true);
-}
-
-void TSmkOutVentPage::LabCalcGalleryClick() {
-    rbCalcGallery->setFocus();
-    rbCalcGallery->setChecked(true);
+void TSmkOutVentPage::LabCalcClick(std::int32_t code) {
+    for (size_t i = 0; i < kExhVariants.size(); ++i)
+        if (kExhVariants[i].code == code) {
+            variantRadios_[i]->setFocus();
+            variantRadios_[i]->setChecked(true);
+        }
 }
 
 void TSmkOutVentPage::cbRoomSizeVariantChange() {
@@ -893,15 +893,10 @@ void TSmkOutVentPage::cbRoomSizeVariantChange() {
     const bool areaMode = model_.In.RSVrnt == 1;
     PanRoomSizeABH->setVisible(!areaMode);
     PanRoomSizeSH->setVisible(areaMode);
-    if (areaMode) {
-        EditFloorAreaSH->setText(Q(shown.EditFloorAreaSH));
-        EditRoomWidthSH->setText(Q(shown.EditRoomWidthSH));
-        EditRoomHeightSH->setText(Q(shown.EditRoomHeightSH));
-    } else {
-        EditRoomLength->setText(Q(shown.EditRoomLength));
-        EditRoomWidth->setText(Q(shown.EditRoomWidth));
-        EditRoomHeight->setText(Q(shown.EditRoomHeight));
-    }
+    if (areaMode)
+        showFormEdits(shown, {"EditFloorAreaSH", "EditRoomWidthSH", "EditRoomHeightSH"});
+    else
+        showFormEdits(shown, {"EditRoomLength", "EditRoomWidth", "EditRoomHeight"});
     PanRoomSizeSV->hide();
 }
 
@@ -910,9 +905,7 @@ void TSmkOutVentPage::spParkingFireplaceCalcClick() {
         ExhaustForm form;
         WidgetsToForm(form);
         ParkingFireplaceFromRoom(form, model_.In);
-        EditParkMaxSmkPerim->setText(Q(form.EditParkMaxSmkPerim));
-        EditSmokeEquArea->setText(Q(form.EditSmokeEquArea));
-        EditParkHRadiation->setText(Q(form.EditParkHRadiation));
+        showFormEdits(form, {"EditParkMaxSmkPerim", "EditSmokeEquArea", "EditParkHRadiation"});
     });
 }
 
@@ -926,11 +919,11 @@ void TSmkOutVentPage::EditCorridorHeightChange() {
 
 void TSmkOutVentPage::updateEndSegment() {
     const bool on = rbEndExhaust->isChecked();
-    for (QLabel* label : {LabConDuctResist1, LabConDuctResist2, LabConDuctResistU, LabExhaustGasSpeed1,
-                          LabExhaustGasSpeed2, LabExhaustGasSpeedU})
-        label->setEnabled(on);
-    SetInputSwitchedOn(EditShaftConDuctResist, on);
-    SetInputSwitchedOn(EditExhaustGasSpeed, on);
+    for (const char* label : {"LabConDuctResist1", "LabConDuctResist2", "LabConDuctResistU", "LabExhaustGasSpeed1",
+                              "LabExhaustGasSpeed2", "LabExhaustGasSpeedU"})
+        gbExhaust->findChild<QLabel*>(QLatin1String(label))->setEnabled(on);
+    SetInputSwitchedOn(control<QLineEdit>("EditShaftConDuctResist"), on);
+    SetInputSwitchedOn(control<QLineEdit>("EditExhaustGasSpeed"), on);
 }
 
 void TSmkOutVentPage::rbEndExhaustClick() { updateEndSegment(); }
@@ -981,7 +974,7 @@ void TSmkOutVentPage::ShowFireLoadMass(int slot) {
 // ---- tips ---------------------------------------------------------------------------
 
 std::string TSmkOutVentPage::TipText(const QString& tipButtonName) {
-    for (const TipEntry& tip : kTips)
+    for (const TipEntry& tip : PageTips())
         if (tipButtonName == QLatin1String(tip.button)) return tip.text;
     return {};
 }
@@ -989,7 +982,7 @@ std::string TSmkOutVentPage::TipText(const QString& tipButtonName) {
 const std::vector<QString>& TSmkOutVentPage::TipButtonNames() {
     static const std::vector<QString> names = [] {
         std::vector<QString> v;
-        for (const TipEntry& tip : kTips) v.push_back(QString::fromLatin1(tip.button));
+        for (const TipEntry& tip : PageTips()) v.push_back(QString::fromLatin1(tip.button));
         return v;
     }();
     return names;

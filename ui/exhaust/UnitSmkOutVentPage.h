@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +47,8 @@ protected:
 // groups of controls, the binding of every control to its ExhaustForm member,
 // and the page's own behaviour (variant layout, room-size modes, the car-park
 // "Задать", the corridor range label, the end segment, fire-load slots, tips).
-// The model it works on belongs to the window.
+// The model it works on belongs to the window. Its controls are its own: others
+// reach them through the form, or find one by its object name.
 class TSmkOutVentPage : public QWidget {
     Q_OBJECT
 public:
@@ -60,10 +64,10 @@ public:
     void FormToWidgets(const ExhaustForm& form);
 
     // ---- behaviour -----------------------------------------------------------------
+    // The variant layout: the input groups of the checked variant's table row.
     void rbCalcVariantClick();
-    void LabCalcCorridorClick();
-    void LabCalcRoom1Click();
-    void LabCalcGalleryClick();
+    // A variant's second caption line: its radio button gets the focus and is checked.
+    void LabCalcClick(std::int32_t variantCode);
     void cbRoomSizeVariantChange();
     void spParkingFireplaceCalcClick();
     void EditCorridorHeightChange();
@@ -118,120 +122,9 @@ public:
     TFormFireLoad* FormFireLoad() const { return formFireLoad_; }
     ExhaustModel& Model() const { return model_; }
 
-    // Design heights of the seven collapsible groups, taken at creation.
-    struct TGroupHeights {
-        int gbDoorSizes, gbHeightNoSmoke, gbFireLoads, gbFirePower, gbCorridorSize, gbFireplace,
-            gbParkingFireplace;
-    } GroupHeights{};
-
-    // ---- controls ------------------------------------------------------------------
-    QGroupBox* gbProject;
-    QLineEdit* EditProjectName;
-    QLineEdit* EditSystemName;
-    QToolButton* sbOpenProject;  // ActionOpenFile
-    QToolButton* sbSaveProject;  // ActionSaveFile
-
-    QLabel* Label1;
-    QGroupBox* gbCalcVariant;
-    QRadioButton* rbCalcCorridor;
-    QRadioButton* rbCalcReserve;
-    QRadioButton* rbCalcRoom;
-    QRadioButton* rbCalcGallery;
-    QRadioButton* rbCalcParking;
-    TClickLabel* LabCalcCorridor;
-    TClickLabel* LabCalcRoom1;
-    TClickLabel* LabCalcGallery;
-
-    QWidget* PanBuildingType;
-    QRadioButton* rbLivingBuilding;
-    QRadioButton* rbPublicBuilding;
-    QRadioButton* rbInTownBuilding;
-    QRadioButton* rbOutTownBuilding;
-
-    QWidget* PanFireArea;
-    QRadioButton* rbAUPTNo;
-    QRadioButton* rbAUPTSprinkler3x3;
-    QRadioButton* rbAUPTSprinkler4x4;
-    QGroupBox* gbFireArea;
-    QLineEdit* EditFireArea;
-
-    QGroupBox* gbRoomSizes;
-    QComboBox* cbRoomSizeVariant;
-    QWidget* PanRoomSizeABH;
-    QWidget* PanRoomSizeSH;
-    QWidget* PanRoomSizeSV;
-    QLineEdit* EditRoomLength;
-    QLineEdit* EditRoomWidth;
-    QLineEdit* EditRoomHeight;
-    QLineEdit* EditFloorAreaSH;
-    QLineEdit* EditRoomWidthSH;
-    QLineEdit* EditRoomHeightSH;
-    QLineEdit* EditFloorAreaSV;
-    QLineEdit* EditRoomVolumeSV;
-
-    QGroupBox* gbDoorSizes;
-    QTableWidget* sgDoorSizes;
-    QGroupBox* gbHeightNoSmoke;
-    QLineEdit* EditNoSmokeHeight;
-
-    QWidget* PanFireLoad;
-    QGroupBox* gbFirePower;
-    QLineEdit* EditFireHeatPower;
-    QGroupBox* gbFireLoads;
-    std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
-    std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
-    std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
-    std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
-
-    QGroupBox* gbRoomAirTemp;
-    QLineEdit* EditRoomAirTemp;
-
-    QGroupBox* gbCorridorSize;
-    QLineEdit* EditCorridorLength;
-    QLineEdit* EditCorridorArea;
-    QLineEdit* EditCrdrDoorArea;
-    QLineEdit* EditCrdrDoorHeight;
-    QLineEdit* EditCorridorHeight;
-    QLineEdit* EditCrdrNoSmokeHeight;
-    QLabel* LabCrdrNoSmkHDiap;
-    QLineEdit* EditFirstFloorLevel;
-
-    QGroupBox* gbFireplace;
-    QLineEdit* EditRoomMaxSmkPerim;
-    QLineEdit* EditBurningFullness;
-    QLineEdit* EditHeatRadiation;
-    QWidget* PanForGallery;
-    QLineEdit* EditInitSmkWidth;
-    QLineEdit* EditGlrTopSmkBot;
-    QLineEdit* EditGalleryTopHeight;
-
-    QGroupBox* gbParkingFireplace;
-    QLineEdit* EditParkMaxSmkPerim;
-    QLineEdit* EditSmokeEquArea;
-    QLineEdit* EditParkHRadiation;
-    QPushButton* spParkingFireplaceCalc;
-
-    QGroupBox* gbOutside;
-    QLineEdit* EditOutsideAirTemp;
-    QLineEdit* EditWindSpeed;
-
-    QGroupBox* gbShaft;
-    QWidget* PanShaftSegments;
-    TSegmentList* SegmentList;  // cbShaft, ListBoxYchastki and the four buttons
-
-    QGroupBox* gbEndSegment;
-    QRadioButton* rbEndExhaust;
-    QRadioButton* rbEndRoofFan;
-
-    QGroupBox* gbExhaust;
-    QLabel* LabConDuctResist1;
-    QLabel* LabConDuctResist2;
-    QLineEdit* EditShaftConDuctResist;
-    QLabel* LabConDuctResistU;
-    QLabel* LabExhaustGasSpeed1;
-    QLabel* LabExhaustGasSpeed2;
-    QLineEdit* EditExhaustGasSpeed;
-    QLabel* LabExhaustGasSpeedU;
+    // The design height of one of the seven collapsible groups (by its name), taken
+    // at creation; 0 for any other name.
+    int DesignHeight(const QString& groupName) const;
 
 signals:
     void openProjectRequested();
@@ -255,7 +148,6 @@ private:
     QWidget* buildEndSegment();
     QWidget* buildExhaust();
     void recordGroupHeights();
-    void setGroupFull(QWidget* group, int designHeight, bool full);
     void updateEndSegment();
     void setRadioChecked(QRadioButton* button, bool checked);
     // Runs a handler; a number that cannot be read or a file error is reported and
@@ -266,7 +158,30 @@ private:
     T* control(const char* name) const {
         return findChild<T*>(QLatin1String(name));
     }
+    // The named edits show their members of the form (names of ExhaustFormEdits).
+    void showFormEdits(const ExhaustForm& form, std::initializer_list<const char*> names);
     void showError(const std::string& text);
+
+    // ---- the controls the page's own code touches --------------------------------------
+    // Every other control is bound to the form by its name alone.
+    std::vector<QRadioButton*> variantRadios_;  // the variants' radio buttons, in table order
+    QComboBox* cbRoomSizeVariant = nullptr;
+    QWidget* PanRoomSizeABH = nullptr;
+    QWidget* PanRoomSizeSH = nullptr;
+    QWidget* PanRoomSizeSV = nullptr;
+    QTableWidget* sgDoorSizes = nullptr;
+    std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
+    std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
+    std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
+    std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
+    QLineEdit* EditCorridorHeight = nullptr;
+    QLabel* LabCrdrNoSmkHDiap = nullptr;
+    TSegmentList* SegmentList = nullptr;  // cbShaft, ListBoxYchastki and the four buttons
+    QRadioButton* rbEndExhaust = nullptr;
+    QGroupBox* gbExhaust = nullptr;
+
+    // Design heights of the seven collapsible groups, taken at creation.
+    QHash<QWidget*, int> GroupHeights;
 
     ExhaustModel& model_;
     TFormFireLoad* formFireLoad_;

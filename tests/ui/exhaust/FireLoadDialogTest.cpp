@@ -14,6 +14,7 @@
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace velmora {
 namespace {
@@ -168,7 +169,9 @@ struct SlotFixture : ::testing::Test {
             return d.result() == QDialog::Accepted;
         };
     }
-    std::string caption(int slot) const { return page.PanFireLoadN[static_cast<size_t>(slot)]->text().toStdString(); }
+    std::string caption(int slot) const {
+        return test::Child<TClickLabel>(page, "PanFireLoad" + QString::number(slot))->text().toStdString();
+    }
 };
 
 TEST_F(SlotFixture, ChoosingNotSetOnEitherPageEmptiesTheSlot) {
@@ -176,12 +179,12 @@ TEST_F(SlotFixture, ChoosingNotSetOnEitherPageEmptiesTheSlot) {
         d.cbStndFireLoad->setCurrentIndex(0);
         d.ButtonStndOk->click();
     };
-    emit page.PanFireLoadN[0]->clicked();
+    emit test::Child<TClickLabel>(page, "PanFireLoad0")->clicked();
     EXPECT_EQ(activePageAtOpen, 0);
     EXPECT_EQ(stndItemAtOpen, 20);  // opened on the slot's load
     EXPECT_EQ(model.In.FLoad[0].Indx, -1);
     EXPECT_EQ(caption(0), " - - -");
-    EXPECT_TRUE(page.LabFLSpeed[0]->text().isEmpty());
+    EXPECT_TRUE(test::Child<QLabel>(page, "LabFLSpeed0")->text().isEmpty());
 
     model.In.FLoad[2].Indx = 5;
     page.ShowFireLoadSlot(2);
@@ -216,8 +219,8 @@ TEST_F(SlotFixture, TheSecondUserLoadGivesIndex1001) {
     page.PanFireLoadClick(1);
     EXPECT_EQ(model.In.FLoad[1].Indx, 1001);
     EXPECT_EQ(caption(1), " Пользовательская 2");
-    EXPECT_EQ(T(page.LabFLEnergy[1]->text()), "13,8 МДж/кг");
-    EXPECT_EQ(T(page.LabFLSpeed[1]->text()), "0,0145 кг/м²/с");
+    EXPECT_EQ(T(test::Child<QLabel>(page, "LabFLEnergy1")->text()), "13,8 МДж/кг");
+    EXPECT_EQ(T(test::Child<QLabel>(page, "LabFLSpeed1")->text()), "0,0145 кг/м²/с");
 
     // Opening that slot again shows the user page on its load.
     int userItem = -1;

@@ -14,6 +14,7 @@
 #include "core/platform/Prompt.h"
 #include "ui/frame/UnitWPopupTip.h"
 #include "tests/core/TestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(WindowFixture, TheCalculationUsesWhatWasTyped) {
 }
 
 TEST_F(WindowFixture, AFailedCheckStopsWithItsMessage) {
-    window.Page()->rbCalcRoom->click();
+    test::Child<QRadioButton>(*window.Page(), "rbCalcRoom")->click();
     get<QLineEdit>("EditNoSmokeHeight")->setText("10");  // above the room
     window.ActionGoNext->trigger();
     ASSERT_EQ(prompt.entries().size(), 1u);
@@ -68,9 +69,9 @@ TEST_F(WindowFixture, ProjectSaveAndOpenThroughTheActions) {
     QTemporaryDir dir;
     const QString file = dir.filePath("проект");
     get<QLineEdit>("EditProjectName")->setText("Склад");
-    window.Page()->rbCalcParking->click();
+    test::Child<QRadioButton>(*window.Page(), "rbCalcParking")->click();
     window.Page()->askSaveProjectName = [&](const QString&) { return file; };
-    window.Page()->sbSaveProject->click();  // the page's button triggers ActionSaveFile
+    test::Child<QToolButton>(*window.Page(), "sbSaveProject")->click();  // the page's button triggers ActionSaveFile
     ASSERT_TRUE(QFile::exists(file + ".exhprj"));
 
     TFormSmkOutVentCalc other(nullptr, nullptr);
@@ -78,7 +79,7 @@ TEST_F(WindowFixture, ProjectSaveAndOpenThroughTheActions) {
     other.setPrompt(&otherPrompt);
     other.Page()->askOpenProjectName = [&] { return file + ".exhprj"; };
     other.ActionOpenFile->trigger();
-    EXPECT_TRUE(other.Page()->rbCalcParking->isChecked());
+    EXPECT_TRUE(test::Child<QRadioButton>(*other.Page(), "rbCalcParking")->isChecked());
     EXPECT_EQ(other.ProjectName(), "Склад");
     // The loaded project is calculated at once.
     EXPECT_NE(other.ReportDoc().bytes().find("\\u1056?\\u1040?\\u1057?\\u1063?\\u1025?\\u1058?\\u1053?\\u1067?\\u1045?"),

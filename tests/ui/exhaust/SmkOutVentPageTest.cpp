@@ -19,6 +19,7 @@
 #include "core/platform/Prompt.h"
 #include "core/report/NumFormat.h"
 #include "tests/core/TestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace velmora {
 namespace {
@@ -40,11 +41,10 @@ struct PageFixture : ::testing::Test {
         relayout();
     }
     void relayout() { page.layout()->activate(); }
+    // The page's control of that name, as a user finds it.
     template <class W>
-    W* get(const char* name) {
-        auto* w = page.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+    W* get(const QString& name) {
+        return test::Child<W>(page, name);
     }
     QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
 };
@@ -78,43 +78,32 @@ TEST_F(PageFixture, EveryControlExistsByName) {
         EXPECT_NE(page.findChild<QToolButton*>(tip), nullptr) << T(tip);
 
     // Captions the page is read by.
-    EXPECT_EQ(T(page.gbCalcVariant->title()), " Вариант вытяжной противодымной вентиляции ");
-    EXPECT_EQ(T(page.LabCalcRoom1->text()), "атриумов");
-    EXPECT_EQ(T(page.rbEndRoofFan->text()), "Крышный/настенный вентилятор (Psv)");
-    EXPECT_EQ(T(page.LabConDuctResist2->text()), "присоединительных воздуховодов, Pd:");
-    EXPECT_EQ(T(page.LabExhaustGasSpeedU->text()), "м/с");
-    EXPECT_EQ(T(page.spParkingFireplaceCalc->toolTip()), "Задать в соответствии с размерами помещения");
-    EXPECT_EQ(T(page.EditFireArea->toolTip()), "Если не задано, то вычисляется");
-    ASSERT_EQ(page.cbRoomSizeVariant->count(), 2);
-    EXPECT_EQ(T(page.cbRoomSizeVariant->itemText(1)), "Площадь пола + Ширина + Высота");
-    ASSERT_EQ(page.sgDoorSizes->rowCount(), 10);
-    ASSERT_EQ(page.sgDoorSizes->columnCount(), 2);
-    EXPECT_EQ(T(page.sgDoorSizes->horizontalHeaderItem(0)->text()), "Ширина Bi, м");
-    EXPECT_EQ(T(page.sgDoorSizes->horizontalHeaderItem(1)->text()), "Высота Hi, м");
-    EXPECT_FALSE(page.rbCalcReserve->isEnabled());
-    EXPECT_TRUE(page.rbCalcReserve->isHidden());
-    EXPECT_EQ(page.PanFireLoadN[3]->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(T(get<QGroupBox>("gbCalcVariant")->title()), " Вариант вытяжной противодымной вентиляции ");
+    EXPECT_EQ(T(get<TClickLabel>("LabCalcRoom1")->text()), "атриумов");
+    EXPECT_EQ(T(get<QRadioButton>("rbEndRoofFan")->text()), "Крышный/настенный вентилятор (Psv)");
+    EXPECT_EQ(T(get<QLabel>("LabConDuctResist2")->text()), "присоединительных воздуховодов, Pd:");
+    EXPECT_EQ(T(get<QLabel>("LabExhaustGasSpeedU")->text()), "м/с");
+    EXPECT_EQ(T(get<QPushButton>("spParkingFireplaceCalc")->toolTip()), "Задать в соответствии с размерами помещения");
+    EXPECT_EQ(T(get<QLineEdit>("EditFireArea")->toolTip()), "Если не задано, то вычисляется");
+    ASSERT_EQ(get<QComboBox>("cbRoomSizeVariant")->count(), 2);
+    EXPECT_EQ(T(get<QComboBox>("cbRoomSizeVariant")->itemText(1)), "Площадь пола + Ширина + Высота");
+    ASSERT_EQ(get<QTableWidget>("sgDoorSizes")->rowCount(), 10);
+    ASSERT_EQ(get<QTableWidget>("sgDoorSizes")->columnCount(), 2);
+    EXPECT_EQ(T(get<QTableWidget>("sgDoorSizes")->horizontalHeaderItem(0)->text()), "Ширина Bi, м");
+    EXPECT_EQ(T(get<QTableWidget>("sgDoorSizes")->horizontalHeaderItem(1)->text()), "Высота Hi, м");
+    EXPECT_FALSE(get<QRadioButton>("rbCalcReserve")->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>("rbCalcReserve")->isHidden());
+    EXPECT_EQ(get<TClickLabel>("PanFireLoad3")->cursor().shape(), Qt::PointingHandCursor);
 }
 
-// Every member of the form the page binds, compared by name.
-#define VELMORA_TEXT_MEMBERS(X)                                                                          \
-    X(EditProjectName) X(EditSystemName) X(EditFireArea) X(EditRoomLength) X(EditRoomWidth)              \
-    X(EditRoomHeight) X(EditFloorAreaSH) X(EditRoomWidthSH) X(EditRoomHeightSH) X(EditNoSmokeHeight)     \
-    X(EditFireHeatPower) X(EditFLMass0) X(EditFLMass1) X(EditFLMass5) X(EditFLMass9) X(EditRoomAirTemp)  \
-    X(EditCorridorLength) X(EditCorridorArea) X(EditCrdrDoorArea) X(EditCrdrDoorHeight)                  \
-    X(EditCorridorHeight) X(EditCrdrNoSmokeHeight) X(EditFirstFloorLevel) X(EditRoomMaxSmkPerim)         \
-    X(EditBurningFullness) X(EditHeatRadiation) X(EditInitSmkWidth) X(EditGlrTopSmkBot)                  \
-    X(EditGalleryTopHeight) X(EditParkMaxSmkPerim) X(EditSmokeEquArea) X(EditParkHRadiation)             \
-    X(EditOutsideAirTemp) X(EditWindSpeed) X(EditShaftConDuctResist) X(EditExhaustGasSpeed)              \
-    X(rbCalcCorridor) X(rbCalcReserve) X(rbCalcRoom) X(rbCalcGallery) X(rbCalcParking)                   \
-    X(rbLivingBuilding) X(rbPublicBuilding) X(rbInTownBuilding) X(rbOutTownBuilding) X(rbAUPTNo)         \
-    X(rbAUPTSprinkler3x3) X(rbAUPTSprinkler4x4) X(rbEndExhaust) X(rbEndRoofFan) X(cbRoomSizeVariant)     \
-    X(sgDoorSizes)
-
+// Every member of the form the page binds, compared through the form's own
+// control lists.
 void ExpectSameForm(const ExhaustForm& a, const ExhaustForm& b) {
-#define VELMORA_EQ(m) EXPECT_EQ(a.m, b.m) << #m;
-    VELMORA_TEXT_MEMBERS(VELMORA_EQ)
-#undef VELMORA_EQ
+    for (const ExhaustEditBinding& e : ExhaustFormEdits()) EXPECT_EQ(a.*e.member, b.*e.member) << e.name;
+    for (const ExhaustRadioBinding& r : ExhaustFormRadios()) EXPECT_EQ(a.*r.member, b.*r.member) << r.name;
+    for (int k = 0; k < kFireLoadSlotCount; ++k) EXPECT_EQ(a.EditFLMass(k), b.EditFLMass(k)) << "EditFLMass" << k;
+    EXPECT_EQ(a.cbRoomSizeVariant, b.cbRoomSizeVariant);
+    EXPECT_EQ(a.sgDoorSizes, b.sgDoorSizes);
 }
 
 TEST_F(PageFixture, NewPageShowsTheNewForm) {
@@ -124,18 +113,18 @@ TEST_F(PageFixture, NewPageShowsTheNewForm) {
     const ExhaustForm fresh;
     ExpectSameForm(shown, fresh);
     // Spot checks written out by hand.
-    EXPECT_EQ(T(page.EditRoomHeight->text()), "3,9");
-    EXPECT_EQ(T(page.sgDoorSizes->item(0, 1)->text()), "2,1");
-    EXPECT_EQ(T(page.sgDoorSizes->item(4, 0)->text()), "0");
-    EXPECT_EQ(T(page.EditFLMass[0]->text()), "500");
-    EXPECT_EQ(T(page.EditParkMaxSmkPerim->text()), "18");
-    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "20");
-    EXPECT_EQ(T(page.EditParkHRadiation->text()), "0,75");
-    EXPECT_TRUE(page.EditFireArea->text().isEmpty());
-    EXPECT_TRUE(page.PanRoomSizeABH->isVisibleTo(&page));
-    EXPECT_FALSE(page.PanRoomSizeSH->isVisibleTo(&page));
-    EXPECT_FALSE(page.PanRoomSizeSV->isVisibleTo(&page));
-    EXPECT_EQ(page.PanRoomSizeSH->geometry(), page.PanRoomSizeABH->geometry());
+    EXPECT_EQ(T(get<QLineEdit>("EditRoomHeight")->text()), "3,9");
+    EXPECT_EQ(T(get<QTableWidget>("sgDoorSizes")->item(0, 1)->text()), "2,1");
+    EXPECT_EQ(T(get<QTableWidget>("sgDoorSizes")->item(4, 0)->text()), "0");
+    EXPECT_EQ(T(get<QLineEdit>("EditFLMass0")->text()), "500");
+    EXPECT_EQ(T(get<QLineEdit>("EditParkMaxSmkPerim")->text()), "18");
+    EXPECT_EQ(T(get<QLineEdit>("EditSmokeEquArea")->text()), "20");
+    EXPECT_EQ(T(get<QLineEdit>("EditParkHRadiation")->text()), "0,75");
+    EXPECT_TRUE(get<QLineEdit>("EditFireArea")->text().isEmpty());
+    EXPECT_TRUE(get<QWidget>("PanRoomSizeABH")->isVisibleTo(&page));
+    EXPECT_FALSE(get<QWidget>("PanRoomSizeSH")->isVisibleTo(&page));
+    EXPECT_FALSE(get<QWidget>("PanRoomSizeSV")->isVisibleTo(&page));
+    EXPECT_EQ(get<QWidget>("PanRoomSizeSH")->geometry(), get<QWidget>("PanRoomSizeABH")->geometry());
 }
 
 TEST_F(PageFixture, FormToWidgetsThenBackGivesTheSameForm) {
@@ -163,8 +152,8 @@ TEST_F(PageFixture, FormToWidgetsThenBackGivesTheSameForm) {
     page.WidgetsToForm(back);
     ExpectSameForm(back, f);
     EXPECT_EQ(model.In.Variant, kVariantGallery);
-    EXPECT_TRUE(page.PanRoomSizeSH->isVisibleTo(&page));
-    EXPECT_FALSE(page.EditShaftConDuctResist->isEnabled());
+    EXPECT_TRUE(get<QWidget>("PanRoomSizeSH")->isVisibleTo(&page));
+    EXPECT_FALSE(get<QLineEdit>("EditShaftConDuctResist")->isEnabled());
 }
 
 struct VariantRow {
@@ -181,136 +170,135 @@ TEST_F(PageFixture, VariantLayoutTable) {
         {"rbCalcParking", 5, false, false, false, false, true, false, true, false, false, true, true},
         {"rbCalcCorridor", 0, true, false, false, true, false, true, false, true, false, true, false},
     };
-    const auto& g = page.GroupHeights;
-    for (int h : {g.gbDoorSizes, g.gbHeightNoSmoke, g.gbFireLoads, g.gbFirePower, g.gbCorridorSize, g.gbFireplace,
-                  g.gbParkingFireplace})
-        EXPECT_GT(h, 20);
+    for (const char* group : {"gbDoorSizes", "gbHeightNoSmoke", "gbFireLoads", "gbFirePower", "gbCorridorSize",
+                              "gbFireplace", "gbParkingFireplace"})
+        EXPECT_GT(page.DesignHeight(group), 20) << group;
     for (const VariantRow& r : rows) {
         SCOPED_TRACE(r.radio);
-        page.EditFireArea->setText("7");
+        get<QLineEdit>("EditFireArea")->setText("7");
         get<QRadioButton>(r.radio)->click();
         relayout();
         EXPECT_EQ(model.In.Variant, r.code);
-        EXPECT_EQ(page.rbLivingBuilding->isEnabled(), r.building);
-        EXPECT_EQ(page.rbPublicBuilding->isEnabled(), r.building);
-        for (QRadioButton* rb : {page.rbAUPTNo, page.rbAUPTSprinkler3x3, page.rbAUPTSprinkler4x4})
-            EXPECT_EQ(rb->isEnabled(), r.aupt);
-        EXPECT_EQ(page.gbFireArea->isVisibleTo(&page), r.fireArea);
-        EXPECT_EQ(page.EditFireArea->text().isEmpty(), !r.fireArea);
+        EXPECT_EQ(get<QRadioButton>("rbLivingBuilding")->isEnabled(), r.building);
+        EXPECT_EQ(get<QRadioButton>("rbPublicBuilding")->isEnabled(), r.building);
+        for (const char* rb : {"rbAUPTNo", "rbAUPTSprinkler3x3", "rbAUPTSprinkler4x4"})
+            EXPECT_EQ(get<QRadioButton>(rb)->isEnabled(), r.aupt) << rb;
+        EXPECT_EQ(get<QGroupBox>("gbFireArea")->isVisibleTo(&page), r.fireArea);
+        EXPECT_EQ(get<QLineEdit>("EditFireArea")->text().isEmpty(), !r.fireArea);
         if (!r.fireArea) {
             EXPECT_EQ(model.In.FireA, 0);
         }
-        auto height = [](QWidget*, bool full, int design) { return full ? design : 1; };
-        EXPECT_EQ(page.gbDoorSizes->height(), height(page.gbDoorSizes, r.doors, g.gbDoorSizes));
-        EXPECT_EQ(page.gbHeightNoSmoke->height(), height(nullptr, r.noSmoke, g.gbHeightNoSmoke));
-        EXPECT_EQ(page.gbFireLoads->height(), height(nullptr, r.fireLoads, g.gbFireLoads));
-        EXPECT_EQ(page.gbFirePower->height(), height(nullptr, r.firePower, g.gbFirePower));
-        EXPECT_EQ(page.gbCorridorSize->height(), height(nullptr, r.corridor, g.gbCorridorSize));
-        EXPECT_EQ(page.gbFireplace->height(), height(nullptr, r.fireplace, g.gbFireplace));
-        EXPECT_EQ(page.gbParkingFireplace->height(), height(nullptr, r.parking, g.gbParkingFireplace));
-        EXPECT_EQ(page.PanForGallery->isVisibleTo(&page), r.gallery);
+        const std::pair<const char*, bool> full[] = {
+            {"gbDoorSizes", r.doors},       {"gbHeightNoSmoke", r.noSmoke}, {"gbFireLoads", r.fireLoads},
+            {"gbFirePower", r.firePower},   {"gbCorridorSize", r.corridor}, {"gbFireplace", r.fireplace},
+            {"gbParkingFireplace", r.parking},
+        };
+        for (const auto& [group, isFull] : full)
+            EXPECT_EQ(get<QGroupBox>(group)->height(), isFull ? page.DesignHeight(group) : 1) << group;
+        EXPECT_EQ(get<QWidget>("PanForGallery")->isVisibleTo(&page), r.gallery);
         EXPECT_EQ(page.findChild<QToolButton*>("sbTipFireLoad")->isVisibleTo(&page), !r.parking);
         // The groups are stacked: each starts where the one above ends.
-        EXPECT_EQ(page.gbRoomAirTemp->y(), page.gbFireLoads->geometry().bottom() + 1 + page.layout()->spacing());
+        EXPECT_EQ(get<QGroupBox>("gbRoomAirTemp")->y(),
+                  get<QGroupBox>("gbFireLoads")->geometry().bottom() + 1 + page.layout()->spacing());
     }
 }
 
 TEST_F(PageFixture, SecondCaptionLinesCheckTheirVariant) {
-    emit page.LabCalcGallery->clicked();
-    EXPECT_TRUE(page.rbCalcGallery->isChecked());
+    emit get<TClickLabel>("LabCalcGallery")->clicked();
+    EXPECT_TRUE(get<QRadioButton>("rbCalcGallery")->isChecked());
     EXPECT_EQ(model.In.Variant, kVariantGallery);
-    emit page.LabCalcRoom1->clicked();
-    EXPECT_TRUE(page.rbCalcRoom->isChecked());
-    EXPECT_FALSE(page.PanForGallery->isVisibleTo(&page));
-    emit page.LabCalcCorridor->clicked();
-    EXPECT_TRUE(page.rbCalcCorridor->isChecked());
+    emit get<TClickLabel>("LabCalcRoom1")->clicked();
+    EXPECT_TRUE(get<QRadioButton>("rbCalcRoom")->isChecked());
+    EXPECT_FALSE(get<QWidget>("PanForGallery")->isVisibleTo(&page));
+    emit get<TClickLabel>("LabCalcCorridor")->clicked();
+    EXPECT_TRUE(get<QRadioButton>("rbCalcCorridor")->isChecked());
     relayout();
-    EXPECT_EQ(page.gbCorridorSize->height(), page.GroupHeights.gbCorridorSize);
+    EXPECT_EQ(get<QGroupBox>("gbCorridorSize")->height(), page.DesignHeight("gbCorridorSize"));
 }
 
 TEST_F(PageFixture, CorridorRangeLabelFollowsEveryChange) {
-    page.EditCorridorHeight->setText("5");
-    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 2 до 2,5 м)");
-    page.EditCorridorHeight->setText("");
-    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 0 до 0 м)");
-    page.EditCorridorHeight->setText("3");  // 0.4 * 3 = 1.2000000000000002
-    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1,2 до 1,5 м)");
+    get<QLineEdit>("EditCorridorHeight")->setText("5");
+    EXPECT_EQ(T(get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 2 до 2,5 м)");
+    get<QLineEdit>("EditCorridorHeight")->setText("");
+    EXPECT_EQ(T(get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 0 до 0 м)");
+    get<QLineEdit>("EditCorridorHeight")->setText("3");  // 0.4 * 3 = 1.2000000000000002
+    EXPECT_EQ(T(get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 1,2 до 1,5 м)");
     EXPECT_DOUBLE_EQ(model.In.CrdrH, 3);
     {
         ScopedDS point('.');
-        page.EditCorridorHeight->setText("4.5");
-        EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1.8 до 2.25 м)");
+        get<QLineEdit>("EditCorridorHeight")->setText("4.5");
+        EXPECT_EQ(T(get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 1.8 до 2.25 м)");
     }
     // A lone separator is no number: reported, the label keeps its text.
-    page.EditCorridorHeight->setText(",");
-    EXPECT_EQ(T(page.LabCrdrNoSmkHDiap->text()), "(от 1.8 до 2.25 м)");
+    get<QLineEdit>("EditCorridorHeight")->setText(",");
+    EXPECT_EQ(T(get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 1.8 до 2.25 м)");
     ASSERT_EQ(prompt.entries().size(), 1u);
     EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
 }
 
 TEST_F(PageFixture, ParkingFireplaceFromTheRoomInBothModes) {
-    page.cbRoomSizeVariant->setCurrentIndex(1);
-    page.EditFloorAreaSH->setText("120");
-    page.EditRoomWidthSH->setText("0");
-    page.EditRoomHeightSH->setText("4");
-    page.spParkingFireplaceCalc->click();
+    get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(1);
+    get<QLineEdit>("EditFloorAreaSH")->setText("120");
+    get<QLineEdit>("EditRoomWidthSH")->setText("0");
+    get<QLineEdit>("EditRoomHeightSH")->setText("4");
+    get<QPushButton>("spParkingFireplaceCalc")->click();
     // 14 * sqrt(120 / 12) = 44.2718872423573
-    EXPECT_NEAR(ReadInputNum(T(page.EditParkMaxSmkPerim->text())), 44.2718872423573, 1e-9);
-    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "120");
-    EXPECT_EQ(T(page.EditParkHRadiation->text()), "0,75");
+    EXPECT_NEAR(ReadInputNum(T(get<QLineEdit>("EditParkMaxSmkPerim")->text())), 44.2718872423573, 1e-9);
+    EXPECT_EQ(T(get<QLineEdit>("EditSmokeEquArea")->text()), "120");
+    EXPECT_EQ(T(get<QLineEdit>("EditParkHRadiation")->text()), "0,75");
     EXPECT_EQ(model.In.RoomL, 0);
     EXPECT_EQ(model.In.FloorA, 120);
     EXPECT_EQ(model.In.RoomV, 480);
 
-    page.cbRoomSizeVariant->setCurrentIndex(0);
-    page.EditRoomLength->setText("5");
-    page.EditRoomWidth->setText("4");
-    page.spParkingFireplaceCalc->click();
-    EXPECT_EQ(T(page.EditParkMaxSmkPerim->text()), "18");
-    EXPECT_EQ(T(page.EditSmokeEquArea->text()), "20");
+    get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(0);
+    get<QLineEdit>("EditRoomLength")->setText("5");
+    get<QLineEdit>("EditRoomWidth")->setText("4");
+    get<QPushButton>("spParkingFireplaceCalc")->click();
+    EXPECT_EQ(T(get<QLineEdit>("EditParkMaxSmkPerim")->text()), "18");
+    EXPECT_EQ(T(get<QLineEdit>("EditSmokeEquArea")->text()), "20");
 }
 
 TEST_F(PageFixture, RoomSizeModeShowsTheStoredValuesNotTheTypedOnes) {
     model.In.RoomL = 6;
     model.In.RoomW = 4.5;
     model.In.FloorA = 27;
-    page.EditRoomWidth->setText("9");  // typed, never run
-    page.cbRoomSizeVariant->setCurrentIndex(1);
+    get<QLineEdit>("EditRoomWidth")->setText("9");  // typed, never run
+    get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(1);
     EXPECT_EQ(model.In.RSVrnt, 1);
-    EXPECT_FALSE(page.PanRoomSizeABH->isVisibleTo(&page));
-    EXPECT_TRUE(page.PanRoomSizeSH->isVisibleTo(&page));
-    EXPECT_EQ(T(page.EditFloorAreaSH->text()), "27");
-    EXPECT_EQ(T(page.EditRoomWidthSH->text()), "4,5");
-    page.cbRoomSizeVariant->setCurrentIndex(0);
-    EXPECT_EQ(T(page.EditRoomLength->text()), "6");
-    EXPECT_EQ(T(page.EditRoomWidth->text()), "4,5");
-    EXPECT_FALSE(page.PanRoomSizeSV->isVisibleTo(&page));
+    EXPECT_FALSE(get<QWidget>("PanRoomSizeABH")->isVisibleTo(&page));
+    EXPECT_TRUE(get<QWidget>("PanRoomSizeSH")->isVisibleTo(&page));
+    EXPECT_EQ(T(get<QLineEdit>("EditFloorAreaSH")->text()), "27");
+    EXPECT_EQ(T(get<QLineEdit>("EditRoomWidthSH")->text()), "4,5");
+    get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(0);
+    EXPECT_EQ(T(get<QLineEdit>("EditRoomLength")->text()), "6");
+    EXPECT_EQ(T(get<QLineEdit>("EditRoomWidth")->text()), "4,5");
+    EXPECT_FALSE(get<QWidget>("PanRoomSizeSV")->isVisibleTo(&page));
     // Tiny values go into the fields in plain notation, so they read back the same.
     model.In.RoomH = 1.5e-7;
-    page.cbRoomSizeVariant->setCurrentIndex(1);
-    EXPECT_EQ(T(page.EditRoomHeightSH->text()), "0,00000015");
+    get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(1);
+    EXPECT_EQ(T(get<QLineEdit>("EditRoomHeightSH")->text()), "0,00000015");
 }
 
 TEST_F(PageFixture, EndSegmentSwitchesTheExhaustEdits) {
     ASSERT_NE(WindowColour(), ButtonFaceColour());
-    EXPECT_TRUE(page.EditShaftConDuctResist->isEnabled());
-    EXPECT_EQ(InputBackground(page.EditShaftConDuctResist), WindowColour());
-    page.rbEndRoofFan->click();
-    for (QLineEdit* e : {page.EditShaftConDuctResist, page.EditExhaustGasSpeed}) {
+    EXPECT_TRUE(get<QLineEdit>("EditShaftConDuctResist")->isEnabled());
+    EXPECT_EQ(InputBackground(get<QLineEdit>("EditShaftConDuctResist")), WindowColour());
+    get<QRadioButton>("rbEndRoofFan")->click();
+    for (QLineEdit* e : {get<QLineEdit>("EditShaftConDuctResist"), get<QLineEdit>("EditExhaustGasSpeed")}) {
         EXPECT_FALSE(e->isEnabled());
         EXPECT_EQ(InputBackground(e), ButtonFaceColour());
     }
-    for (QLabel* l : {page.LabConDuctResist1, page.LabConDuctResist2, page.LabConDuctResistU,
-                      page.LabExhaustGasSpeed1, page.LabExhaustGasSpeed2, page.LabExhaustGasSpeedU})
-        EXPECT_FALSE(l->isEnabled());
-    page.rbEndExhaust->click();
-    for (QLineEdit* e : {page.EditShaftConDuctResist, page.EditExhaustGasSpeed}) {
+    for (const char* label : {"LabConDuctResist1", "LabConDuctResist2", "LabConDuctResistU", "LabExhaustGasSpeed1",
+                              "LabExhaustGasSpeed2", "LabExhaustGasSpeedU"})
+        EXPECT_FALSE(get<QLabel>(label)->isEnabled()) << label;
+    get<QRadioButton>("rbEndExhaust")->click();
+    for (QLineEdit* e : {get<QLineEdit>("EditShaftConDuctResist"), get<QLineEdit>("EditExhaustGasSpeed")}) {
         EXPECT_TRUE(e->isEnabled());
         EXPECT_EQ(InputBackground(e), WindowColour());
     }
-    EXPECT_TRUE(page.LabExhaustGasSpeedU->isEnabled());
-    EXPECT_EQ(T(page.EditShaftConDuctResist->text()), "100");
-    EXPECT_EQ(T(page.EditExhaustGasSpeed->text()), "20");
+    EXPECT_TRUE(get<QLabel>("LabExhaustGasSpeedU")->isEnabled());
+    EXPECT_EQ(T(get<QLineEdit>("EditShaftConDuctResist")->text()), "100");
+    EXPECT_EQ(T(get<QLineEdit>("EditExhaustGasSpeed")->text()), "20");
 }
 
 TEST_F(PageFixture, TipsShowTheirTextAtTheLeftEdgeOfTheirRow) {
@@ -347,17 +335,17 @@ TEST_F(PageFixture, TheDoorTipAnchorsAtTheDoorGroup) {
     QPoint anchor;
     page.showTip = [&](QPoint a, const std::string&) { anchor = a; };
     page.findChild<QToolButton*>("sbTipDoorSizes")->click();
-    EXPECT_EQ(anchor.x(), page.gbDoorSizes->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(anchor.x(), get<QGroupBox>("gbDoorSizes")->mapToGlobal(QPoint(0, 0)).x());
     page.findChild<QToolButton*>("sbTipLocation")->click();
-    EXPECT_EQ(anchor.x(), page.PanBuildingType->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(anchor.x(), get<QWidget>("PanBuildingType")->mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(anchor.y(), page.findChild<QToolButton*>("sbTipLocation")->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST_F(PageFixture, TypedValuesReachTheCalculation) {
-    page.EditCorridorLength->setText("42,5");
-    page.EditSystemName->setText("ДУ-7");
-    page.sgDoorSizes->item(1, 0)->setText("1,2");
-    page.sgDoorSizes->item(1, 1)->setText("2,4");
+    get<QLineEdit>("EditCorridorLength")->setText("42,5");
+    get<QLineEdit>("EditSystemName")->setText("ДУ-7");
+    get<QTableWidget>("sgDoorSizes")->item(1, 0)->setText("1,2");
+    get<QTableWidget>("sgDoorSizes")->item(1, 1)->setText("2,4");
     ExhaustForm form;
     page.WidgetsToForm(form);
     ExhaustReport report;
@@ -379,7 +367,7 @@ TEST_F(PageFixture, LongFireLoadNamesAreShownWhole) {
     ASSERT_GT(model.Loads.GetShortName(longest).size(), 60u);  // more than one line of the button
     model.In.FLoad[2].Indx = longest;
     page.ShowFireLoadSlot(2);
-    QLabel* button = page.PanFireLoadN[2];
+    QLabel* button = get<TClickLabel>("PanFireLoad2");
     const QString name = QString::fromStdString(model.Loads.GetShortName(longest));
     EXPECT_EQ(button->toolTip(), name);
     const QRect text = button->fontMetrics().boundingRect(button->contentsRect(), Qt::TextWordWrap, button->text());
@@ -388,17 +376,17 @@ TEST_F(PageFixture, LongFireLoadNamesAreShownWhole) {
 }
 
 TEST_F(PageFixture, FireLoadSlotsOfANewPage) {
-    EXPECT_EQ(T(page.PanFireLoadN[0]->text()), " Мебель; дерево + облицовка");
-    EXPECT_EQ(T(page.LabFLEnergy[0]->text()), "14,4 МДж/кг");
-    EXPECT_EQ(T(page.LabFLSpeed[0]->text()), "0,0135 кг/м²/с");
+    EXPECT_EQ(T(get<TClickLabel>("PanFireLoad0")->text()), " Мебель; дерево + облицовка");
+    EXPECT_EQ(T(get<QLabel>("LabFLEnergy0")->text()), "14,4 МДж/кг");
+    EXPECT_EQ(T(get<QLabel>("LabFLSpeed0")->text()), "0,0135 кг/м²/с");
     for (int k = 1; k < 10; ++k) {
-        EXPECT_EQ(T(page.PanFireLoadN[static_cast<size_t>(k)]->text()), " - - -");
-        EXPECT_TRUE(page.LabFLEnergy[static_cast<size_t>(k)]->text().isEmpty());
-        EXPECT_EQ(T(page.EditFLMass[static_cast<size_t>(k)]->text()), "0");
+        EXPECT_EQ(T(get<TClickLabel>("PanFireLoad" + QString::number(k))->text()), " - - -");
+        EXPECT_TRUE(get<QLabel>("LabFLEnergy" + QString::number(k))->text().isEmpty());
+        EXPECT_EQ(T(get<QLineEdit>("EditFLMass" + QString::number(k))->text()), "0");
     }
     model.In.FLoad[4].Mass = 1e-6;
     page.ShowFireLoadMass(4);
-    EXPECT_EQ(T(page.EditFLMass[4]->text()), "0,000001");
+    EXPECT_EQ(T(get<QLineEdit>("EditFLMass4")->text()), "0,000001");
 }
 
 }  // namespace

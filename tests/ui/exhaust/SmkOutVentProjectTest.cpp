@@ -18,6 +18,7 @@
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +32,11 @@ struct Window {
     RecordingPrompt prompt;
     TSmkOutVentPage page{model};
     Window() { page.setPrompt(&prompt); }
+    // The page's control of that name, as a user finds it.
+    template <class W>
+    W* get(const QString& name) const {
+        return test::Child<W>(page, name);
+    }
     ExhaustForm form() const {
         ExhaustForm f;
         page.WidgetsToForm(f);
@@ -46,29 +52,29 @@ struct ProjectFixture : ::testing::Test {
 
 TEST_F(ProjectFixture, SaveThenLoadInAFreshWindowReproducesEveryControl) {
     Window a;
-    a.page.EditProjectName->setText("Торговый центр");
-    a.page.EditSystemName->setText("ДУ-3");
-    a.page.rbCalcGallery->click();
-    a.page.rbLivingBuilding->setChecked(true);
-    a.page.rbOutTownBuilding->setChecked(true);
-    a.page.rbAUPTSprinkler3x3->setChecked(true);
-    a.page.EditFireArea->setText("12,5");
-    a.page.cbRoomSizeVariant->setCurrentIndex(1);
-    a.page.EditFloorAreaSH->setText("120");
-    a.page.EditRoomWidthSH->setText("6");
-    a.page.EditRoomHeightSH->setText("4,2");
-    a.page.sgDoorSizes->item(2, 0)->setText("0,9");
-    a.page.sgDoorSizes->item(2, 1)->setText("2");
-    a.page.EditNoSmokeHeight->setText("2,2");
-    a.page.EditCrdrNoSmokeHeight->setText("2,2");  // one key holds both
-    a.page.EditRoomAirTemp->setText("-5");
-    a.page.EditFLMass[1]->setText("75");
-    a.page.EditCorridorHeight->setText("4");
-    a.page.EditRoomMaxSmkPerim->setText("30");
-    a.page.EditGlrTopSmkBot->setText("0,000001");
-    a.page.EditWindSpeed->setText("3,5");
-    a.page.rbEndRoofFan->click();
-    a.page.EditShaftConDuctResist->setText("150");
+    a.get<QLineEdit>("EditProjectName")->setText("Торговый центр");
+    a.get<QLineEdit>("EditSystemName")->setText("ДУ-3");
+    a.get<QRadioButton>("rbCalcGallery")->click();
+    a.get<QRadioButton>("rbLivingBuilding")->setChecked(true);
+    a.get<QRadioButton>("rbOutTownBuilding")->setChecked(true);
+    a.get<QRadioButton>("rbAUPTSprinkler3x3")->setChecked(true);
+    a.get<QLineEdit>("EditFireArea")->setText("12,5");
+    a.get<QComboBox>("cbRoomSizeVariant")->setCurrentIndex(1);
+    a.get<QLineEdit>("EditFloorAreaSH")->setText("120");
+    a.get<QLineEdit>("EditRoomWidthSH")->setText("6");
+    a.get<QLineEdit>("EditRoomHeightSH")->setText("4,2");
+    a.get<QTableWidget>("sgDoorSizes")->item(2, 0)->setText("0,9");
+    a.get<QTableWidget>("sgDoorSizes")->item(2, 1)->setText("2");
+    a.get<QLineEdit>("EditNoSmokeHeight")->setText("2,2");
+    a.get<QLineEdit>("EditCrdrNoSmokeHeight")->setText("2,2");  // one key holds both
+    a.get<QLineEdit>("EditRoomAirTemp")->setText("-5");
+    a.get<QLineEdit>("EditFLMass1")->setText("75");
+    a.get<QLineEdit>("EditCorridorHeight")->setText("4");
+    a.get<QLineEdit>("EditRoomMaxSmkPerim")->setText("30");
+    a.get<QLineEdit>("EditGlrTopSmkBot")->setText("0,000001");
+    a.get<QLineEdit>("EditWindSpeed")->setText("3,5");
+    a.get<QRadioButton>("rbEndRoofFan")->click();
+    a.get<QLineEdit>("EditShaftConDuctResist")->setText("150");
     // A user load in slot 1.
     a.page.execFireLoadDialog = [](TFormFireLoad& d) {
         d.PageControlFireLoad->setCurrentIndex(1);
@@ -131,16 +137,16 @@ TEST_F(ProjectFixture, SaveThenLoadInAFreshWindowReproducesEveryControl) {
 
     // The layout, the panels and the slots follow the file.
     EXPECT_EQ(b.model.In.Variant, kVariantGallery);
-    EXPECT_TRUE(b.page.PanForGallery->isVisibleTo(&b.page));
-    EXPECT_TRUE(b.page.PanRoomSizeSH->isVisibleTo(&b.page));
-    EXPECT_FALSE(b.page.PanRoomSizeABH->isVisibleTo(&b.page));
-    EXPECT_FALSE(b.page.EditExhaustGasSpeed->isEnabled());
-    EXPECT_EQ(T(b.page.PanFireLoadN[1]->text()), " Склад пластика");
-    EXPECT_EQ(T(b.page.LabFLEnergy[1]->text()), "31,5 МДж/кг");
-    EXPECT_EQ(T(b.page.PanFireLoadN[0]->text()), " Мебель; дерево + облицовка");
+    EXPECT_TRUE(b.get<QWidget>("PanForGallery")->isVisibleTo(&b.page));
+    EXPECT_TRUE(b.get<QWidget>("PanRoomSizeSH")->isVisibleTo(&b.page));
+    EXPECT_FALSE(b.get<QWidget>("PanRoomSizeABH")->isVisibleTo(&b.page));
+    EXPECT_FALSE(b.get<QLineEdit>("EditExhaustGasSpeed")->isEnabled());
+    EXPECT_EQ(T(b.get<TClickLabel>("PanFireLoad1")->text()), " Склад пластика");
+    EXPECT_EQ(T(b.get<QLabel>("LabFLEnergy1")->text()), "31,5 МДж/кг");
+    EXPECT_EQ(T(b.get<TClickLabel>("PanFireLoad0")->text()), " Мебель; дерево + облицовка");
     ASSERT_EQ(b.page.FormFireLoad()->cbUserFireLoad->count(), 2);
     EXPECT_EQ(T(b.page.FormFireLoad()->cbUserFireLoad->itemText(1)), "1.  Склад пластика");
-    EXPECT_EQ(T(b.page.LabCrdrNoSmkHDiap->text()), "(от 1,6 до 2 м)");
+    EXPECT_EQ(T(b.get<QLabel>("LabCrdrNoSmkHDiap")->text()), "(от 1,6 до 2 м)");
 }
 
 TEST_F(ProjectFixture, CancelledDialogsChangeNothing) {
@@ -156,22 +162,22 @@ TEST_F(ProjectFixture, CancelledDialogsChangeNothing) {
 
 TEST_F(ProjectFixture, AnUnreadableFileShowsItsErrorAndChangesNothing) {
     Window w;
-    w.page.EditProjectName->setText("Старый");
-    w.page.rbCalcParking->click();
+    w.get<QLineEdit>("EditProjectName")->setText("Старый");
+    w.get<QRadioButton>("rbCalcParking")->click();
     w.page.askOpenProjectName = [&] { return path("нет такого.exhprj"); };
     ExhaustForm f = w.form();
     EXPECT_FALSE(w.page.OpenProject(f));
     ASSERT_EQ(w.prompt.entries().size(), 1u);
     EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
     EXPECT_EQ(f.EditProjectName, "Старый");
-    EXPECT_EQ(T(w.page.EditProjectName->text()), "Старый");
-    EXPECT_TRUE(w.page.rbCalcParking->isChecked());
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Старый");
+    EXPECT_TRUE(w.get<QRadioButton>("rbCalcParking")->isChecked());
     EXPECT_EQ(w.model.In.Variant, kVariantParking);
 }
 
 TEST_F(ProjectFixture, NotProjectsAreRefusedAndUnreadValuesAreSaidOnce) {
     Window w;
-    w.page.EditProjectName->setText("Старый");
+    w.get<QLineEdit>("EditProjectName")->setText("Старый");
     // An empty file is no project: the page keeps what it had.
     QFile empty(path("пустой.exhprj"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
@@ -181,7 +187,7 @@ TEST_F(ProjectFixture, NotProjectsAreRefusedAndUnreadValuesAreSaidOnce) {
     EXPECT_FALSE(w.page.OpenProject(f));
     ASSERT_EQ(w.prompt.entries().size(), 1u);
     EXPECT_NE(w.prompt.entries()[0].text.find("не является файлом проекта"), std::string::npos);
-    EXPECT_EQ(T(w.page.EditProjectName->text()), "Старый");
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Старый");
 
     // Two values that cannot be read: loaded with their defaults, one warning lists both.
     QFile bad(path("плохой.exhprj"));
@@ -191,7 +197,7 @@ TEST_F(ProjectFixture, NotProjectsAreRefusedAndUnreadValuesAreSaidOnce) {
     w.prompt.clear();
     w.page.askOpenProjectName = [&] { return path("плохой.exhprj"); };
     EXPECT_TRUE(w.page.OpenProject(f));
-    EXPECT_EQ(T(w.page.EditProjectName->text()), "Новый");
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Новый");
     ASSERT_EQ(w.prompt.entries().size(), 1u);
     EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
     EXPECT_EQ(w.prompt.entries()[0].text,
@@ -209,7 +215,7 @@ TEST_F(ProjectFixture, AFileThatCannotBeWrittenIsReported) {
 
 TEST_F(ProjectFixture, AProjectNameIsMadeSafeForTheProposedFile) {
     Window w;
-    w.page.EditProjectName->setText("Корпус 1/2: \"А\"");
+    w.get<QLineEdit>("EditProjectName")->setText("Корпус 1/2: \"А\"");
     QString proposed = "unset";
     w.page.askSaveProjectName = [&](const QString& p) {
         proposed = p;
@@ -217,7 +223,7 @@ TEST_F(ProjectFixture, AProjectNameIsMadeSafeForTheProposedFile) {
     };
     w.page.SaveProject(w.form());
     EXPECT_EQ(T(proposed), "Корпус 1 2   А .exhprj");
-    w.page.EditProjectName->clear();
+    w.get<QLineEdit>("EditProjectName")->clear();
     w.page.SaveProject(w.form());
     EXPECT_TRUE(proposed.isEmpty());
 }
@@ -227,12 +233,12 @@ TEST_F(ProjectFixture, ASampleProjectLoadsAndCalculates) {
     w.page.askOpenProjectName = [] { return QString::fromUtf8(VELMORA_SAMPLES "/Офис_коридор_5_этажей.exhprj"); };
     ExhaustForm f = w.form();
     ASSERT_TRUE(w.page.OpenProject(f));
-    EXPECT_EQ(T(w.page.EditProjectName->text()), "Бизнес-центр «Северный»");
-    EXPECT_TRUE(w.page.rbLivingBuilding->isChecked());
-    EXPECT_EQ(T(w.page.sgDoorSizes->item(1, 0)->text()), "0,9");
-    EXPECT_EQ(T(w.page.sgDoorSizes->item(2, 1)->text()), "0");  // a width without a height stays
-    EXPECT_EQ(T(w.page.EditCrdrNoSmokeHeight->text()), "2");
-    EXPECT_EQ(T(w.page.PanFireLoadN[0]->text()).empty(), false);
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Бизнес-центр «Северный»");
+    EXPECT_TRUE(w.get<QRadioButton>("rbLivingBuilding")->isChecked());
+    EXPECT_EQ(T(w.get<QTableWidget>("sgDoorSizes")->item(1, 0)->text()), "0,9");
+    EXPECT_EQ(T(w.get<QTableWidget>("sgDoorSizes")->item(2, 1)->text()), "0");  // a width without a height stays
+    EXPECT_EQ(T(w.get<QLineEdit>("EditCrdrNoSmokeHeight")->text()), "2");
+    EXPECT_EQ(T(w.get<TClickLabel>("PanFireLoad0")->text()).empty(), false);
     // What the window then runs: the widgets as the file left them.
     ExhaustReport report;
     RecordingPrompt runPrompt;
@@ -264,8 +270,8 @@ TEST_F(ProjectFixture, TinyValuesOfAFileReadBackUnchanged) {
     b.page.askOpenProjectName = [&] { return path("tiny.exhprj"); };
     ExhaustForm f = b.form();
     ASSERT_TRUE(b.page.OpenProject(f));
-    EXPECT_EQ(T(b.page.EditShaftConDuctResist->text()), "0,000001");
-    EXPECT_EQ(T(b.page.EditWindSpeed->text()), "0,00000015");
+    EXPECT_EQ(T(b.get<QLineEdit>("EditShaftConDuctResist")->text()), "0,000001");
+    EXPECT_EQ(T(b.get<QLineEdit>("EditWindSpeed")->text()), "0,00000015");
     ExhaustReport report;
     RecordingPrompt runPrompt;
     ExhaustRun(b.form(), b.model, runPrompt, report);

@@ -13,6 +13,7 @@
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ struct SegmentListInPage : ::testing::Test {
         page.setPrompt(&prompt);
         list().SetEditor(&editor);
     }
-    TSegmentList& list() { return *page.SegmentList; }
+    TSegmentList& list() { return *test::Child<TSegmentList>(page, "SegmentList"); }
     ExhaustForm form() const {
         ExhaustForm f;
         page.WidgetsToForm(f);
@@ -41,7 +42,7 @@ struct SegmentListInPage : ::testing::Test {
 };
 
 TEST_F(SegmentListInPage, SitsInTheNetworkGroupAndChangesTheWindowModel) {
-    EXPECT_TRUE(page.gbShaft->isAncestorOf(list().ListBoxYchastki));
+    EXPECT_TRUE(test::Child<QGroupBox>(page, "gbShaft")->isAncestorOf(list().ListBoxYchastki));
     EXPECT_EQ(page.findChild<QCheckBox*>("cbShaft"), list().cbShaft);
     EXPECT_EQ(list().ListBoxYchastki->count(), 2);
 

@@ -515,8 +515,20 @@ QWidget* TSmkOutVentPage::buildCalcVariant() {
         auto* label = new TClickLabel(Q(std::string(v.labelText)), gbCalcVariant);
         label->setObjectName(v.labelName.data());
         label->setContentsMargins(22, 0, 0, 0);
-        const std::int32_t code = v.code;
-        connect(label, &TClickLabel::clicked, this, [this, code] { LabCalcClick(code); });
+        // The window's own handlers of its second lines; a line added later needs none.
+        static const std::pair<std::string_view, void (TSmkOutVentPage::*)()> kHandlers[] = {
+            {"LabCalcCorridor", &TSmkOutVentPage::LabCalcCorridorClick},
+            {"LabCalcRoom1", &TSmkOutVentPage::LabCalcRoom1Click},
+            {"LabCalcGallery", &TSmkOutVentPage::LabCalcGalleryClick},
+        };
+        const auto named = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                                        [&](const auto& h) { return h.first == v.labelName; });
+        if (named != std::end(kHandlers)) {
+            connect(label, &TClickLabel::clicked, this, named->second);
+        } else {
+            const std::int32_t code = v.code;
+            connect(label, &TClickLabel::clicked, this, [this, code] { LabCalcClick(code); });
+        }
         secondLines.push_back(label);
     }
 
@@ -885,6 +897,10 @@ void TSmkOutVentPage::LabCalcClick(std::int32_t code) {
             variantRadios_[i]->setChecked(true);
         }
 }
+
+void TSmkOutVentPage::LabCalcCorridorClick() { LabCalcClick(kVariantCorridor); }
+void TSmkOutVentPage::LabCalcRoom1Click() { LabCalcClick(kVariantRoom); }
+void TSmkOutVentPage::LabCalcGalleryClick() { LabCalcClick(kVariantGallery); }
 
 void TSmkOutVentPage::cbRoomSizeVariantChange() {
     // The panel of the mode shows the values last stored in the record.

@@ -68,6 +68,9 @@ public:
     void rbCalcVariantClick();
     // A variant's second caption line: its radio button gets the focus and is checked.
     void LabCalcClick(std::int32_t variantCode);
+    void LabCalcCorridorClick();
+    void LabCalcRoom1Click();
+    void LabCalcGalleryClick();
     void cbRoomSizeVariantChange();
     void spParkingFireplaceCalcClick();
     void EditCorridorHeightChange();

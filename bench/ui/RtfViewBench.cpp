@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <string>
@@ -127,6 +128,26 @@ static void BM_RealReportInViewToFirstPaint(benchmark::State& state) {
     state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
 }
 BENCHMARK(BM_RealReportInViewToFirstPaint)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same for a recalculation while the view shows the middle of the report: the view
+// keeps its place, so the new report is laid out down to there before the paint.
+static void BM_RealReportReloadInTheMiddleToFirstPaint(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    RtfView view;
+    view.resize(800, 600);
+    view.loadRtf(rtf);
+    (void)view.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.loadRtf(rtf);
+        view.viewport()->render(&image);
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportReloadInTheMiddleToFirstPaint)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The same for a table of 100 storeys (tables cost Qt's layout the most).
 static void BM_StoreyTableToDocumentAndLayout(benchmark::State& state) {

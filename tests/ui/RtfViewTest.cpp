@@ -432,6 +432,16 @@ TEST(RtfView, ReportLoadedAtTheTopPaintsWhatTheWholeLayoutPaints) {
     EXPECT_GT(lazy.verticalScrollBar()->value(), 10000);
     EXPECT_EQ(lazy.verticalScrollBar()->value(), full.verticalScrollBar()->value());
     EXPECT_EQ(lazy.viewport()->grab().toImage(), full.viewport()->grab().toImage());
+
+    // A recalculation in the middle of the report keeps the place and shows there what
+    // the whole layout shows there.
+    for (RtfView* view : {&lazy, &full}) view->verticalScrollBar()->setValue(30000);
+    const QImage middle = full.viewport()->grab().toImage();
+    lazy.loadRtf(rtf);
+    EXPECT_EQ(lazy.verticalScrollBar()->value(), 30000);
+    EXPECT_EQ(lazy.viewport()->grab().toImage(), middle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lazy.verticalScrollBar()->value(), 30000);
 }
 
 TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {

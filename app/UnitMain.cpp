@@ -9,14 +9,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QNetworkInformation>
 #ifdef Q_OS_WIN
+#include <QNetworkInformation>
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <wininet.h>
+#else
+#include <QLibrary>
+
+#include "app/online/OnlineCheck.h"
 #endif
 #include <QScreen>
 #include <QTimer>
@@ -126,18 +130,35 @@ void AppWindows::Destroy() {
     delete FormMain.data();
 }
 
+#ifdef Q_OS_WIN
 bool SystemIsOnline() {
     if (QNetworkInformation::instance() ||
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
-#ifdef Q_OS_WIN
     // Our Windows Qt has no network-status backend: ask Windows itself.
     DWORD flags = 0;
     return InternetGetConnectedState(&flags, 0) != FALSE;
-#else
-    return false;
-#endif
 }
+#else
+QStringList OnlineModuleFolders() {
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here, QDir::cleanPath(here + QStringLiteral("/" VELMORA_ONLINE_INSTALL_DIR))};
+}
+
+OnlineQuestion FindOnlineModule(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        // Stays loaded: the backend it starts lives on in the module.
+        QLibrary module(folder + QStringLiteral("/" VELMORA_ONLINE_MODULE));
+        if (const auto ask = reinterpret_cast<OnlineQuestion>(module.resolve(VELMORA_ONLINE_SYMBOL))) return ask;
+    }
+    return nullptr;
+}
+
+bool SystemIsOnline() {
+    const OnlineQuestion ask = FindOnlineModule(OnlineModuleFolders());
+    return ask && ask() == 1;
+}
+#endif
 
 // ---- start window -------------------------------------------------------------------
 

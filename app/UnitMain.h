@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -141,5 +142,14 @@ inline constexpr const char* kNotAProjectFile =
 
 // Whether the system says the computer is online; false when it cannot tell.
 bool SystemIsOnline();
+
+#ifndef Q_OS_WIN
+// Linux asks through a module loaded on first use (see app/online): the folders it is
+// looked for in, and its question (1 online, 0 not, -1 cannot tell) from the first folder
+// that has it; nullptr when none has.
+using OnlineQuestion = int (*)();
+QStringList OnlineModuleFolders();
+OnlineQuestion FindOnlineModule(const QStringList& folders);
+#endif
 
 }  // namespace velmora

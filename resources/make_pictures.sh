@@ -52,16 +52,26 @@ icon shell/bb_unfold 16 32
 
 # Unfiltered rows: the same pixels, decoded faster (the start window reads a dozen).
 python3 png_unfiltered.py shell/*.png levels/*.png
+# The pictures the start window shows (at 1x) also as raw pixels, NAME.argb: the program
+# reads these at start-up without decoding, and leaves them uncompressed in the resources.
+START_PICTURES="banner_custom banner_range banner_supplier banner_support banner_warranty
+                button_exhaust button_inlet close halvren menu minimize
+                ref_general ref_smoke ref_thermal"
+# shellcheck disable=SC2086
+python3 png_to_raw.py $(for f in $START_PICTURES; do echo "shell/$f.png"; done)
 
 python3 make_icon.py shell/app_icon velmora.ico 16 24 32 48 64 128 256
 
-# The resource lists: every PNG of each folder.
+# The resource lists: every PNG (and raw picture) of each folder.
 for folder in shell levels; do
   {
     echo '<!DOCTYPE RCC><RCC version="1.0">'
     echo "<qresource prefix=\"/$folder\">"
-    for f in $(cd "$folder" && ls ./*.png | sed 's|^\./||' | LC_ALL=C sort); do
-      echo "  <file alias=\"$f\">$folder/$f</file>"
+    for f in $(cd "$folder" && ls ./*.png ./*.argb 2>/dev/null | sed 's|^\./||' | LC_ALL=C sort); do
+      case "$f" in
+        *.argb) echo "  <file alias=\"$f\" compression-algorithm=\"none\">$folder/$f</file>" ;;
+        *) echo "  <file alias=\"$f\">$folder/$f</file>" ;;
+      esac
     done
     echo '</qresource>'
     echo '</RCC>'

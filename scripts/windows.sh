@@ -89,6 +89,17 @@ fetch_source() {
 
 # --- Qt for MinGW -----------------------------------------------------------------------------
 
+# Qt 6.4 builds its DirectWrite font engine into QtGui only together with Direct2D, but the
+# print engine and the Windows platform plugin use it whenever DirectWrite is on: without
+# Direct2D they fail to link. They fall back to the GDI engine, as QtGui does.
+patch_qt_source() {
+  local src="$1"
+  sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$src/src/printsupport/platform/windows/qprintengine_win.cpp"
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+}
+
 build_qt() {
   if [ -f "$QT_PREFIX/.velmora-complete" ]; then
     log "Qt $QT_VERSION for MinGW: $QT_PREFIX (cached)"
@@ -98,6 +109,7 @@ build_qt() {
   cli_packages
   local src qtbuild
   src=$(fetch_source qt6-base "$QT_VERSION")
+  patch_qt_source "$src"
   qtbuild="$CACHE/qtbase-build"
   log "building Qt $QT_VERSION qtbase for MinGW into $QT_PREFIX (about an hour of CPU time)"
   if [ ! -f "$qtbuild/build.ninja" ]; then
@@ -155,6 +167,15 @@ wine_prefix() {
   # Its services start with the first program and keep that program's standard streams:
   # started here, they hold /dev/null and not the pipe ctest reads a test's output from.
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  # Wine has no Arial, Times New Roman or Courier New, which every Windows has: their metric
+  # twins stand in for them, so that the program looks as it does on Windows.
+  local font twin
+  for font in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" "Courier New=Liberation Mono"; do
+    twin=${font#*=}
+    font=${font%%=*}
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ /d "$twin" /f \
+      </dev/null >/dev/null 2>&1
+  done
 }
 
 # --- Velmora --------------------------------------------------------------------------------
@@ -190,17 +211,19 @@ run_ctest() {
 }
 
 # Qt's offscreen platform on Windows draws with FreeType from one font folder (it does not ask
-# Windows): the widget tests get the fonts the Linux tests use, Arial's metric twin among them.
+# Windows): the widget tests get the fonts the Linux tests use, the metric twins of Arial, Times New
+# Roman and Courier New among them.
 offscreen_fonts() {
   local dir="$BUILD/fonts" f
   rm -rf "$dir"
   mkdir -p "$dir"
-  for f in /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf \
+  for f in /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif,Mono}-*.ttf \
            /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf; do
     [ -e "$f" ] && ln -s "$f" "$dir/"
   done
-  export QT_QPA_FONTDIR
-  QT_QPA_FONTDIR=$(winepath -w "$dir")
+  # Wine keeps the host's QT_* variables from Windows programs: the folder is set in the
+  # prefix's user environment instead, which every program of the prefix starts with.
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$(winepath -w "$dir")" /f >/dev/null
 }
 
 # The Windows program's results are the Linux program's, byte for byte: the JSON of every
@@ -242,14 +265,14 @@ wine_path() {
   export WINEPATH="$out"
 }
 
-# Everything the installer puts into the program's folder: both programs, the Qt DLLs and
+# Everything the installer puts into the program's folder: the programs, the Qt DLLs and
 # plugins they load, the MinGW runtime DLLs, Qt's Russian texts.
 stage_files() {
   local stage="$BUILD/stage" dll
   log "collecting the installed files in $stage"
   rm -rf "$stage"
   mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/plugins/imageformats" "$stage/translations"
-  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$stage/"
+  cp "$BUILD/velmora.exe" "$BUILD/velmora-calc.exe" "$BUILD/velmora-pdf.exe" "$stage/"
   for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6PrintSupport; do
     cp "$QT_PREFIX/bin/$dll.dll" "$stage/"
   done
@@ -264,11 +287,12 @@ stage_files() {
   cp "$QT_PREFIX/translations/qtbase_ru.qm" "$stage/translations/"
   # Qt looks for its plugins and translations beside the program, not where it was built.
   printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$stage/qt.conf"
-  # Every DLL a program or plugin imports is either in the folder or part of Windows.
+  # Every DLL a program or plugin imports is either in the folder or part of Windows (the
+  # api-ms-win-* names are API sets, which Windows resolves without a file of that name).
   local missing
   missing=$(cd "$stage" && find . -name '*.exe' -o -name '*.dll' | while read -r f; do
       "$MINGW-objdump" -p "$f" | sed -n 's/^\s*DLL Name: //p'
-    done | sort -u | while read -r d; do
+    done | sort -u | grep -v -i '^api-ms-win-' | while read -r d; do
       [ -e "$stage/$d" ] || [ -e "$WINEPREFIX/drive_c/windows/system32/$(echo "$d" | tr 'A-Z' 'a-z')" ] \
         || echo "$d"
     done)
@@ -326,6 +350,13 @@ installed_check() {
   WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
     "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
     || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
+  # --pdf starts the installed helper, which finds its Qt and the fonts of Windows.
+  rm -f "$unix/../probe.pdf"
+  WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null \
+    && head -c 5 "$unix/../probe.pdf" | grep -q '%PDF-' \
+    || { echo "installed velmora-calc.exe --pdf does not work" >&2; return 1; }
+  rm -f "$unix/../probe.pdf"
   for ext in .exhprj .smkprj .incprj .isrprj; do
     wine reg query "$classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
       || { echo "install: $ext not associated in $classes" >&2; return 1; }

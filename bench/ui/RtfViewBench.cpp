@@ -1,10 +1,12 @@
-// The report view: reading and laying out a large report. A detailed exhaust network
-// of 100 segments gives a report of about 300 KB. Times are per report; CPU time is
-// the figure to read on a shared machine.
+// The report view: reading and laying out a large report. The synthetic network report
+// of 100 segments is about 300 KB, the real one of a 100-segment shaft 1 MB. Times are per
+// report; CPU time is the figure to read on a shared machine.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <string>
@@ -107,6 +109,45 @@ static void BM_RealReportToDocumentAndLayout(benchmark::State& state) {
     state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
 }
 BENCHMARK(BM_RealReportToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// What «Расчёт» costs the report view until its first screen is painted, with the real
+// report of a detailed shaft network: reading the bytes into a document, replacing the
+// shown one, laying out what the 800 x 600 view shows and painting it (into an image).
+// The rest of the layout follows between events and is not counted here; the benchmark
+// above gives the whole layout, as print and export do it.
+static void BM_RealReportInViewToFirstPaint(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    RtfView view;
+    view.resize(800, 600);
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.loadRtf(rtf);
+        view.viewport()->render(&image);
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportInViewToFirstPaint)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The same for a recalculation while the view shows the middle of the report: the view
+// keeps its place, so the new report is laid out down to there before the paint.
+static void BM_RealReportReloadInTheMiddleToFirstPaint(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    RtfView view;
+    view.resize(800, 600);
+    view.loadRtf(rtf);
+    (void)view.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.loadRtf(rtf);
+        view.viewport()->render(&image);
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportReloadInTheMiddleToFirstPaint)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The same for a table of 100 storeys (tables cost Qt's layout the most).
 static void BM_StoreyTableToDocumentAndLayout(benchmark::State& state) {

@@ -10,6 +10,12 @@
 
 #include "ui/rtfview/RtfView.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 // False at the end of input (velmora-calc is done) or on a malformed message.
@@ -42,6 +48,18 @@ bool WriteMessage(const std::string& bytes, bool error) {
 int main(int argc, char** argv) {
     // Fonts and page layout need a GUI application object, but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // The messages are bytes: no CR LF translation.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    // Offscreen Qt on Windows draws with the fonts of one folder: Windows' own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        wchar_t windows[MAX_PATH];
+        const UINT n = ::GetWindowsDirectoryW(windows, MAX_PATH);
+        if (n > 0 && n < MAX_PATH)
+            qputenv("QT_QPA_FONTDIR", (QString::fromWCharArray(windows, static_cast<int>(n)) + "\\Fonts").toLocal8Bit());
+    }
+#endif
     QGuiApplication app(argc, argv);
     std::string rtf;
     while (ReadMessage(rtf)) {

@@ -259,7 +259,8 @@ void ShowDoors(ExhaustForm& f, ExhInput& in) {
 
 // The corridor variant has its own smoke-free height edit; loading fills both.
 void ReadNoSmokeHeight(const ExhaustForm& f, ExhInput& in) {
-    in.NoSmkH = ReadInputNum(f.CheckedVariant() == kVariantCorridor ? f.EditCrdrNoSmokeHeight : f.EditNoSmokeHeight);
+    in.NoSmkH = ReadInputNum(ExhVariantUses(f.CheckedVariant(), kGroupCorridor) ? f.EditCrdrNoSmokeHeight
+                                                                                 : f.EditNoSmokeHeight);
 }
 void ShowNoSmokeHeight(ExhaustForm& f, ExhInput& in) {
     f.EditNoSmokeHeight = f.EditCrdrNoSmokeHeight = InputFieldText(in.NoSmkH);

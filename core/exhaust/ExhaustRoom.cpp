@@ -7,6 +7,7 @@
 
 #include "core/exhaust/ExhaustCorridor.h"
 #include "core/exhaust/ExhaustSections.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -193,7 +194,7 @@ void ExhRoomCalc(ExhInput& in, ReportBuffer& b) {
                    R"(\super 2/5\nosupersub  = \b )", RepNum2(in.FlameH), " м"});
 
     ReportLine(b, {R"(\par\par\b Конвективный массовый расход дыма)"});
-    if (in.Variant == kVariantRoom) {
+    if (!ExhVariantUses(in.Variant, kGroupGallery)) {
         if (in.FlameH >= in.NoSmkH)
             FlowAbove(in, b, rq);
         else

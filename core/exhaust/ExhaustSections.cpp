@@ -70,30 +70,32 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
 
     in.Name = f.EditProjectName;
     in.System = f.EditSystemName;
-    ReportLine(b, {R"(\par\b Название проекта:    )", f.EditProjectName, R"(\b0\par )"});
+    ReportLine(b, {R"(\par\b Название проекта:    )"_rtf, f.EditProjectName, R"(\b0\par )"_rtf});
 
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
-    ReportLine(b, {R"(\par\b Вариант:    )", variant ? variant->title : "", variant ? variant->titleMore : "",
-                   R"(\b0\par )"});
+    ReportLine(b, {R"(\par\b Вариант:    )"_rtf, variant ? variant->title : "", variant ? variant->titleMore : "",
+                   R"(\b0\par )"_rtf});
+    const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
-    const bool roomLike = in.Variant == kVariantRoom || in.Variant == kVariantGallery;
+    // The fire area grows over a time that depends on the location.
+    const bool fireArea = uses(kGroupFireArea);
     in.Living = f.rbLivingBuilding;
-    if (in.Variant == kVariantCorridor)
-        ReportLine(b, {R"(\par\b Тип здания:    )", in.Living ? "Жилое" : "Общественное", R"(\b0\par )"});
+    if (uses(kGroupBuildingType))
+        ReportLine(b, {R"(\par\b Тип здания:    )"_rtf, in.Living ? "Жилое"_rtf : "Общественное"_rtf, R"(\b0\par )"_rtf});
 
     in.InTown = f.rbInTownBuilding;
     in.FireTime = 0;
-    if (roomLike) {
-        ReportLine(b, {R"(\par\b Местонахождение:    )", in.InTown ? "в городе" : "за городом", R"(\b0\par )"});
+    if (fireArea) {
+        ReportLine(b, {R"(\par\b Местонахождение:    )"_rtf, in.InTown ? "в городе"_rtf : "за городом"_rtf, R"(\b0\par )"_rtf});
         in.FireTime = in.InTown ? 10 : 20;
     }
 
     in.AUPT = 0;
     if (f.rbAUPTSprinkler3x3) in.AUPT = 1;
     if (f.rbAUPTSprinkler4x4) in.AUPT = 2;
-    if (roomLike && in.AUPT != 0)
-        ReportLine(b, {R"(\par\b Система АУПТ:    )", in.AUPT == 1 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м",
-                       R"(\b0\par )"});
+    if (fireArea && in.AUPT != 0)
+        ReportLine(b, {R"(\par\b Система АУПТ:    )"_rtf, in.AUPT == 1 ? "спринклеры 3 x 3 м"_rtf : "спринклеры 4 x 4 м"_rtf,
+                       R"(\b0\par )"_rtf});
 
     in.FireA = ReadControlReal(f.EditFireArea);
     if (in.FireA < 0) in.FireA = 0;
@@ -104,38 +106,39 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
         in.RoomH = ReadControlReal(f.EditRoomHeightSH);
         in.RoomL = in.RoomW != 0 ? in.FloorA / in.RoomW : 0;
         in.RoomV = in.RoomH * in.FloorA;
-        ReportLine(b, {R"(\par\b Площадь пола, F\sub f\nosupersub :    )", RepNum2(in.FloorA),
-                       R"( м\super 2\nosupersub )", R"(\b0\par )"});
-        ReportLine(b, {R"(\par\b Минимальная ширина, b:    )", RepNum2(in.RoomW), " м", R"(\b0\par )"});
-        ReportLine(b, {R"(\par\b Высота помещения, h:    )", RepNum2(in.RoomH), " м", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Площадь пола, F\sub f\nosupersub :    )"_rtf, RepNum2(in.FloorA),
+                       R"( м\super 2\nosupersub )"_rtf, R"(\b0\par )"_rtf});
+        ReportLine(b, {R"(\par\b Минимальная ширина, b:    )"_rtf, RepNum2(in.RoomW), " м"_rtf, R"(\b0\par )"_rtf});
+        ReportLine(b, {R"(\par\b Высота помещения, h:    )"_rtf, RepNum2(in.RoomH), " м"_rtf, R"(\b0\par )"_rtf});
     } else {
         in.RoomL = ReadControlReal(f.EditRoomLength);
         in.RoomW = ReadControlReal(f.EditRoomWidth);
         in.RoomH = ReadControlReal(f.EditRoomHeight);
         in.FloorA = in.RoomW * in.RoomL;
         in.RoomV = in.RoomW * in.RoomL * in.RoomH;
-        ReportLine(b, {R"(\par\b Размеры помещения, a x b x h:    )", RepNum2(in.RoomL), " x ", RepNum2(in.RoomW),
-                       " x ", RepNum2(in.RoomH), " м", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Размеры помещения, a x b x h:    )"_rtf, RepNum2(in.RoomL), " x "_rtf, RepNum2(in.RoomW),
+                       " x "_rtf, RepNum2(in.RoomH), " м"_rtf, R"(\b0\par )"_rtf});
     }
 
-    if (in.Variant == kVariantCorridor) {
-        ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"});
+    if (uses(kGroupDoorSizes)) {
+        ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"_rtf});
         for (size_t i = 0; i < in.Door.size(); ++i) {
             TDoorSize& d = in.Door[i];
             d.W = ReadControlReal(f.sgDoorSizes[i][0]);
             d.H = ReadControlReal(f.sgDoorSizes[i][1]);
             if (d.W > 0 && d.H > 0)
-                ReportLine(b, {R"(\tab\tab )", RepNum2(d.W), " x ", RepNum2(d.H), " м", R"(\par )"});
+                ReportLine(b, {R"(\tab\tab )"_rtf, RepNum2(d.W), " x "_rtf, RepNum2(d.H), " м"_rtf, R"(\par )"_rtf});
             else
                 d = TDoorSize{};
         }
         if (!CorridorRoomEnclosed(c)) return false;
-    } else {
+    }
+    if (uses(kGroupNoSmokeHeight)) {
         in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
                              " м");
         in.Hsm = in.RoomH - in.NoSmkH;
-        ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )",
-                       R"((h - H\sub НЗ\nosupersub ):    )", RepNum2(in.Hsm), " м", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )"_rtf,
+                       R"((h - H\sub НЗ\nosupersub ):    )"_rtf, RepNum2(in.Hsm), " м"_rtf, R"(\b0\par )"_rtf});
         if (in.NoSmkH < 0 || in.NoSmkH > in.RoomH) {
             c.prompt.warning(Msg("Высота незадымляемой зоны должна быть", "не менее 0 и не более высоты помещения."));
             return false;
@@ -149,11 +152,11 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
     ExhInput& in = c.in;
     ReportBuffer& b = c.body;
 
-    if (in.Variant == kVariantParking) {
+    if (ExhVariantUses(in.Variant, kGroupFirePower))
         in.FHPwr = ReadLine(b, R"(\par\b Мощность тепловыделения, Q\sub f\nosupersub :    )", f.EditFireHeatPower,
                             " кВт");
-    } else {
-        ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"});
+    if (ExhVariantUses(in.Variant, kGroupFireLoads)) {
+        ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"_rtf});
         in.FLMassSum = 0;
         in.FLHeatSum = 0;
         in.FLSpeedMax = 0;
@@ -170,12 +173,12 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
             in.FLHeatSum += load->MBEnergy * m;
             psiSum += load->SBSpeed * m;
             if (load->FSpeed > in.FLSpeedMax) in.FLSpeedMax = load->FSpeed;
-            ReportLine(b, {R"(\tab )", c.loads.GetLongName(slot.Indx),
-                           c.loads.IsUser(slot.Indx) ? " (добавлено пользователем)" : "", R"(\par )"});
-            ReportLine(b, {R"(\tab     )", R"(m\sub i\nosupersub  = )", RepNum2(m), " кг",
-                           R"(      Q\sub нi\nosupersub  = )", GeneralFormat(load->MBEnergy), " МДж/кг",
-                           R"(      \u0936?\sub i\nosupersub  = )", GeneralFormat(load->SBSpeed),
-                           R"( кг/м\super 2\nosupersub /с)", R"(\par )"});
+            ReportLine(b, {R"(\tab )"_rtf, c.loads.GetLongName(slot.Indx),
+                           c.loads.IsUser(slot.Indx) ? " (добавлено пользователем)"_rtf : ""_rtf, R"(\par )"_rtf});
+            ReportLine(b, {R"(\tab     )"_rtf, R"(m\sub i\nosupersub  = )"_rtf, RepNum2(m), " кг"_rtf,
+                           R"(      Q\sub нi\nosupersub  = )"_rtf, GeneralFormat(load->MBEnergy), " МДж/кг"_rtf,
+                           R"(      \u0936?\sub i\nosupersub  = )"_rtf, GeneralFormat(load->SBSpeed),
+                           R"( кг/м\super 2\nosupersub /с)"_rtf, R"(\par )"_rtf});
         }
         if (count == 0) {
             c.prompt.error("Не заданы горючие вещества.");
@@ -193,9 +196,10 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
                               f.EditRoomAirTemp, " °C");
     in.AirTmp = t + kKelvinOffset;
 
-    if (in.Variant == kVariantCorridor)
-        ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )", RepNum2(13.8),
-                       R"( МДж/кг \b0 (константа))", R"(\b0\par )"});
+    // The corridor's fire type is judged against wood.
+    if (ExhVariantUses(in.Variant, kGroupCorridor))
+        ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )"_rtf, RepNum2(13.8),
+                       R"( МДж/кг \b0 (константа))"_rtf, R"(\b0\par )"_rtf});
     return true;
 }
 
@@ -205,7 +209,7 @@ bool ExhCorridorInputs(ExhaustRunContext& c) {
     ReportBuffer& b = c.body;
 
     in.KSm = in.Living ? 1.0 : 1.2;
-    ReportLine(b, {R"(\par\b Коэффициент, k\sub sm\nosupersub :    )", RepNum2(in.KSm), R"(\b0\par )"});
+    ReportLine(b, {R"(\par\b Коэффициент, k\sub sm\nosupersub :    )"_rtf, RepNum2(in.KSm), R"(\b0\par )"_rtf});
     in.CrdrL = ReadLine(b, R"(\par\b Длина коридора, l\sub c\nosupersub :    )", f.EditCorridorLength, " м");
     in.CrdrA = ReadLine(b, R"(\par\b Площадь коридора, A\sub c\nosupersub:    )", f.EditCorridorArea,
                         R"( м\super 2\nosupersub )");
@@ -225,8 +229,8 @@ bool ExhCorridorInputs(ExhaustRunContext& c) {
     }
 
     in.Hsm = in.CrdrH - in.NoSmkH;
-    ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )",
-                   R"((h\sub к\nosupersub  - H\sub НЗ\nosupersub ):    )", RepNum2(in.Hsm), " м", R"(\b0\par )"});
+    ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )"_rtf,
+                   R"((h\sub к\nosupersub  - H\sub НЗ\nosupersub ):    )"_rtf, RepNum2(in.Hsm), " м"_rtf, R"(\b0\par )"_rtf});
     in.Floor1Lvl = ReadLine(b, R"(\par\b Отметка клапана первого обслуживаемого этажа, h\sub 1\nosupersub :    )",
                             f.EditFirstFloorLevel, " м");
     return true;
@@ -250,7 +254,7 @@ bool ExhFirePlaceInputs(ExhaustRunContext& c) {
         c.prompt.error(Msg("Коэффициент теплопотерь на излучение", "должен быть в диапазоне от 0 до 1."));
         return false;
     }
-    if (in.Variant == kVariantGallery) {
+    if (ExhVariantUses(in.Variant, kGroupGallery)) {
         in.ISmkW = ReadLine(b, R"(\par\b Начальная ширина струи дыма, W:    )", f.EditInitSmkWidth, " м");
         in.GlrSmkH = ReadLine(
             b, R"(\par\b Высота от потолка галереи до нижней границы дымового слоя, Z\sub b\nosupersub :    )",
@@ -285,25 +289,25 @@ bool ExhParkingInputs(ExhaustRunContext& c) {
 namespace {
 
 void DamperLine(ReportBuffer& b, const Ychastok_record& s) {
-    ReportLine(b, {"    Клапан ", N(s.ValveW), " x ", N(s.ValveH), " мм,     Сечение ", RepNum3(s.ValveF),
-                   R"( м\super 2\nosupersub )", R"(\par )"});
+    ReportLine(b, {"    Клапан "_rtf, N(s.ValveW), " x "_rtf, N(s.ValveH), " мм,     Сечение "_rtf, RepNum3(s.ValveF),
+                   R"( м\super 2\nosupersub )"_rtf, R"(\par )"_rtf});
 }
 
 void HorizontalLines(ReportBuffer& b, const Ychastok_record& s, bool withZ) {
     if (!(s.HA > 0 && s.HB > 0 && s.HL > 0)) return;
-    ReportLine(b, {"    Горизонтальный участок", R"(\par )"});
+    ReportLine(b, {"    Горизонтальный участок"_rtf, R"(\par )"_rtf});
     std::string z;
     if (withZ) z = R"(     Z\sub ВВ\nosupersub  = )" + RepNum2(s.HZ) + ",";
-    ReportLine(b, {R"(\tab F\sub ВВ\nosupersub  = )", RepNum2(s.HB * s.HA), R"( м\super 2\nosupersub ,)",
-                   R"(     L\sub ВВ\nosupersub  = )", RepNum2(s.HL), " м,", z, "     ", s.HMtrl, R"(\par )"});
+    ReportLine(b, {R"(\tab F\sub ВВ\nosupersub  = )"_rtf, RepNum2(s.HB * s.HA), R"( м\super 2\nosupersub ,)"_rtf,
+                   R"(     L\sub ВВ\nosupersub  = )"_rtf, RepNum2(s.HL), " м,"_rtf, z, "     "_rtf, s.HMtrl, R"(\par )"_rtf});
 }
 
 void VerticalLines(ReportBuffer& b, const Ychastok_record& s) {
     if (!(s.VA > 0 && s.VB > 0 && s.VL > 0)) return;
-    ReportLine(b, {"    Вертикальный участок", R"(\par )"});
-    ReportLine(b, {R"(\tab F\sub Ш\nosupersub  = )", RepNum2(s.VB * s.VA), R"( м\super 2\nosupersub ,)",
-                   R"(     L\sub Ш\nosupersub  = )", RepNum2(s.VL), " м,", R"(     Z\sub Ш\nosupersub  = )",
-                   RepNum2(s.VZ), ",", "     ", s.VMtrl, R"(\par )"});
+    ReportLine(b, {"    Вертикальный участок"_rtf, R"(\par )"_rtf});
+    ReportLine(b, {R"(\tab F\sub Ш\nosupersub  = )"_rtf, RepNum2(s.VB * s.VA), R"( м\super 2\nosupersub ,)"_rtf,
+                   R"(     L\sub Ш\nosupersub  = )"_rtf, RepNum2(s.VL), " м,"_rtf, R"(     Z\sub Ш\nosupersub  = )"_rtf,
+                   RepNum2(s.VZ), ","_rtf, "     "_rtf, s.VMtrl, R"(\par )"_rtf});
 }
 
 }  // namespace
@@ -326,12 +330,12 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
             c.prompt.warning("Необходимо задать хотя бы 2 участка сети.");
             return false;
         }
-        ReportLine(b, {R"(\par\b Участки сети вытяжной противодымной вентиляции (всего )",
-                       N(static_cast<std::int64_t>(n)), ")", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Участки сети вытяжной противодымной вентиляции (всего )"_rtf,
+                       N(static_cast<std::int64_t>(n)), ")"_rtf, R"(\b0\par )"_rtf});
         for (size_t k = 0; k < n; ++k) {
             const Ychastok_record& s = segs[k];
-            ReportLine(b, {"Участок ", N(static_cast<std::int64_t>(k + 1)), s.Storey.empty() ? "" : " - ",
-                           s.Storey, ":", R"(\par )"});
+            ReportLine(b, {"Участок "_rtf, N(static_cast<std::int64_t>(k + 1)), s.Storey.empty() ? ""_rtf : " - "_rtf,
+                           s.Storey, ":"_rtf, R"(\par )"_rtf});
             if (k < n - 1) DamperLine(b, s);
             HorizontalLines(b, s, k == 0 || k == n - 1);
             VerticalLines(b, s);
@@ -341,7 +345,7 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
             c.prompt.warning("Необходимо задать хотя бы 1 участок сети.");
             return false;
         }
-        ReportLine(b, {R"(\par\b Сеть вытяжной противодымной вентиляции\b0\par )"});
+        ReportLine(b, {R"(\par\b Сеть вытяжной противодымной вентиляции\b0\par )"_rtf});
         DamperLine(b, segs[0]);
         HorizontalLines(b, segs[0], true);
     }
@@ -349,13 +353,13 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
     in.EndExhaust = f.rbEndExhaust;
     in.ConDuctResist = ReadControlReal(f.EditShaftConDuctResist);
     if (in.EndExhaust)
-        ReportLine(b, {R"(\par\b Суммарное сопротивление присоединительных воздуховодов, P\sub d\nosupersub :    )",
-                       RepNum2(in.ConDuctResist), " Па", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Суммарное сопротивление присоединительных воздуховодов, P\sub d\nosupersub :    )"_rtf,
+                       RepNum2(in.ConDuctResist), " Па"_rtf, R"(\b0\par )"_rtf});
     in.ExhaustGasSpeed = ReadControlReal(f.EditExhaustGasSpeed);
     in.HasExitSpeed = in.ExhaustGasSpeed > 0;
     if (in.EndExhaust && in.HasExitSpeed)
-        ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )",
-                       RepNum2(in.ExhaustGasSpeed), " м/с", R"(\b0\par )"});
+        ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )"_rtf,
+                       RepNum2(in.ExhaustGasSpeed), " м/с"_rtf, R"(\b0\par )"_rtf});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/exhaust/ExhaustWarnings.h"
 
+#include "core/exhaust/ExhaustVariants.h"
+
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -25,7 +27,7 @@ void SpeedWarning(const TSegments& segs, size_t k, const char* where, double v, 
 std::vector<RunWarning> ExhaustWarnings(const ExhInput& in) {
     std::vector<RunWarning> out;
     // The gallery's smoke reaches the layer Zb above the gallery's ceiling.
-    if (in.Variant == kVariantGallery) {
+    if (ExhVariantUses(in.Variant, kGroupGallery)) {
         const double bottom = in.GTopH + in.GlrSmkH;
         if (bottom < in.NoSmkH)
             out.push_back({WarningKind::SmokeLayer, kNoStorey, -1, bottom,

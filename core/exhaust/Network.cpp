@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustVariants.h"
 #include "core/report/NumFormat.h"
-#include "core/report/ReportRtf.h"
+#include "core/report/ReportLines.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ double Viscosity(double tGas) {
     return (kNu2 * t * t + kNu1 * t + kNu0) / 1000000;
 }
 
-std::string N(std::int64_t v) { return std::to_string(v); }
+std::string N(std::int64_t v) { return RepRoundInt(static_cast<double>(v)); }
 
 }  // namespace
 
@@ -49,11 +50,6 @@ double MaterialRoughness(int materialIndex) {
 
 TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body)
     : in_(in), segs_(segments), body_(body), n_(static_cast<int>(segments.size())) {}
-
-void TExhaustNetwork::Line(std::initializer_list<std::string_view> items) {
-    if (!body_) return;
-    for (std::string_view item : items) body_->appendEscaped(item);
-}
 
 std::string TExhaustNetwork::Num2(double x) const { return RepNum2(x); }
 
@@ -185,18 +181,21 @@ TNetworkResult TExhaustNetwork::Run() {
             s.ValveV = 0;
         const bool detail = body_ && in_.Detailed && res_.NetOk;
         if (detail && k == 0)
-            Line({R"(\par\b     Скорость продуктов горения в клапане)",
-                  R"(\par     V\sub кл\nosupersub\b0  = G\sub ПГ\nosupersub  / (F\sub кл\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub ) = )",
-                  Num2(in_.SmkG), " / (", Num2(s.ValveF), R"( \u8729? )", Num2(in_.SmkRho), R"() = \b )",
-                  Num2(s.ValveV), " м/с"});
+            ReportLine(
+                *body_,
+                {R"(\par\b     Скорость продуктов горения в клапане)"_rtf,
+                 R"(\par     V\sub кл\nosupersub\b0  = G\sub ПГ\nosupersub  / (F\sub кл\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub ) = )"_rtf,
+                 Num2(in_.SmkG), " / ("_rtf, Num2(s.ValveF), R"( \u8729? )"_rtf, Num2(in_.SmkRho), R"() = \b )"_rtf, Num2(s.ValveV),
+                 " м/с"_rtf});
 
         s.ValveDP = k == 0 ? (s.NodeZ + s.ValveZ) * s.ValveV * s.ValveV * 0.5 * in_.SmkRho : 0;
         if (detail && k == 0)
-            Line({R"(\par\b     Потери давления в открытом клапане)",
-                  R"(\par     \u0916?P\sub кл\nosupersub\b0  = 1 / 2 \u8729? (Z\sub кл\nosupersub  + Z') )",
-                  R"(\u8729? V\sub кл\nosupersub\super 2\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub  = )",
-                  R"(1 / 2 \u8729? ()", Num2(s.ValveZ), " + ", Num2(s.NodeZ), R"() \u8729? )", Num2(s.ValveV),
-                  R"(\super 2\nosupersub  \u8729? )", Num2(in_.SmkRho), R"( = \b )", Num2(s.ValveDP), " Па"});
+            ReportLine(*body_,
+                       {R"(\par\b     Потери давления в открытом клапане)"_rtf,
+                        R"(\par     \u0916?P\sub кл\nosupersub\b0  = 1 / 2 \u8729? (Z\sub кл\nosupersub  + Z') )"_rtf,
+                        R"(\u8729? V\sub кл\nosupersub\super 2\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub  = )"_rtf,
+                        R"(1 / 2 \u8729? ()"_rtf, Num2(s.ValveZ), " + "_rtf, Num2(s.NodeZ), R"() \u8729? )"_rtf, Num2(s.ValveV),
+                        R"(\super 2\nosupersub  \u8729? )"_rtf, Num2(in_.SmkRho), R"( = \b )"_rtf, Num2(s.ValveDP), " Па"_rtf});
 
         // horizontal part
         s.HF = s.HB * s.HA;
@@ -219,7 +218,8 @@ TNetworkResult TExhaustNetwork::Run() {
         s.VRough = MaterialRoughness(s.VMtrlIdx);
 
         if (k == 0)
-            s.Height = in_.Variant == 0 ? in_.Floor1Lvl : 0;
+            // Only the corridor's variant gives the level of the fire storey's damper.
+            s.Height = ExhVariantUses(in_.Variant, kGroupCorridor) ? in_.Floor1Lvl : 0;
         else
             s.Height = segs_[k - 1].Height + segs_[k - 1].VL;
         if (IsTop(k)) s.Height += s.VL;  // the level of the exhaust
@@ -239,39 +239,44 @@ TNetworkResult TExhaustNetwork::Run() {
             const std::string h = IsTop(k) ? std::string(R"(h\sub выброс\nosupersub )")
                                             : std::string(R"(h\sub )") + kText + R"(\nosupersub )";
             if (IsTop(k))
-                Line({R"(\par\b     Наружное давление на наветренном фасаде на уровне выброса)",
-                      R"(\par     P\sub НН.В\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"});
+                ReportLine(*body_,
+                           {R"(\par\b     Наружное давление на наветренном фасаде на уровне выброса)"_rtf,
+                            R"(\par     P\sub НН.В\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf});
             else
-                Line({R"(\par\b     Давление снаружи здания с наветренной стороны)",
-                      R"(\par     P\sub НН\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"});
-            Line({R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )", h, R"( \u8729? )",
-                  R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)", R"(\par\tab 0,4 \u8729? )",
-                  Num2(res_.RhoOut), R"( \u8729? )", Num2(in_.WindSpeed), R"(\super 2\nosupersub  - 9,81 \u8729? )",
-                  Num2(s.Height), R"( \u8729? ()", Num2(res_.RhoOut), " - ", Num2(res_.RhoSupply), R"() = \b )",
-                  Num2(s.PNN), " Па"});
+                ReportLine(*body_,
+                           {R"(\par\b     Давление снаружи здания с наветренной стороны)"_rtf,
+                            R"(\par     P\sub НН\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf});
+            ReportLine(*body_, {R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )"_rtf, h, R"( \u8729? )"_rtf,
+                                R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)"_rtf,
+                                R"(\par\tab 0,4 \u8729? )"_rtf, Num2(res_.RhoOut), R"( \u8729? )"_rtf, Num2(in_.WindSpeed),
+                                R"(\super 2\nosupersub  - 9,81 \u8729? )"_rtf, Num2(s.Height), R"( \u8729? ()"_rtf,
+                                Num2(res_.RhoOut), " - "_rtf, Num2(res_.RhoSupply), R"() = \b )"_rtf, Num2(s.PNN), " Па"_rtf});
             if (!IsTop(k))
-                Line({R"(\par\b     Давление снаружи здания с заветренной стороны)",
-                      R"(\par     P\sub НЗ\nosupersub\b0  = -0,3 \u8729? \u0961?\sub Н\nosupersub  \u8729? )",
-                      R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )", h, R"( \u8729? )",
-                      R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)", R"(\par\tab -0,3 \u8729? )",
-                      Num2(res_.RhoOut), R"( \u8729? )", Num2(in_.WindSpeed),
-                      R"(\super 2\nosupersub  - 9,81 \u8729? )", Num2(s.Height), R"( \u8729? ()",
-                      Num2(res_.RhoOut), " - ", Num2(res_.RhoSupply), R"() = \b )", Num2(s.PNZ), " Па"});
+                ReportLine(*body_,
+                           {R"(\par\b     Давление снаружи здания с заветренной стороны)"_rtf,
+                            R"(\par     P\sub НЗ\nosupersub\b0  = -0,3 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf,
+                            R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )"_rtf, h, R"( \u8729? )"_rtf,
+                            R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)"_rtf, R"(\par\tab -0,3 \u8729? )"_rtf,
+                            Num2(res_.RhoOut), R"( \u8729? )"_rtf, Num2(in_.WindSpeed),
+                            R"(\super 2\nosupersub  - 9,81 \u8729? )"_rtf, Num2(s.Height), R"( \u8729? ()"_rtf,
+                            Num2(res_.RhoOut), " - "_rtf, Num2(res_.RhoSupply), R"() = \b )"_rtf, Num2(s.PNZ), " Па"_rtf});
         }
         if (detail && !IsTop(k))
-            Line({R"(\par\b     Давление внутри здания)", R"(\par     P\sub В\nosupersub\b0  = (P\sub НН\nosupersub  + )",
-                  R"(P\sub НЗ\nosupersub ) / 2 = ()", Num2(s.PNN), " + ", Num2(s.PNZ), R"() / 2 = \b )", Num2(s.PIn),
-                  " Па"});
+            ReportLine(*body_, {R"(\par\b     Давление внутри здания)"_rtf,
+                                R"(\par     P\sub В\nosupersub\b0  = (P\sub НН\nosupersub  + )"_rtf,
+                                R"(P\sub НЗ\nosupersub ) / 2 = ()"_rtf, Num2(s.PNN), " + "_rtf, Num2(s.PNZ), R"() / 2 = \b )"_rtf,
+                                Num2(s.PIn), " Па"_rtf});
 
         if (k > 0) s.PShaft = segs_[k - 1].PShaft - segs_[k - 1].DPV;
         if (res_.NetOk) {
             res_.NetOk = SegmentHydraulics(k);
             if (!res_.NetOk) res_.FailedSegment = k;
         }
-        if (!res_.NetOk)
-            Line({R"(\par\b     Не удалось расчитать!)"});
-        else
+        if (!res_.NetOk) {
+            if (body_) ReportLine(*body_, {R"(\par\b     Не удалось расчитать!)"_rtf});
+        } else {
             ReportSegmentSolved(k);
+        }
 
         segs_[k] = cur_;
     }
@@ -304,35 +309,37 @@ TNetworkResult TExhaustNetwork::Run() {
 
 void TExhaustNetwork::ReportBefore() {
     if (!body_) return;
-    Line({R"(\par\par\b Температура наружного воздуха)",
-          R"(\par T\sub Н\nosupersub\b0  = t\sub Н\nosupersub  + 273 = \b )", Num2(in_.OutAirTmp), " K"});
-    Line({R"(\par\par\b Температура внутреннего воздуха до начала пожара)",
-          R"(\par T\sub В\nosupersub\b0  = T\sub r\nosupersub  = \b )", Num2(in_.AirTmp), " K"});
-    Line({R"(\par\par\b Плотность наружного воздуха)",
-          R"(\par \u0961?\sub Н\nosupersub\b0  = 353 / T\sub Н\nosupersub  = \b )", Num2(res_.RhoOut),
-          R"( кг/м\super 3\nosupersub )"});
-    Line({R"(\par\par\b Плотность внутреннего воздуха до начала пожара)",
-          R"(\par \u0961?\sub В\nosupersub\b0  = 353 / T\sub В\nosupersub  = \b )", Num2(res_.RhoIn),
-          R"( кг/м\super 3\nosupersub )"});
-    Line({R"(\par\par\b Температура приточного воздуха)",
-          R"(\par T\sub П\nosupersub\b0  = (T\sub Н\nosupersub  + T\sub В\nosupersub ) / 2 = \b )",
-          Num2(res_.TSupply), " K"});
-    Line({R"(\par\par\b Плотность приточного воздуха)",
-          R"(\par \u0961?\sub П\nosupersub\b0  = 353 / T\sub П\nosupersub  = \b )", Num2(res_.RhoSupply),
-          R"( кг/м\super 3\nosupersub )"});
+    ReportBuffer& b = *body_;
+    ReportLine(b, {R"(\par\par\b Температура наружного воздуха)"_rtf,
+                   R"(\par T\sub Н\nosupersub\b0  = t\sub Н\nosupersub  + 273 = \b )"_rtf, Num2(in_.OutAirTmp), " K"_rtf});
+    ReportLine(b, {R"(\par\par\b Температура внутреннего воздуха до начала пожара)"_rtf,
+                   R"(\par T\sub В\nosupersub\b0  = T\sub r\nosupersub  = \b )"_rtf, Num2(in_.AirTmp), " K"_rtf});
+    ReportLine(b, {R"(\par\par\b Плотность наружного воздуха)"_rtf,
+                   R"(\par \u0961?\sub Н\nosupersub\b0  = 353 / T\sub Н\nosupersub  = \b )"_rtf, Num2(res_.RhoOut),
+                   R"( кг/м\super 3\nosupersub )"_rtf});
+    ReportLine(b, {R"(\par\par\b Плотность внутреннего воздуха до начала пожара)"_rtf,
+                   R"(\par \u0961?\sub В\nosupersub\b0  = 353 / T\sub В\nosupersub  = \b )"_rtf, Num2(res_.RhoIn),
+                   R"( кг/м\super 3\nosupersub )"_rtf});
+    ReportLine(b, {R"(\par\par\b Температура приточного воздуха)"_rtf,
+                   R"(\par T\sub П\nosupersub\b0  = (T\sub Н\nosupersub  + T\sub В\nosupersub ) / 2 = \b )"_rtf,
+                   Num2(res_.TSupply), " K"_rtf});
+    ReportLine(b, {R"(\par\par\b Плотность приточного воздуха)"_rtf,
+                   R"(\par \u0961?\sub П\nosupersub\b0  = 353 / T\sub П\nosupersub  = \b )"_rtf, Num2(res_.RhoSupply),
+                   R"( кг/м\super 3\nosupersub )"_rtf});
     if (in_.WithShaft)
-        Line({R"(\par\par\b Участки сети вытяжной противодымной вентиляции (всего )", N(n_), R"()\b0 )"});
+        ReportLine(b, {R"(\par\par\b Участки сети вытяжной противодымной вентиляции (всего )"_rtf, N(n_), R"()\b0 )"_rtf});
     else
-        Line({R"(\par\par\b Сеть вытяжной противодымной вентиляции\b0 )"});
+        ReportLine(b, {R"(\par\par\b Сеть вытяжной противодымной вентиляции\b0 )"_rtf});
 }
 
 void TExhaustNetwork::ReportSegmentHead(int k) {
     if (!body_ || !in_.WithShaft) return;
+    ReportBuffer& b = *body_;
     const std::string& name = segs_[k].Storey;
     if (name.empty())
-        Line({R"(\par\b Участок )", N(k + 1), R"(:\b0 )"});
+        ReportLine(b, {R"(\par\b Участок )"_rtf, N(k + 1), R"(:\b0 )"_rtf});
     else
-        Line({R"(\par\b Участок )", N(k + 1), " - ", name, R"(:\b0 )"});
+        ReportLine(b, {R"(\par\b Участок )"_rtf, N(k + 1), " - "_rtf, name, R"(:\b0 )"_rtf});
 }
 
 void TExhaustNetwork::ReportSegmentSolved(int k) {
@@ -346,150 +353,225 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
     // and it is reported in either form of the report.
     if (hor && shaft && top) res_.TopHor = true;
     if (!body_) return;
+    ReportBuffer& b = *body_;
 
     if (d && shaft) {
         if (top)
-            Line({R"(\par\b     Давление в шахте ДУ на уровне верхнего дымового клапана)",
-                  R"(\par     P\sub ШN\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Давление в шахте ДУ на уровне верхнего дымового клапана)"_rtf,
+                           R"(\par     P\sub ШN\nosupersub\b0  = )"_rtf});
         else
-            Line({R"(\par\b     Давление в шахте)", R"(\par     P\sub Ш\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Давление в шахте)"_rtf, R"(\par     P\sub Ш\nosupersub\b0  = )"_rtf});
         if (k > 0)
-            Line({R"(P\sub Ш(i-1)\nosupersub  - \u0916?P\sub Ш(i-1)\nosupersub  = )", Num2(segs_[k - 1].PShaft),
-                  " - ", Num2(segs_[k - 1].DPV), R"( = \b )", Num2(s.PShaft), " Па"});
+            ReportLine(b,
+                       {R"(P\sub Ш(i-1)\nosupersub  - \u0916?P\sub Ш(i-1)\nosupersub  = )"_rtf, Num2(segs_[k - 1].PShaft),
+                        " - "_rtf, Num2(segs_[k - 1].DPV), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
         else
-            Line({R"(P\sub НН\nosupersub  - \u0916?P\sub кл\nosupersub  - )", R"(\u0916?P\sub ВВ\nosupersub  = )",
-                  Num2(s.PNN), " - ", Num2(s.ValveDP), " - ", Num2(s.DPH), R"( = \b )", Num2(s.PShaft), " Па"});
+            ReportLine(b,
+                       {R"(P\sub НН\nosupersub  - \u0916?P\sub кл\nosupersub  - )"_rtf, R"(\u0916?P\sub ВВ\nosupersub  = )"_rtf,
+                        Num2(s.PNN), " - "_rtf, Num2(s.ValveDP), " - "_rtf, Num2(s.DPH), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
     }
     if (d && !shaft)
-        Line({R"(\par\b     Давление в сети)", R"(\par     P\sub сети\nosupersub\b0  = )",
-              R"(- \u0916?P\sub кл\nosupersub  - )", R"(\u0916?P\sub ВВ\nosupersub  = )", " - ", Num2(s.ValveDP),
-              " - ", Num2(s.DPH), R"( = \b )", Num2(s.PShaft), " Па"});
+        ReportLine(b, {R"(\par\b     Давление в сети)"_rtf, R"(\par     P\sub сети\nosupersub\b0  = )"_rtf,
+                       R"(- \u0916?P\sub кл\nosupersub  - )"_rtf, R"(\u0916?P\sub ВВ\nosupersub  = )"_rtf, " - "_rtf,
+                       Num2(s.ValveDP), " - "_rtf, Num2(s.DPH), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
     if (d && middle)
-        Line({R"(\par\b     Подсосы закрытого клапана)", R"(\par     G\sub фКЛ\nosupersub\b0  = F\sub КЛ\nosupersub  \u8729? )",
-              R"(\u8730?((P\sub В\nosupersub  - P\sub Ш\nosupersub ) / )", R"(S\sub КЛ\nosupersub ) = )",
-              Num2(s.ValveF), R"( \u8729? \u8730?(()", Num2(s.PIn), " - ", Num2(s.PShaft), ") / ", Num2(s.ValveS),
-              R"() = \b )", RepNum6(s.GLeakValve), " кг/с"});
+        ReportLine(b, {R"(\par\b     Подсосы закрытого клапана)"_rtf,
+                       R"(\par     G\sub фКЛ\nosupersub\b0  = F\sub КЛ\nosupersub  \u8729? )"_rtf,
+                       R"(\u8730?((P\sub В\nosupersub  - P\sub Ш\nosupersub ) / )"_rtf, R"(S\sub КЛ\nosupersub ) = )"_rtf,
+                       Num2(s.ValveF), R"( \u8729? \u8730?(()"_rtf, Num2(s.PIn), " - "_rtf, Num2(s.PShaft), ") / "_rtf,
+                       Num2(s.ValveS), R"() = \b )"_rtf, RepNum6(s.GLeakValve), " кг/с"_rtf});
     if (d && hor)
-        Line({R"(\par\b     Подсосы горизонтального участка)",
-              R"(\par     G\sub фВВ\nosupersub\b0  = \u0961?\sub В\nosupersub  / 3600 \u8729? )",
-              R"(S\sub ВВ\nosupersub  \u8729? )", RepNum4(s.HLeakS), R"( \u8729? )",
-              R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )", Num2(s.HLeakN), R"(\nosupersub  = )",
-              R"(\par\tab ()", Num2(res_.RhoIn), R"( / 3600) \u8729? )", Num2(s.HSurf), R"( \u8729? )",
-              RepNum4(s.HLeakS), R"( \u8729? ()", Num2(s.PIn), " - ", Num2(s.PShaft), R"()\super )", Num2(s.HLeakN),
-              R"(\nosupersub  = \b )", RepNum6(s.GLeakH), " кг/с"});
+        ReportLine(b, {R"(\par\b     Подсосы горизонтального участка)"_rtf,
+                       R"(\par     G\sub фВВ\nosupersub\b0  = \u0961?\sub В\nosupersub  / 3600 \u8729? )"_rtf,
+                       R"(S\sub ВВ\nosupersub  \u8729? )"_rtf,
+                       RepNum4(s.HLeakS),
+                       R"( \u8729? )"_rtf,
+                       R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )"_rtf,
+                       Num2(s.HLeakN),
+                       R"(\nosupersub  = )"_rtf,
+                       R"(\par\tab ()"_rtf,
+                       Num2(res_.RhoIn),
+                       R"( / 3600) \u8729? )"_rtf,
+                       Num2(s.HSurf),
+                       R"( \u8729? )"_rtf,
+                       RepNum4(s.HLeakS),
+                       R"( \u8729? ()"_rtf,
+                       Num2(s.PIn),
+                       " - "_rtf,
+                       Num2(s.PShaft),
+                       R"()\super )"_rtf,
+                       Num2(s.HLeakN),
+                       R"(\nosupersub  = \b )"_rtf,
+                       RepNum6(s.GLeakH),
+                       " кг/с"_rtf});
     if (d && shaft) {
-        Line({R"(\par\b     Подсосы вертикального участка)",
-              R"(\par     G\sub фШ\nosupersub\b0  = (\u0961?\sub В\nosupersub  / 3600) \u8729? )",
-              R"(S\sub Ш\nosupersub  \u8729? )", RepNum4(s.VLeakS), R"( \u8729? )",
-              R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )", Num2(s.VLeakN), R"(\nosupersub  = )",
-              R"(\par\tab ()", Num2(res_.RhoIn), R"( / 3600) \u8729? )", Num2(s.VSurf), R"( \u8729? )",
-              RepNum4(s.VLeakS), R"( \u8729? ()", Num2(s.PIn), " - ", Num2(s.PShaft), R"()\super )", Num2(s.VLeakN),
-              R"(\nosupersub  = \b )", RepNum6(s.GLeakV), " кг/с"});
-        Line({R"(\par\b     Суммарные подсосы участка)", R"(\par     G\sub ф\nosupersub\b0  = G\sub фШ\nosupersub  + )",
-              R"(G\sub фВВ\nosupersub  + G\sub фКЛ\nosupersub  = )", RepNum6(s.GLeakV), " + ", RepNum6(s.GLeakH),
-              " + ", RepNum6(s.GLeakValve), R"( = \b )", RepNum6(s.GLeak), " кг/с"});
+        ReportLine(b, {R"(\par\b     Подсосы вертикального участка)"_rtf,
+                       R"(\par     G\sub фШ\nosupersub\b0  = (\u0961?\sub В\nosupersub  / 3600) \u8729? )"_rtf,
+                       R"(S\sub Ш\nosupersub  \u8729? )"_rtf,
+                       RepNum4(s.VLeakS),
+                       R"( \u8729? )"_rtf,
+                       R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )"_rtf,
+                       Num2(s.VLeakN),
+                       R"(\nosupersub  = )"_rtf,
+                       R"(\par\tab ()"_rtf,
+                       Num2(res_.RhoIn),
+                       R"( / 3600) \u8729? )"_rtf,
+                       Num2(s.VSurf),
+                       R"( \u8729? )"_rtf,
+                       RepNum4(s.VLeakS),
+                       R"( \u8729? ()"_rtf,
+                       Num2(s.PIn),
+                       " - "_rtf,
+                       Num2(s.PShaft),
+                       R"()\super )"_rtf,
+                       Num2(s.VLeakN),
+                       R"(\nosupersub  = \b )"_rtf,
+                       RepNum6(s.GLeakV),
+                       " кг/с"_rtf});
+        ReportLine(b, {R"(\par\b     Суммарные подсосы участка)"_rtf,
+                       R"(\par     G\sub ф\nosupersub\b0  = G\sub фШ\nosupersub  + )"_rtf,
+                       R"(G\sub фВВ\nosupersub  + G\sub фКЛ\nosupersub  = )"_rtf, RepNum6(s.GLeakV), " + "_rtf,
+                       RepNum6(s.GLeakH), " + "_rtf, RepNum6(s.GLeakValve), R"( = \b )"_rtf, RepNum6(s.GLeak), " кг/с"_rtf});
     }
     if (d) {
         if (shaft)
-            Line({R"(\par\b     Суммарные подсосы )",
-                  R"(\par     G\sub a\nosupersub\b0  = \u8721?G\sub фj\nosupersub  = \b )", RepNum6(s.GLeakSum),
-                  " кг/с"});
+            ReportLine(b, {R"(\par\b     Суммарные подсосы )"_rtf,
+                           R"(\par     G\sub a\nosupersub\b0  = \u8721?G\sub фj\nosupersub  = \b )"_rtf,
+                           RepNum6(s.GLeakSum), " кг/с"_rtf});
         else
-            Line({R"(\par\b     Суммарные подсосы )", R"(\par     G\sub a\nosupersub\b0  = G\sub фВВ\nosupersub  = \b )",
-                  RepNum6(s.GLeak), " кг/с"});
-        Line({R"(\par\b     Расход продуктов горения с учетом подсосов)",
-              shaft ? R"(\par     G\sub Ш\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )"
-                    : R"(\par     G\sub сети\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )",
-              RepNum4(in_.SmkG), " + ", RepNum6(s.GLeakSum), R"( = \b )", RepNum4(s.GFlow), " кг/с"});
-        Line({shaft ? R"(\par\b     Температура продуктов горения на участке шахты)"
-                    : R"(\par\b     Температура продуктов горения)",
-              R"(\par     T°K\b0  = (T\sub В\nosupersub  \u8729? G\sub a\nosupersub  + )",
-              R"(T\sub sm\nosupersub  \u8729? G\sub ПГ\nosupersub ) / )", R"((G\sub ПГ\nosupersub  + G\sub a\nosupersub ) =)",
-              R"(\par\tab ()", Num2(in_.AirTmp), R"( \u8729? )", RepNum6(s.GLeakSum), " + ", Num2(in_.SmkT),
-              R"( \u8729? )", Num2(in_.SmkG), ") / (", Num2(in_.SmkG), " + ", RepNum6(s.GLeakSum), R"() = \b )",
-              Num2(s.TGas), " K"});
+            ReportLine(b,
+                       {R"(\par\b     Суммарные подсосы )"_rtf,
+                        R"(\par     G\sub a\nosupersub\b0  = G\sub фВВ\nosupersub  = \b )"_rtf, RepNum6(s.GLeak), " кг/с"_rtf});
+        ReportLine(b, {R"(\par\b     Расход продуктов горения с учетом подсосов)"_rtf,
+                       shaft ? R"(\par     G\sub Ш\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )"_rtf
+                             : R"(\par     G\sub сети\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )"_rtf,
+                       RepNum4(in_.SmkG), " + "_rtf, RepNum6(s.GLeakSum), R"( = \b )"_rtf, RepNum4(s.GFlow), " кг/с"_rtf});
+        ReportLine(b, {shaft ? R"(\par\b     Температура продуктов горения на участке шахты)"_rtf
+                             : R"(\par\b     Температура продуктов горения)"_rtf,
+                       R"(\par     T°K\b0  = (T\sub В\nosupersub  \u8729? G\sub a\nosupersub  + )"_rtf,
+                       R"(T\sub sm\nosupersub  \u8729? G\sub ПГ\nosupersub ) / )"_rtf,
+                       R"((G\sub ПГ\nosupersub  + G\sub a\nosupersub ) =)"_rtf, R"(\par\tab ()"_rtf, Num2(in_.AirTmp),
+                       R"( \u8729? )"_rtf, RepNum6(s.GLeakSum), " + "_rtf, Num2(in_.SmkT), R"( \u8729? )"_rtf, Num2(in_.SmkG),
+                       ") / ("_rtf, Num2(in_.SmkG), " + "_rtf, RepNum6(s.GLeakSum), R"() = \b )"_rtf, Num2(s.TGas), " K"_rtf});
         if (shaft && top)
-            Line({R"(\par\b     Плотность продуктов горения на уровне выброса)", R"(\par     \u0961?\sub N\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Плотность продуктов горения на уровне выброса)"_rtf,
+                           R"(\par     \u0961?\sub N\nosupersub\b0  = )"_rtf});
         else if (shaft)
-            Line({R"(\par\b     Плотность продуктов горения)", R"(\par     \u0961?\sub ПГ\nosupersub\b0  = )"});
+            ReportLine(b,
+                       {R"(\par\b     Плотность продуктов горения)"_rtf, R"(\par     \u0961?\sub ПГ\nosupersub\b0  = )"_rtf});
         else
-            Line({R"(\par\b     Плотность продуктов горения)", R"(\par     \u0961?\sub N\nosupersub\b0  = )"});
-        Line({"353 / T°K = 353 / ", Num2(s.TGas), R"( = \b )", Num2(s.RhoGas), R"( кг/м\super 3\nosupersub )"});
+            ReportLine(b, {R"(\par\b     Плотность продуктов горения)"_rtf, R"(\par     \u0961?\sub N\nosupersub\b0  = )"_rtf});
+        ReportLine(b,
+                   {"353 / T°K = 353 / "_rtf, Num2(s.TGas), R"( = \b )"_rtf, Num2(s.RhoGas), R"( кг/м\super 3\nosupersub )"_rtf});
     }
     const std::string nu = Viscosity();
     if (d && (shaft || hor))
-        Line({R"(\par\b     Коэффициент кинематической вязкости продуктов горения)",
-              R"(\par     \u0957?\b0  = (\u0957?2 \u8729? ((T°K - 273) / 1000)\super 2\nosupersub  + )",
-              R"(\u0957?1 \u8729? (T°K - 273) / 1000 + \u0957?0) / 10\super 6\nosupersub  =)", R"(\par\tab ()",
-              RepNum6(kNu2), R"( \u8729? (()", Num2(s.TGas), R"( - 273) / 1000)\super 2\nosupersub  + )", Num2(kNu1),
-              R"( \u8729? ()", Num2(s.TGas), " - 273) / 1000 + ", RepNum6(kNu0), R"() / 10\super 6\nosupersub  = \b )",
-              nu, R"( м\super 2\nosupersub /с)"});
+        ReportLine(b, {R"(\par\b     Коэффициент кинематической вязкости продуктов горения)"_rtf,
+                       R"(\par     \u0957?\b0  = (\u0957?2 \u8729? ((T°K - 273) / 1000)\super 2\nosupersub  + )"_rtf,
+                       R"(\u0957?1 \u8729? (T°K - 273) / 1000 + \u0957?0) / 10\super 6\nosupersub  =)"_rtf, R"(\par\tab ()"_rtf,
+                       RepNum6(kNu2), R"( \u8729? (()"_rtf, Num2(s.TGas), R"( - 273) / 1000)\super 2\nosupersub  + )"_rtf,
+                       Num2(kNu1), R"( \u8729? ()"_rtf, Num2(s.TGas), " - 273) / 1000 + "_rtf, RepNum6(kNu0),
+                       R"() / 10\super 6\nosupersub  = \b )"_rtf, nu, R"( м\super 2\nosupersub /с)"_rtf});
     if (hor && !middle) {
         if (d) {
-            Line({R"(\par\b     Скорость продуктов горения в горизонтальном участке)",
-                  R"(\par     V\sub ВВ\nosupersub\b0  = G\sub Ш\nosupersub  / )",
-                  R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub ВВ\nosupersub ) = )", Num2(s.GFlow), " / (",
-                  Num2(s.RhoGas), R"( \u8729? )", Num2(s.HF), R"() = \b )", Num2(s.VelH), " м/с"});
-            Line({R"(\par\b     Абсолютная эквивалентная шероховатость материала горизонтального участка)",
-                  R"(\par     \u0949?\sub ВВ\nosupersub\b0  = \b )", Num2(s.HRough), " мм"});
-            Line({R"(\par\b     Коэффициент сопротивления трения горизонтального участка)",
-                  R"(\par     \u0955?\sub ВВ\nosupersub\b0  = \b )", Num2(s.HLambda)});
+            ReportLine(b, {R"(\par\b     Скорость продуктов горения в горизонтальном участке)"_rtf,
+                           R"(\par     V\sub ВВ\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf,
+                           R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub ВВ\nosupersub ) = )"_rtf, Num2(s.GFlow), " / ("_rtf,
+                           Num2(s.RhoGas), R"( \u8729? )"_rtf, Num2(s.HF), R"() = \b )"_rtf, Num2(s.VelH), " м/с"_rtf});
+            ReportLine(b, {R"(\par\b     Абсолютная эквивалентная шероховатость материала горизонтального участка)"_rtf,
+                           R"(\par     \u0949?\sub ВВ\nosupersub\b0  = \b )"_rtf, Num2(s.HRough), " мм"_rtf});
+            ReportLine(b, {R"(\par\b     Коэффициент сопротивления трения горизонтального участка)"_rtf,
+                           R"(\par     \u0955?\sub ВВ\nosupersub\b0  = \b )"_rtf, Num2(s.HLambda)});
         }
         if (shaft && top) {
-            Line({R"(\par\b     Потери давления в горизонтальном воздуховоде от шахты до вентилятора)",
-                  R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Потери давления в горизонтальном воздуховоде от шахты до вентилятора)"_rtf,
+                           R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"_rtf});
         } else if (shaft) {
-            Line({R"(\par\b     Потери давления трения горизонтального участка)",
-                  R"(\par     \u0916?P\sub ВВ\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Потери давления трения горизонтального участка)"_rtf,
+                           R"(\par     \u0916?P\sub ВВ\nosupersub\b0  = )"_rtf});
         } else {
-            Line({R"(\par\b     Потери давления в горизонтальном воздуховоде)",
-                  R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"});
+            ReportLine(b, {R"(\par\b     Потери давления в горизонтальном воздуховоде)"_rtf,
+                           R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"_rtf});
         }
-        Line({R"(0,5 \u8729? \u0961?\sub ПГ\nosupersub  \u8729? )", R"(V\sub ВВ\nosupersub\super 2\nosupersub  \u8729? )",
-              R"((\u0955?\sub ВВ\nosupersub  \u8729? )", R"(L\sub ВВ\nosupersub  / D\sub ЭВВ\nosupersub  + )",
-              R"(Z\sub ВВ\nosupersub ) =)", R"(\par\tab 0,5 \u8729? )", Num2(s.RhoGas), R"( \u8729? )", Num2(s.VelH),
-              R"(\super 2\nosupersub  \u8729? ()", Num2(s.HLambda), R"( \u8729? )", Num2(s.HL), " / ", Num2(s.HDe),
-              " + ", Num2(s.HZ), R"() = \b )", Num2(s.DPH), " Па"});
+        ReportLine(b, {R"(0,5 \u8729? \u0961?\sub ПГ\nosupersub  \u8729? )"_rtf,
+                       R"(V\sub ВВ\nosupersub\super 2\nosupersub  \u8729? )"_rtf,
+                       R"((\u0955?\sub ВВ\nosupersub  \u8729? )"_rtf,
+                       R"(L\sub ВВ\nosupersub  / D\sub ЭВВ\nosupersub  + )"_rtf,
+                       R"(Z\sub ВВ\nosupersub ) =)"_rtf,
+                       R"(\par\tab 0,5 \u8729? )"_rtf,
+                       Num2(s.RhoGas),
+                       R"( \u8729? )"_rtf,
+                       Num2(s.VelH),
+                       R"(\super 2\nosupersub  \u8729? ()"_rtf,
+                       Num2(s.HLambda),
+                       R"( \u8729? )"_rtf,
+                       Num2(s.HL),
+                       " / "_rtf,
+                       Num2(s.HDe),
+                       " + "_rtf,
+                       Num2(s.HZ),
+                       R"() = \b )"_rtf,
+                       Num2(s.DPH),
+                       " Па"_rtf});
         if (d)
-            Line({R"(\par\b     Число Рейнольдса для горизонтального участка)",
-                  R"(\par     Re\sub ВВ\nosupersub\b0  = V\sub ВВ\nosupersub  \u8729? )", R"(D\sub ЭВВ\nosupersub  / \u0957? = )",
-                  Num2(s.VelH), R"( \u8729? )", Num2(s.HDe), " / (", nu, R"() = \b )", Num2(s.ReH)});
+            ReportLine(b, {R"(\par\b     Число Рейнольдса для горизонтального участка)"_rtf,
+                           R"(\par     Re\sub ВВ\nosupersub\b0  = V\sub ВВ\nosupersub  \u8729? )"_rtf,
+                           R"(D\sub ЭВВ\nosupersub  / \u0957? = )"_rtf, Num2(s.VelH), R"( \u8729? )"_rtf, Num2(s.HDe), " / ("_rtf,
+                           nu, R"() = \b )"_rtf, Num2(s.ReH)});
     }
     if (shaft) {
         if (d) {
-            Line({R"(\par\b     Скорость продуктов горения в вертикальном участке)",
-                  R"(\par     V\sub Ш\nosupersub\b0  = G\sub Ш\nosupersub  / )",
-                  R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub Ш\nosupersub ) = )", Num2(s.GFlow), " / (",
-                  Num2(s.RhoGas), R"( \u8729? )", Num2(s.VF), R"() = \b )", Num2(s.VelV), " м/с"});
-            Line({R"(\par\b     Абсолютная эквивалентная шероховатость материала вертикального участка)",
-                  R"(\par     \u0949?\sub Ш\nosupersub\b0  = \b )", Num2(s.VRough), " мм"});
-            Line({R"(\par\b     Коэффициент сопротивления трения вертикального участка)",
-                  R"(\par     \u0955?\sub Ш\nosupersub\b0  = \b )", Num2(s.VLambda)});
+            ReportLine(b, {R"(\par\b     Скорость продуктов горения в вертикальном участке)"_rtf,
+                           R"(\par     V\sub Ш\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf,
+                           R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub Ш\nosupersub ) = )"_rtf, Num2(s.GFlow), " / ("_rtf,
+                           Num2(s.RhoGas), R"( \u8729? )"_rtf, Num2(s.VF), R"() = \b )"_rtf, Num2(s.VelV), " м/с"_rtf});
+            ReportLine(b, {R"(\par\b     Абсолютная эквивалентная шероховатость материала вертикального участка)"_rtf,
+                           R"(\par     \u0949?\sub Ш\nosupersub\b0  = \b )"_rtf, Num2(s.VRough), " мм"_rtf});
+            ReportLine(b, {R"(\par\b     Коэффициент сопротивления трения вертикального участка)"_rtf,
+                           R"(\par     \u0955?\sub Ш\nosupersub\b0  = \b )"_rtf, Num2(s.VLambda)});
         }
-        Line({R"(\par\b     Потери давления трения вертикального участка)",
-              R"(\par     \u0916?P\sub Ш\nosupersub\b0  = 0,5 \u8729? )", R"(\u0961?\sub ПГ\nosupersub  \u8729? )",
-              R"(V\sub Ш\nosupersub\super 2\nosupersub  \u8729? )", R"((\u0955?\sub Ш\nosupersub  \u8729? )",
-              R"(L\sub Ш\nosupersub  / D\sub ЭШ\nosupersub  + )", R"(Z\sub Ш\nosupersub ) =)", R"(\par\tab 0,5 \u8729? )",
-              Num2(s.RhoGas), R"( \u8729? )", Num2(s.VelV), R"(\super 2\nosupersub  \u8729? ()", Num2(s.VLambda),
-              R"( \u8729? )", Num2(s.VL), " / ", Num2(s.VDe), " + ", Num2(s.VZ), R"() = \b )", Num2(s.DPV), " Па"});
+        ReportLine(b, {R"(\par\b     Потери давления трения вертикального участка)"_rtf,
+                       R"(\par     \u0916?P\sub Ш\nosupersub\b0  = 0,5 \u8729? )"_rtf,
+                       R"(\u0961?\sub ПГ\nosupersub  \u8729? )"_rtf,
+                       R"(V\sub Ш\nosupersub\super 2\nosupersub  \u8729? )"_rtf,
+                       R"((\u0955?\sub Ш\nosupersub  \u8729? )"_rtf,
+                       R"(L\sub Ш\nosupersub  / D\sub ЭШ\nosupersub  + )"_rtf,
+                       R"(Z\sub Ш\nosupersub ) =)"_rtf,
+                       R"(\par\tab 0,5 \u8729? )"_rtf,
+                       Num2(s.RhoGas),
+                       R"( \u8729? )"_rtf,
+                       Num2(s.VelV),
+                       R"(\super 2\nosupersub  \u8729? ()"_rtf,
+                       Num2(s.VLambda),
+                       R"( \u8729? )"_rtf,
+                       Num2(s.VL),
+                       " / "_rtf,
+                       Num2(s.VDe),
+                       " + "_rtf,
+                       Num2(s.VZ),
+                       R"() = \b )"_rtf,
+                       Num2(s.DPV),
+                       " Па"_rtf});
         if (d)
-            Line({R"(\par\b     Число Рейнольдса для вертикального участка)",
-                  R"(\par     Re\sub Ш\nosupersub\b0  = V\sub Ш\nosupersub  \u8729? )", R"(D\sub ЭШ\nosupersub  / \u0957? = )",
-                  Num2(s.VelV), R"( \u8729? )", Num2(s.VDe), " / (", nu, R"() = \b )", Num2(s.ReV)});
+            ReportLine(b, {R"(\par\b     Число Рейнольдса для вертикального участка)"_rtf,
+                           R"(\par     Re\sub Ш\nosupersub\b0  = V\sub Ш\nosupersub  \u8729? )"_rtf,
+                           R"(D\sub ЭШ\nosupersub  / \u0957? = )"_rtf, Num2(s.VelV), R"( \u8729? )"_rtf, Num2(s.VDe), " / ("_rtf,
+                           nu, R"() = \b )"_rtf, Num2(s.ReV)});
     }
 }
 
 void TExhaustNetwork::ReportFinal() {
     if (!body_) return;
+    ReportBuffer& b = *body_;
     const bool shaft = in_.WithShaft;
-    Line({R"(\par\par\b\ul Массовый расход продуктов горения\ul0)",
-          shaft ? R"(\par G\sub Ш\nosupersub\b0  = \b )" : R"(\par G\sub сети\nosupersub\b0  = \b )",
-          RepNum4(res_.NetG), " кг/с"});
-    Line({R"(\par\par\b\ul Объемный расход вентилятора\ul0)",
-          shaft ? R"(\par L\sub v\nosupersub\b0  = G\sub Ш\nosupersub  / )"
-                : R"(\par L\sub v\nosupersub\b0  = G\sub сети\nosupersub  / )",
-          R"(\u0961?\sub N\nosupersub  \u8729? 3600 = )", RepNum4(res_.NetG), " / ", RepNum4(res_.NetRho),
-          R"( \u8729? 3600 = \b )", RepRoundInt(res_.FanL), R"( м\super 3\nosupersub /час)"});
+    ReportLine(b, {R"(\par\par\b\ul Массовый расход продуктов горения\ul0)"_rtf,
+                   shaft ? R"(\par G\sub Ш\nosupersub\b0  = \b )"_rtf : R"(\par G\sub сети\nosupersub\b0  = \b )"_rtf,
+                   RepNum4(res_.NetG), " кг/с"_rtf});
+    ReportLine(b, {R"(\par\par\b\ul Объемный расход вентилятора\ul0)"_rtf,
+                   shaft ? R"(\par L\sub v\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf
+                         : R"(\par L\sub v\nosupersub\b0  = G\sub сети\nosupersub  / )"_rtf,
+                   R"(\u0961?\sub N\nosupersub  \u8729? 3600 = )"_rtf, RepNum4(res_.NetG), " / "_rtf, RepNum4(res_.NetRho),
+                   R"( \u8729? 3600 = \b )"_rtf, RepRoundInt(res_.FanL), R"( м\super 3\nosupersub /час)"_rtf});
 
     std::string formula = in_.EndExhaust ? R"(\par P\sub v\nosupersub\b0  = 1,2 \u8729? ()"
                                          : R"(\par P\sub sv\nosupersub\b0  = 1,2 \u8729? ()";
@@ -500,29 +582,30 @@ void TExhaustNetwork::ReportFinal() {
         if (in_.HasExitSpeed) formula += R"( + 0,5 \u8729? \u0961?\sub N\nosupersub  \u8729? v\sub f\super 2\nosupersub )";
     }
     formula += R"() / \u0961?\sub N\nosupersub  = \b )";
-    Line({R"(\par\par\b\ul Давление вентилятора, приведённое к нормальным условиям\ul0)", formula, Num2(res_.FanP),
-          " Па"});
+    ReportLine(b, {R"(\par\par\b\ul Давление вентилятора, приведённое к нормальным условиям\ul0)"_rtf, formula,
+                   Num2(res_.FanP), " Па"_rtf});
 
     const double tGas = n_ > 0 ? segs_[n_ - 1].TGas : 0;
     double tFan = std::ceil(tGas - 273);
     if (tFan == 0) tFan = 0;  // no "-0" for a value just below 273 K
-    Line({R"(\par\par\b\ul Температура продуктов горения перед вентилятором\ul0)",
-          R"(\par t°C\b0  = T°K - 273 = \b )", RepRoundInt(tFan), " °C"});
+    ReportLine(b, {R"(\par\par\b\ul Температура продуктов горения перед вентилятором\ul0)"_rtf,
+                   R"(\par t°C\b0  = T°K - 273 = \b )"_rtf, RepRoundInt(tFan), " °C"_rtf});
 
     if (in_.EndExhaust && in_.HasExitSpeed)
-        Line({R"(\par\par\b Выбросное устройство)", R"(\par \b0 сечение \b )", Num2(res_.ExitArea),
-              R"( м\super 2\nosupersub )", R"(\b0 , скорость \b )", Num2(in_.ExhaustGasSpeed), " м/с"});
+        ReportLine(b, {R"(\par\par\b Выбросное устройство)"_rtf, R"(\par \b0 сечение \b )"_rtf, Num2(res_.ExitArea),
+                       R"( м\super 2\nosupersub )"_rtf, R"(\b0 , скорость \b )"_rtf, Num2(in_.ExhaustGasSpeed), " м/с"_rtf});
 
     const std::string gMin = RepNum4(res_.CompGMin);
     const std::string g = RepNum4(in_.SmkG);
-    Line({R"(\par\par\b\ul Компенсирующая подача воздуха\ul0)", R"(\par\par\b Массовый расход воздуха)",
-          R"(\par G\sub НВ\nosupersub\b0  = G\sub ПГ\nosupersub  / (1,3 \u0247? 1,0) = )", g,
-          R"( / (1,3 \u0247? 1,0) = \b )", "(", gMin, R"( \u0247? )", g, ") кг/с"});
-    Line({R"(\par\par\b Объемный расход воздуха при t = )", Num2(in_.OutAirTmp - 273), " °C",
-          R"(\par L\sub НВ\nosupersub\b0  = G\sub НВ\nosupersub  / )", R"(\u0961?\sub Н\nosupersub  \u8729? 3600 = )",
-          "(", gMin, R"( \u0247? )", g, ") / ", Num2(res_.RhoOut), R"( \u8729? 3600 = \b )", "(",
-          RepRoundInt(res_.CompLMin), R"( \u0247? )", RepRoundInt(res_.CompLMax), ")", R"( м\super 3\nosupersub /час)"});
-    if (body_) RTFWriteRaw(*body_, R"(\par\par )");
+    ReportLine(b, {R"(\par\par\b\ul Компенсирующая подача воздуха\ul0)"_rtf, R"(\par\par\b Массовый расход воздуха)"_rtf,
+                   R"(\par G\sub НВ\nosupersub\b0  = G\sub ПГ\nosupersub  / (1,3 \u0247? 1,0) = )"_rtf, g,
+                   R"( / (1,3 \u0247? 1,0) = \b )"_rtf, "("_rtf, gMin, R"( \u0247? )"_rtf, g, ") кг/с"_rtf});
+    ReportLine(b, {R"(\par\par\b Объемный расход воздуха при t = )"_rtf, Num2(in_.OutAirTmp - 273), " °C"_rtf,
+                   R"(\par L\sub НВ\nosupersub\b0  = G\sub НВ\nosupersub  / )"_rtf,
+                   R"(\u0961?\sub Н\nosupersub  \u8729? 3600 = )"_rtf, "("_rtf, gMin, R"( \u0247? )"_rtf, g, ") / "_rtf,
+                   Num2(res_.RhoOut), R"( \u8729? 3600 = \b )"_rtf, "("_rtf, RepRoundInt(res_.CompLMin), R"( \u0247? )"_rtf,
+                   RepRoundInt(res_.CompLMax), ")"_rtf, R"( м\super 3\nosupersub /час)"_rtf});
+    ReportLine(b, {R"(\par\par )"_rtf});
 }
 
 TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, ReportBuffer* body) {

@@ -158,7 +158,6 @@ private:
     TResidual NodeResidual(double p, double sign);
     bool IsTop(int k) const { return k == n_ - 1; }
     bool HasHor() const { return cur_.HF > 0 && cur_.HL > 0; }
-    void Line(std::initializer_list<std::string_view> items);
     std::string Num2(double x) const;
     std::string Viscosity() const;
     void ReportBefore();

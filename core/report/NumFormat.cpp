@@ -127,6 +127,38 @@ constexpr double kPow10Double[27] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1
 __extension__ typedef unsigned __int128 Wide;
 #endif
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The n lowest decimal digits of v, leading zeros kept, written to end - n .. end - 1.
+template <class Unsigned>
+void WritePairs(char* end, Unsigned v, int n) {
+    while (n >= 2) {
+        const auto pair = static_cast<unsigned>(v % 100);
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kPairs + 2 * pair, 2);
+        n -= 2;
+    }
+    if (n == 1) end[-1] = static_cast<char>('0' + v);
+}
+
+// The count decimal digits of r < 10^count, leading zeros kept; in 32-bit steps where
+// the number allows it (the common case: 6 or 15 digits).
+void WriteDigits(char* digits, std::uint64_t r, int count) {
+    if (count <= 9) {
+        WritePairs(digits + count, static_cast<std::uint32_t>(r), count);
+    } else if (count <= 17) {
+        const std::uint64_t high = r / 100000000;
+        WritePairs(digits + count, static_cast<std::uint32_t>(r - high * 100000000), 8);
+        WritePairs(digits + count - 8, static_cast<std::uint32_t>(high), count - 8);
+    } else {
+        WritePairs(digits + count, r, count);
+    }
+}
+
 // SignificantDigits in integer arithmetic for the numbers the fixed notation shows
 // (decimal exponents -5 .. count-1): |x| = m * 2^q times 10^k is an exact 128-bit
 // product, so the rounding half away from zero is decided exactly. False for any
@@ -145,17 +177,16 @@ bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
     int e = (binary * 1233) >> 12;
     if (e >= -6 && e < 20 && ax >= kPow10Double[e + 7]) ++e;
     Wide whole = 0;
-    Wide rest = 0;
-    Wide half = 0;
+    bool roundUp = false;  // the dropped part is at least half a unit of the last digit
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = count - 1 - e;
         if (e < -5 || k > 19 || k < -19 || shift > 126) return false;
         if (k >= 0) {
             if (shift <= 0) return false;
-            const Wide product = static_cast<Wide>(m) * kPow10[k];
-            whole = product >> shift;
-            rest = product & ((static_cast<Wide>(1) << shift) - 1);
-            half = static_cast<Wide>(1) << (shift - 1);
+            // |x| * 10^k = product / 2^shift: the bit just below the units decides.
+            const Wide halves = (static_cast<Wide>(m) * kPow10[k]) >> (shift - 1);
+            whole = halves >> 1;
+            roundUp = (halves & 1) != 0;
         } else {
             // More whole digits than significant ones: |x| / 10^-k, exactly, by division
             // (the divisor is even, so half of it is exact).
@@ -169,8 +200,7 @@ bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
                 num <<= -shift;
             }
             whole = num / den;
-            rest = num % den;
-            half = den / 2;
+            roundUp = num % den >= den / 2;
         }
         if (whole < kPow10[count - 1]) {
             --e;
@@ -181,25 +211,12 @@ bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
         }
     }
     if (whole < kPow10[count - 1] || whole >= kPow10[count]) return false;
-    std::uint64_t r = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+    std::uint64_t r = static_cast<std::uint64_t>(whole) + (roundUp ? 1 : 0);
     if (r == kPow10[count]) {
         r = kPow10[count - 1];
         ++e;
     }
-    // Two digits at a time.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    int i = count;
-    while (i >= 2) {
-        const auto pair = static_cast<unsigned>(r % 100);
-        r /= 100;
-        i -= 2;
-        digits[i] = kPairs[2 * pair];
-        digits[i + 1] = kPairs[2 * pair + 1];
-    }
-    if (i == 1) digits[0] = static_cast<char>('0' + r);
+    WriteDigits(digits, r, count);
     exponent = e;
     return true;
 #else
@@ -211,8 +228,11 @@ bool ExactFixedDigits(double ax, int count, char* digits, int& exponent) {
 #endif
 }
 
+// Room WriteSignificant needs at out: digits are copied in fixed-size blocks.
+constexpr size_t kSignificantRoom = 64;
+
 // Step 1 of the report number algorithm: G significant digits, fixed for
-// exponents -5 <= e < G, else scientific. Written to out (room for 40 bytes);
+// exponents -5 <= e < G, else scientific. Written to out (kSignificantRoom bytes);
 // returns the length. separatorAt is where DS stands, -1 when it does not; an
 // exponent form or a non-finite value gives -2.
 size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
@@ -227,7 +247,8 @@ size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
         out[0] = '0';
         return 1;
     }
-    char digits[24];
+    // g <= 17 digits, then slack for the block copies below.
+    char digits[48];
     int e = 0;
     if (!ExactFixedDigits(std::fabs(x), g, digits, e)) {
         std::string all;
@@ -241,19 +262,25 @@ size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
         const int whole = e >= 0 ? e + 1 : 0;
         int last = g;
         while (last > whole && digits[last - 1] == '0') --last;
+        // Blocks of 24 bytes (more than g): only the digits wanted are kept, the rest of
+        // a block is overwritten or beyond the returned length.
         if (e >= 0) {
-            for (int i = 0; i < whole; ++i) *p++ = digits[i];
+            std::memcpy(p, digits, 24);
+            p += whole;
             if (last > whole) {
                 separatorAt = static_cast<int>(p - out);
                 *p++ = ds;
-                for (int i = whole; i < last; ++i) *p++ = digits[i];
+                std::memcpy(p, digits + whole, 24);
+                p += last - whole;
             }
         } else {
             *p++ = '0';
             separatorAt = static_cast<int>(p - out);
             *p++ = ds;
-            for (int i = 0; i < -e - 1; ++i) *p++ = '0';
-            for (int i = 0; i < last; ++i) *p++ = digits[i];
+            std::memcpy(p, "0000", 4);
+            p += -e - 1;
+            std::memcpy(p, digits, 24);
+            p += last;
         }
         return static_cast<size_t>(p - out);
     }
@@ -266,23 +293,54 @@ size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
         for (int i = 1; i < last; ++i) *p++ = digits[i];
     }
     *p++ = 'E';
-    p = std::to_chars(p, out + 40, e).ptr;
+    p = std::to_chars(p, out + kSignificantRoom, e).ptr;
     return static_cast<size_t>(p - out);
 }
 
 std::string SignificantFormat(double x, int g) {
-    char buf[40];
+    char buf[kSignificantRoom];
     int separatorAt = 0;
     return std::string(buf, WriteSignificant(buf, x, g, separatorAt));
 }
 
 // The significant format with the fraction cut to n decimals.
-std::string RepNum(double x, int g, int n) {
-    char buf[40];
+std::string RepNumUncached(double x, int g, int n) {
+    char buf[kSignificantRoom];
     int separatorAt = 0;
     size_t size = WriteSignificant(buf, x, g, separatorAt);
     if (separatorAt >= 0) size = std::min(size, static_cast<size_t>(separatorAt + 1 + n));
     return std::string(buf, size);
+}
+
+// A report writes the same values again and again (the air's density and temperature
+// in every segment, a segment's pressure in its own lines and the next one's), so the
+// last texts made are kept, per thread, by value, digits, decimals and separator.
+struct RepNumEntry {
+    std::uint64_t bits = 0;
+    std::uint32_t form = 0;  // g, n and DS; 0: empty
+    std::uint32_t size = 0;
+    char text[24] = {};
+};
+constexpr size_t kRepNumSlots = 256;
+thread_local RepNumEntry tRepNums[kRepNumSlots];
+
+std::string RepNum(double x, int g, int n) {
+    if (!std::isfinite(x)) return RepNumUncached(x, g, n);  // counted by NonFiniteWatch each time
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint32_t form = static_cast<std::uint32_t>(g) << 16 | static_cast<std::uint32_t>(n) << 8 |
+                               static_cast<unsigned char>(DS());
+    const std::uint64_t h = (bits ^ form) * 0x9E3779B97F4A7C15ull;
+    RepNumEntry& e = tRepNums[static_cast<size_t>(h >> 56) % kRepNumSlots];
+    if (e.form == form && e.bits == bits) return std::string(e.text, e.size);
+    std::string text = RepNumUncached(x, g, n);
+    if (text.size() <= sizeof e.text) {
+        e.bits = bits;
+        e.form = form;
+        e.size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(e.text, text.data(), text.size());
+    }
+    return text;
 }
 
 // Plain decimal notation of digits d1 d2 ... with the first digit's exponent e.

@@ -10,7 +10,7 @@ namespace velmora {
 // The line helpers both calculations write their reports with.
 
 // One report line from its pieces, each escaped as RTFWriteText does, in order.
-inline void ReportLine(ReportBuffer& body, std::initializer_list<std::string_view> items) {
+inline void ReportLine(ReportBuffer& body, std::initializer_list<RtfPiece> items) {
     body.appendEscaped(items);
 }
 

@@ -45,12 +45,15 @@ void ReportBuffer::appendEscaped(std::string_view text) {
     RTFEscapeAppend(data_, text);
 }
 
-void ReportBuffer::appendEscaped(std::initializer_list<std::string_view> pieces) {
+void ReportBuffer::appendEscaped(std::initializer_list<RtfPiece> pieces) {
     bool any = false;
-    for (std::string_view piece : pieces) any = any || !piece.empty();
+    for (const RtfPiece& piece : pieces) any = any || !piece.text().empty();
     if (!any) return;
     position_ = data_.size();
-    for (std::string_view piece : pieces) RTFEscapeAppend(data_, piece);
+    for (const RtfPiece& piece : pieces) {
+        if (piece.escaped()) data_.append(piece.text());
+        else RTFEscapeAppend(data_, piece.text());
+    }
 }
 
 namespace {
@@ -90,8 +93,25 @@ constexpr std::array<Escape, 2048> kTwoByteEscapes = MakeTwoByteEscapes();
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
+// Whether the 4 to 16 bytes at p are all ASCII, by two overlapping loads (numbers and
+// short separators are most of the pieces a report writes).
+bool ShortAscii(const char* p, size_t n) {
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        return ((a | b) & kHighBits) == 0;
+    }
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    return ((a | b) & 0x80808080u) == 0;
+}
+
 // The first byte at or after p that is not ASCII (end when there is none).
 const char* SkipAscii(const char* p, const char* end) {
+    const auto n = static_cast<size_t>(end - p);
+    if (n >= 4 && n <= 16 && ShortAscii(p, n)) return end;
     while (end - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);

@@ -192,6 +192,33 @@ TEST(NumFormat, NonFiniteValuesPrintInEveryFormatter) {
     }
 }
 
+// Texts made once are kept for values written again: what is kept follows the separator,
+// the digits and the decimals asked for, and a non-finite value is counted every time.
+TEST(NumFormat, ValuesWrittenAgainGiveTheSameText) {
+    const double x = 1234.5678;
+    for (int round = 0; round < 2; ++round) {
+        {
+            ScopedDS ds(',');
+            EXPECT_EQ(RepNum2(x), "1234,57");  // 6 digits: 1234.57
+            EXPECT_EQ(RepNum4(x), "1234,57");
+            EXPECT_EQ(RepNum6(x), "1234,5678");
+            EXPECT_EQ(RepNum2(-x), "-1234,57");
+        }
+        ScopedDS ds('.');
+        EXPECT_EQ(RepNum2(x), "1234.57");
+        EXPECT_EQ(RepNum3(x), "1234.57");
+    }
+    // Many values in turn, then again: each still gives its own text.
+    ScopedDS ds(',');
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2000; ++i) EXPECT_EQ(RepNum2(i + 0.25), std::to_string(i) + ",25") << i;
+    NonFiniteWatch watch;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    RepNum2(nan);
+    RepNum2(nan);
+    EXPECT_EQ(watch.count(), 2);
+}
+
 TEST(NumFormat, RoundingToIntegersGoesHalfToEven) {
     struct Case { double x; const char* text; };
     const Case cases[] = {{2.5, "2"}, {3.5, "4"}, {-12.5, "-12"}, {845.6, "846"}, {-0.4, "0"}, {78.5, "78"}};

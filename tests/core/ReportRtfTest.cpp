@@ -71,6 +71,33 @@ TEST(ReportRtf, LongTextsEscapeAsTheirCharacters) {
     EXPECT_EQ(b.position(), 3u + expected.size());
 }
 
+// Report literals are escaped by the compiler: the same bytes as at run time, for
+// Cyrillic, Greek and symbols, three- and four-byte characters, and malformed bytes.
+TEST(ReportRtf, LiteralsEscapedByTheCompilerMatchTheRunTimeEscape) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Давление"_rtf.bytes, "Давление"},
+        {R"(\par\b     Плотность \u0961?\sub ПГ\nosupersub  = )"_rtf.bytes, R"(\par\b     Плотность \u0961?\sub ПГ\nosupersub  = )"},
+        {"ρ ∙ √ °C"_rtf.bytes, "ρ ∙ √ °C"},
+        {"\xF0\x9F\x98\x80 \xE2\x88"_rtf.bytes, "\xF0\x9F\x98\x80 \xE2\x88"},
+        {"\xC1\x81 \xD0 \x80 Ж\xD0"_rtf.bytes, "\xC1\x81 \xD0 \x80 Ж\xD0"},
+        {""_rtf.bytes, ""},
+    };
+    for (const auto& [compiled, text] : cases) EXPECT_EQ(compiled, RTFEscape(text)) << text;
+    EXPECT_EQ("Па"_rtf.bytes, "\\u1055?\\u1072?");
+    EXPECT_EQ("\xC1\x81"_rtf.bytes, "\\u0?");  // an overlong form
+
+    // Escaped pieces are written as they are, the others escaped, as one fragment.
+    ReportBuffer b;
+    b.append("{x}");
+    b.appendEscaped({" = "_rtf, std::string("Ж"), "", "м"_rtf});
+    EXPECT_EQ(b.bytes(), "{x} = \\u1046?\\u1084?");
+    EXPECT_EQ(b.position(), 3u);
+    b.appendPiece(std::string_view("Д"));
+    b.appendPiece(""_rtf);
+    EXPECT_EQ(b.bytes(), "{x} = \\u1046?\\u1084?\\u1044?");
+    EXPECT_EQ(b.position(), 20u);
+}
+
 // A phrase written again from the same place comes out the same; other bytes at that
 // place (a buffer reused with new text of the same length) are escaped as themselves.
 TEST(ReportRtf, TextRewrittenInPlaceIsEscapedAfresh) {

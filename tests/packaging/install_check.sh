@@ -20,6 +20,9 @@ for f in bin/velmora bin/velmora-calc \
          share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg; do
   [ -s "$prefix/$f" ] || fail "missing $f"
 done
+# The "Online" indicator's module, where the program looks for it: bin/../lib.../velmora.
+module="$(cd "$prefix/bin" && find ../lib* -path '*/velmora/libvelmora_online.so' | head -n1)"
+[ -n "$module" ] && [ -s "$prefix/bin/$module" ] || fail "missing the online module under lib*/velmora"
 for size in 16 24 32 48 64 128 256; do
   for icon in apps/org.velmora.Velmora mimetypes/application-x-velmora-exhaust mimetypes/application-x-velmora-inlet; do
     png="$prefix/share/icons/hicolor/${size}x${size}/$icon.png"

@@ -81,6 +81,12 @@ protected:
         delete window;
         std::filesystem::remove_all(dir);
     }
+    // A file of the test's folder by its UTF-8 name, as the program's file layer takes it
+    // (a narrow path on Windows would be in the ANSI code page).
+    std::string at(const std::string& name) const {
+        const std::u8string base = dir.u8string();
+        return std::string(base.begin(), base.end()) + "/" + name;
+    }
     TestWindow* window = nullptr;
     RecordingPrompt prompt;
     std::filesystem::path dir;
@@ -200,7 +206,7 @@ TEST_F(FrameTest, SaveReportWritesTheAssembledBytes) {
     window->systemName = "ПД1";
     window->ReportBody().append("\\par body");
     QString proposed, filter;
-    QString answer = QString::fromStdString((dir / "Отчёт").string());
+    QString answer = QString::fromStdString(at("Отчёт"));
     window->askReportFileName = [&](const QString& p, const QString& f) {
         proposed = p;
         filter = f;
@@ -214,15 +220,15 @@ TEST_F(FrameTest, SaveReportWritesTheAssembledBytes) {
     ReportBuffer body;
     body.append("\\par body");
     ReportAssemble(expectedDoc, body, kExhaustReportTitle, "ПД1");
-    EXPECT_EQ(ReadWholeFile((dir / "Отчёт.doc").string()), expectedDoc.bytes());
+    EXPECT_EQ(ReadWholeFile(at("Отчёт.doc")), expectedDoc.bytes());
     EXPECT_EQ(window->ReportDoc().bytes(), expectedDoc.bytes());
     EXPECT_TRUE(EndsWith(expectedDoc.bytes(), "\\par body}"));
 
     // A name with an extension keeps it; the menu item does the same as the button.
-    answer = QString::fromStdString((dir / "Отчёт.rtf").string());
+    answer = QString::fromStdString(at("Отчёт.rtf"));
     window->findChild<QAction*>("MISaveToFile")->trigger();
-    EXPECT_EQ(ReadWholeFile((dir / "Отчёт.rtf").string()), expectedDoc.bytes());
-    EXPECT_FALSE(std::filesystem::exists(dir / "Отчёт.rtf.doc"));
+    EXPECT_EQ(ReadWholeFile(at("Отчёт.rtf")), expectedDoc.bytes());
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(at("Отчёт.rtf.doc"))));
 
     // An empty project name proposes an empty name; cancelling writes nothing.
     window->projectName.clear();
@@ -235,7 +241,7 @@ TEST_F(FrameTest, SaveReportWritesTheAssembledBytes) {
 
 TEST_F(FrameTest, FailedSaveShowsTheErrorAndKeepsTheWindowUsable) {
     window->askReportFileName = [&](const QString&, const QString&) {
-        return QString::fromStdString((dir / "нет" / "Отчёт").string());
+        return QString::fromStdString(at("нет/Отчёт"));
     };
     window->bbSaveToFile->click();
     ASSERT_EQ(prompt.entries().size(), 1u);
@@ -243,13 +249,13 @@ TEST_F(FrameTest, FailedSaveShowsTheErrorAndKeepsTheWindowUsable) {
     EXPECT_NE(prompt.entries()[0].text.find("Отчёт.doc"), std::string::npos);
 
     // A project file is never replaced by a report: it stays as it was.
-    const auto project = dir / "Проект.EXHPRJ";
-    WriteFileAtomic(project.string(), "[Project]\r\n");
-    window->askReportFileName = [&](const QString&, const QString&) { return QString::fromStdString(project.string()); };
+    const std::string project = at("Проект.EXHPRJ");
+    WriteFileAtomic(project, "[Project]\r\n");
+    window->askReportFileName = [&](const QString&, const QString&) { return QString::fromStdString(project); };
     window->bbSaveToFile->click();
     ASSERT_EQ(prompt.entries().size(), 2u);
     EXPECT_NE(prompt.entries()[1].text.find("файла проекта"), std::string::npos) << prompt.entries()[1].text;
-    EXPECT_EQ(ReadWholeFile(project.string()), "[Project]\r\n");
+    EXPECT_EQ(ReadWholeFile(project), "[Project]\r\n");
     prompt.clear();
 
     // A conversion error of a run is shown the same way.

@@ -2,6 +2,8 @@
 // the title, recent projects, drops, keys, print, PDF, zoom and find.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -33,7 +35,9 @@
 
 #include "app/UnitMain.h"
 #include "core/exhaust/ExhaustProject.h"
+#include "core/exhaust/ExhaustRun.h"
 #include "core/inlet/InletProject.h"
+#include "core/inlet/InletRun.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "ui/exhaust/UnitSmkOutVentCalc.h"
@@ -365,6 +369,43 @@ TEST_F(DesktopTest, SavingTheReportAfterAnEditRecalculatesFirst) {
     EXPECT_FALSE(QFile::exists(stopped));
     ASSERT_EQ(prompt.entries().size(), 1u);
     EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+}
+
+// Each sample opened in its window shows the report velmora-calc writes for it, byte for
+// byte; with the calculator's reports equal across systems, the window's are too.
+TEST_F(DesktopTest, EverySampleShowsTheReportTheCalculatorWrites) {
+    for (const char* name : {"Офис_коридор_5_этажей.exhprj", "Автостоянка_подземная.exhprj",
+                             "Лестничная_клетка_Н2.incprj", "Лифтовая_шахта.incprj"}) {
+        SCOPED_TRACE(name);
+        const QString file = copy(QString::fromUtf8(VELMORA_SAMPLES "/") + QString::fromUtf8(name));
+        const std::string path = file.toStdString();
+        RecordingPrompt quiet;
+        std::string expected;
+        std::unique_ptr<CalcWindowFrame> w;
+        if (file.endsWith(".exhprj")) {
+            ExhaustForm form;
+            ExhaustModel model;
+            ExhaustReport report;
+            ExhaustReportStart(form, report);
+            ExhaustProjectLoad(path, form, model);
+            ExhaustRun(form, model, quiet, report);
+            expected = report.Doc.bytes();
+            w = std::make_unique<TFormSmkOutVentCalc>(nullptr, nullptr);
+        } else {
+            InletForm form;
+            InletModel model;
+            InletSetDefaults(form, model);
+            InletProjectLoad(path, form, model.Input);
+            InletRun(form, model, quiet);
+            expected = model.ReportDoc.bytes();
+            w = std::make_unique<TFormSmkInVentCalc>(nullptr, nullptr);
+        }
+        attach(*w);
+        ASSERT_TRUE(w->LoadProjectPath(file));
+        EXPECT_GT(expected.size(), 1000u);
+        EXPECT_EQ(w->ReportDoc().bytes(), expected);
+    }
+    EXPECT_TRUE(prompt.entries().empty());
 }
 
 TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {

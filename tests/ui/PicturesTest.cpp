@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QResource>
 
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Pictures.h"
@@ -46,6 +47,25 @@ TEST(PicturesTest, WindowsShowEveryPictureAtItsSize) {
     EXPECT_GE(withIcons, 8);
     windows.Destroy();
     test::FlushDeletes();
+}
+
+// The start window reads its pictures from raw copies: each NAME.argb holds exactly the
+// pixels of NAME.png and is kept uncompressed, so that reading it is a copy.
+TEST(PicturesTest, RawPicturesAreTheirPngsPixelForPixel) {
+    const QDir dir(QStringLiteral(":/shell"));
+    RawPicture(QString());  // registers the resources
+    const QStringList raw = dir.entryList({QStringLiteral("*.argb")});
+    ASSERT_GE(raw.size(), 14);
+    for (const QString& file : raw) {
+        const QString path = dir.filePath(file);
+        const QImage png(path.chopped(5) + QStringLiteral(".png"));
+        ASSERT_FALSE(png.isNull()) << file.toStdString();
+        const QPixmap pixmap = RawPicture(path);
+        ASSERT_FALSE(pixmap.isNull()) << file.toStdString();
+        EXPECT_EQ(pixmap.toImage(), QPixmap::fromImage(png).toImage()) << file.toStdString();
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
+    }
+    EXPECT_TRUE(RawPicture(QStringLiteral(":/shell/close.png")).isNull());  // not raw
 }
 
 // A stale or half-done render shows as a HiDPI picture that is not twice its 1x picture,

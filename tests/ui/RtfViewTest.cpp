@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -168,6 +169,32 @@ TEST(RtfView, BodyTextWithHeadingsScriptsAndEscapes) {
 
     // \'hh bytes read in the font's code page: 1251 for f0, 1253 (Greek) for f2.
     EXPECT_FALSE(doc->find(QString::fromUtf8("Аяα")).isNull()) << doc->toPlainText().toStdString();
+}
+
+// Tab stops count from the left margin, as in a word processor, whatever the paragraph's
+// indents: a tab after a first-line indent of 118 twips goes to the 720-twip stop, the
+// next one to 1440; the default stops and custom ones alike.
+TEST(RtfView, TabsStopAtPositionsFromTheLeftMargin) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deftab720{\\fonttbl{\\f0 Arial;}}\\f0\\fs22"
+        "\\pard\\fi118 \\tab A\\tab B\\par"
+        "\\pard\\li300\\tx1000 \\tab C\\par"
+        "\\pard\\fi118 no tab here\\par}";
+    const auto doc = RtfToDocument(rtf);
+    (void)doc->documentLayout()->documentSize();
+    // x of the first character of `text` from the page's left margin (a line's x includes
+    // the paragraph's indents).
+    const auto xOf = [&](const QString& text) {
+        const QTextCursor found = doc->find(text);
+        EXPECT_FALSE(found.isNull()) << text.toStdString();
+        const QTextBlock block = found.block();
+        const QTextLine line = block.layout()->lineForTextPosition(found.selectionStart() - block.position());
+        return line.cursorToX(found.selectionStart() - block.position());
+    };
+    EXPECT_NEAR(xOf("A"), Px(720), 1.0);
+    EXPECT_NEAR(xOf("B"), Px(1440), 1.0);
+    EXPECT_NEAR(xOf("C"), Px(1000), 1.0);
+    EXPECT_NEAR(xOf("no tab"), Px(118), 1.0);
 }
 
 TEST(RtfView, TableCellsTextsWidthsAndBorders) {
@@ -381,6 +408,42 @@ TEST(RtfView, PdfHasOnePagePerPageBreakAndTheFooter) {
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
+// A report loaded at the top is laid out as far as the view shows it when it is painted:
+// the picture is the one of the fully laid-out document, and the rest follows.
+TEST(RtfView, ReportLoadedAtTheTopPaintsWhatTheWholeLayoutPaints) {
+    ReportBuffer body;
+    for (int i = 0; i < 3000; ++i)
+        RTFWriteText(body, "\\par\\tab\\b Строка " + std::to_string(i) + ":\\b0  12,5 м\\super 2\\nosupersub ");
+    const std::string rtf = Assemble(body);
+    RtfView lazy;
+    lazy.resize(500, 400);
+    lazy.loadRtf(rtf);
+    const QImage first = lazy.viewport()->grab().toImage();
+    RtfView full;
+    full.resize(500, 400);
+    full.loadRtf(rtf);
+    (void)full.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first, full.viewport()->grab().toImage());
+    // Scrolled to the end, the lazily laid-out view shows the same as the other one.
+    (void)lazy.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    for (RtfView* view : {&lazy, &full}) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_GT(lazy.verticalScrollBar()->value(), 10000);
+    EXPECT_EQ(lazy.verticalScrollBar()->value(), full.verticalScrollBar()->value());
+    EXPECT_EQ(lazy.viewport()->grab().toImage(), full.viewport()->grab().toImage());
+
+    // A recalculation in the middle of the report keeps the place and shows there what
+    // the whole layout shows there.
+    for (RtfView* view : {&lazy, &full}) view->verticalScrollBar()->setValue(30000);
+    const QImage middle = full.viewport()->grab().toImage();
+    lazy.loadRtf(rtf);
+    EXPECT_EQ(lazy.verticalScrollBar()->value(), 30000);
+    EXPECT_EQ(lazy.viewport()->grab().toImage(), middle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lazy.verticalScrollBar()->value(), 30000);
+}
+
 TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     RtfView view;
     view.resize(400, 300);
@@ -398,6 +461,10 @@ TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     const std::string rtf = Assemble(body);
     view.loadRtf(rtf);
     EXPECT_EQ(view.rtf(), rtf);
+    // At the top the rest of the report is laid out between events; the scroll range
+    // follows.
+    (void)view.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     QScrollBar* bar = view.verticalScrollBar();
     ASSERT_GT(bar->maximum(), 1000);
     bar->setValue(bar->maximum() / 2);

@@ -62,11 +62,14 @@ TEST(LocateFanModule, RealFileCountsFolderDoesNot) {
     EXPECT_FALSE(FanModuleFileExists(dir + "/Dorna_Fan/Dorna_Fan"));
     std::filesystem::remove_all(dir + "/Dorna_Fan/Dorna_Fan");
     { std::ofstream(dir + "/Dorna_Fan/Dorna_Fan") << "x"; }
-    std::filesystem::create_symlink(dir + "/Dorna_Fan/Dorna_Fan", dir + "/link");
     EXPECT_TRUE(FanModuleFileExists(dir + "/Dorna_Fan/Dorna_Fan"));
+#ifndef _WIN32
+    // Symbolic links need rights on Windows that a user seldom has.
+    std::filesystem::create_symlink(dir + "/Dorna_Fan/Dorna_Fan", dir + "/link");
     EXPECT_TRUE(FanModuleFileExists(dir + "/link"));  // a link counts by its target
     std::filesystem::create_symlink(dir + "/nothing", dir + "/dangling");
     EXPECT_FALSE(FanModuleFileExists(dir + "/dangling"));
+#endif
     EXPECT_EQ(LocateFanModule(dir + "/velmora/velmora", '/', "Dorna_Fan/Dorna_Fan", FanModuleFileExists),
               dir + "/Dorna_Fan/Dorna_Fan");
     std::filesystem::remove_all(dir);

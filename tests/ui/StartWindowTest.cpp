@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -233,6 +234,22 @@ TEST_F(StartWindowTest, ConnectionIndicator) {
     EXPECT_EQ(main->LabInetStatus->text(), "Online");
     EXPECT_EQ(main->LabInetInd->palette().color(QPalette::WindowText), QColor(0, 176, 80));
 }
+
+#ifdef VELMORA_ONLINE_DIR
+// The program starts without QtNetwork: the indicator's question comes from a module that
+// must be found beside the program (the installed place is checked by the install test).
+TEST(OnlineModule, IsFoundInTheFirstFolderThatHasItAndAnswers) {
+    const QString empty = QDir::tempPath() + QStringLiteral("/velmora_no_module");
+    QDir().mkpath(empty);
+    EXPECT_EQ(FindOnlineModule({empty}), nullptr);
+    const OnlineQuestion ask = FindOnlineModule({empty, QStringLiteral(VELMORA_ONLINE_DIR)});
+    ASSERT_NE(ask, nullptr);
+    const int answer = ask();
+    EXPECT_TRUE(answer == 1 || answer == 0 || answer == -1) << answer;
+    EXPECT_EQ(ask(), answer);
+    EXPECT_TRUE(OnlineModuleFolders().contains(QCoreApplication::applicationDirPath()));
+}
+#endif
 
 TEST_F(StartWindowTest, WebLinksOpenTheirAddresses) {
     std::vector<QString> opened;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,6 +8,17 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef _WIN32
+    // Offscreen Qt on Windows reads the fonts of one folder and knows no aliases: that
+    // folder holds the metric twins of the Windows fonts, and the default font,
+    // which fontconfig gives on Linux.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans"));
+    }
+#endif
     // Settings (recent projects, window places) go to a folder of this run, never
     // the user's.
     QTemporaryDir settings;

@@ -47,32 +47,18 @@ constexpr int kEditWidth = 80;
 constexpr int kUnitWidth = 40;
 constexpr int kDoorRowHeight = 20;
 
-// ---- the tips of the page, in page order -----------------------------------------
+// ---- the tips of the page -----------------------------------------------------------
 
 struct TipEntry {
     const char* button;
     const char* text;
 };
 
+const TipEntry kProjectTip = {"sbTipProject",
+                              "Сохранение проекта в файл с возможностью\rзагрузки для редактирования."};
+
+// The tips below the variants; the variants' own tips are in their table.
 const TipEntry kTips[] = {
-    {"sbTipProject", "Сохранение проекта в файл с возможностью\rзагрузки для редактирования."},
-    {"sbTipCalcCorridor",
-     "Объёмный пожар в одном из помещений, сообщающихся\rсо смежными с ними коридорами, вестибюлями, "
-     "холлами,\rторговыми моллами, атриумами и другими, по которым\rпроходит путь эвакуации при пожаре.\r"
-     "Определение расхода удаляемых продуктов горения из\rсмежных с горящим помещений с целью "
-     "обеспечения\rзаданной высоты незадымляемой зоны."},
-    {"sbTipCalcRoom",
-     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - на уровне "
-     "основания посередине зала.\rОпределение расхода удаляемых продуктов горения из горящего\r"
-     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
-    {"sbTipCalcGallery",
-     "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - под галереей, на "
-     "уровне основания помещения.\rОпределение расхода удаляемых продуктов горения из горящего\r"
-     "помещения с целью обеспечения заданной высоты незадымляемой зоны."},
-    {"sbTipCalcParking",
-     "Возгорание и полный охват пламенем одного автомобиля на любом из\rпарковочных мест. В "
-     "помещениях многоярусного хранения рассматривается\rохват пламенем автомобилей на всех ярусах "
-     "одного из парковочных устройств."},
     {"sbTipBuilding",
      "Тип здания учитывается при определении расхода продуктов горения,\rудаляемых из коридора "
      "согласно зависимости (17).\rДля жилого здания ksm = 1, для общественного здания ksm = 1.2.\r"
@@ -149,6 +135,47 @@ const TipEntry kTips[] = {
      "Предусмотрена возможность задания скорости истечения газа из\rвыбросного устройства. Для "
      "подбора вентилятора в таком случае\rрассчитывается полное давление с учётом скоростного "
      "напора.\rДля справки выводится расчётное сечение выбросного устройства."},
+};
+
+// Every tip of the page in page order: the project's, the variants', the rest.
+const std::vector<TipEntry>& PageTips() {
+    static const std::vector<TipEntry> tips = [] {
+        std::vector<TipEntry> t{kProjectTip};
+        for (const ExhVariantSpec& v : kExhVariants)
+            if (!v.tipButton.empty()) t.push_back({v.tipButton.data(), v.tip.data()});
+        t.insert(t.end(), std::begin(kTips), std::end(kTips));
+        return t;
+    }();
+    return tips;
+}
+
+// How an input group of a variant shows on the page: its controls enabled, shown,
+// or at their design height (else collapsed to 1 pixel). The gallery rows sit in
+// the fire place group and change only while that group is open.
+enum class GroupSwitch { Enable, Show, Collapse, ShowInFireplace };
+
+struct GroupControl {
+    ExhInputGroup group;
+    const char* control;
+    GroupSwitch how;
+};
+
+const GroupControl kGroupControls[] = {
+    {kGroupBuildingType, "rbLivingBuilding", GroupSwitch::Enable},
+    {kGroupBuildingType, "rbPublicBuilding", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTNo", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTSprinkler3x3", GroupSwitch::Enable},
+    {kGroupFireArea, "rbAUPTSprinkler4x4", GroupSwitch::Enable},
+    {kGroupFireArea, "gbFireArea", GroupSwitch::Show},
+    {kGroupDoorSizes, "gbDoorSizes", GroupSwitch::Collapse},
+    {kGroupNoSmokeHeight, "gbHeightNoSmoke", GroupSwitch::Collapse},
+    {kGroupFireLoads, "sbTipFireLoad", GroupSwitch::Show},
+    {kGroupFireLoads, "gbFireLoads", GroupSwitch::Collapse},
+    {kGroupFirePower, "gbFirePower", GroupSwitch::Collapse},
+    {kGroupCorridor, "gbCorridorSize", GroupSwitch::Collapse},
+    {kGroupFireplace, "gbFireplace", GroupSwitch::Collapse},
+    {kGroupGallery, "PanForGallery", GroupSwitch::ShowInFireplace},
+    {kGroupParking, "gbParkingFireplace", GroupSwitch::Collapse},
 };
 
 QGroupBox* NewGroup(const char* name, const QString& title, QWidget* parent) {
@@ -276,7 +303,7 @@ void TSmkOutVentPage::build() {
     column->addWidget(buildRoomSizes());
     column->addWidget(buildDoorSizes());
 
-    gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
+    QGroupBox* gbHeightNoSmoke = NewGroup("gbHeightNoSmoke", {}, this);
     (new QVBoxLayout(gbHeightNoSmoke))
         ->addWidget(buildRow(gbHeightNoSmoke, {"EditNoSmokeHeight",
                                                "Высота незадымляемой зоны, Hнз:", nullptr, "м",
@@ -296,7 +323,7 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(PanFireLoad);
 
-    gbFirePower = NewGroup("gbFirePower", {}, this);
+    QGroupBox* gbFirePower = NewGroup("gbFirePower", {}, this);
     (new QVBoxLayout(gbFirePower))
         ->addWidget(buildRow(gbFirePower, {"EditFireHeatPower",
                                            "Мощность тепловыделения:", nullptr, "кВт", "sbTipFireHeatPower",
@@ -312,7 +339,7 @@ void TSmkOutVentPage::build() {
                                              nullptr}));
     column->addWidget(gbRoomAirTemp);
 
-    gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
+    QGroupBox* gbCorridorSize = NewGroup("gbCorridorSize", QStringLiteral("Параметры смежного коридора"), this);
     {
         const RowSpec rows[] = {
             {"EditCorridorLength", "Длина коридора, lc:", nullptr, "м",
@@ -349,7 +376,7 @@ void TSmkOutVentPage::build() {
     connect(EditCorridorHeight, &QLineEdit::textChanged, this, [this] { EditCorridorHeightChange(); });
     column->addWidget(gbCorridorSize);
 
-    gbFireplace = NewGroup("gbFireplace", QStringLiteral("Параметры очага пожара"), this);
+    QGroupBox* gbFireplace = NewGroup("gbFireplace", QStringLiteral("Параметры очага пожара"), this);
     {
         auto* v = new QVBoxLayout(gbFireplace);
         v->setSpacing(0);
@@ -363,7 +390,7 @@ void TSmkOutVentPage::build() {
         };
         for (const RowSpec& row : rows) v->addWidget(buildRow(gbFireplace, row));
         control<QLineEdit>("EditRoomMaxSmkPerim")->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
-        PanForGallery = new QWidget(gbFireplace);
+        auto* PanForGallery = new QWidget(gbFireplace);
         PanForGallery->setObjectName("PanForGallery");
         auto* g = new QVBoxLayout(PanForGallery);
         g->setContentsMargins(0, 0, 0, 0);
@@ -382,7 +409,7 @@ void TSmkOutVentPage::build() {
     }
     column->addWidget(gbFireplace);
 
-    gbParkingFireplace = NewGroup("gbParkingFireplace", QStringLiteral("Параметры очага пожара"), this);
+    QGroupBox* gbParkingFireplace = NewGroup("gbParkingFireplace", QStringLiteral("Параметры очага пожара"), this);
     {
         auto* v = new QVBoxLayout(gbParkingFireplace);
         v->setSpacing(0);
@@ -464,55 +491,56 @@ QWidget* TSmkOutVentPage::buildCalcVariant() {
         NewGroup("gbCalcVariant", QStringLiteral(" Вариант вытяжной противодымной вентиляции "), this);
     auto* grid = new QGridLayout(gbCalcVariant);
     grid->setVerticalSpacing(0);
-    rbCalcCorridor = NewRadio("rbCalcCorridor", QStringLiteral("из вестибюлей, холлов, коридоров, торговых моллов,"),
-                              gbCalcVariant);
-    rbCalcReserve = NewRadio("rbCalcReserve", QStringLiteral("из Вестибюля"), gbCalcVariant);
-    rbCalcRoom = NewRadio("rbCalcRoom", QStringLiteral("из зальных помещений различного назначения и"), gbCalcVariant);
-    rbCalcGallery = NewRadio("rbCalcGallery", QStringLiteral("из залов атриумов, при пожаре непосредственно"),
-                             gbCalcVariant);
-    rbCalcParking = NewRadio("rbCalcParking", QStringLiteral("из закрытых надземных и подземных автостоянок"),
-                             gbCalcVariant);
-    // The reserved variant is never selectable.
-    rbCalcReserve->setEnabled(false);
-    rbCalcReserve->setVisible(false);
-
-    auto second = [gbCalcVariant](const char* name, const QString& text) {
-        auto* label = new TClickLabel(text, gbCalcVariant);
-        label->setObjectName(name);
-        label->setContentsMargins(22, 0, 0, 0);
-        return label;
-    };
-    TClickLabel* LabCalcCorridor =
-        second("LabCalcCorridor", QStringLiteral("атриумов и т.п., смежных с горящим помещением"));
-    TClickLabel* LabCalcRoom1 = second("LabCalcRoom1", QStringLiteral("атриумов"));
-    TClickLabel* LabCalcGallery = second("LabCalcGallery", QStringLiteral("под галереей на уровне основания атриума"));
-
-    int r = 0;
-    grid->addWidget(rbCalcCorridor, r, 0);
-    grid->addWidget(tipButton("sbTipCalcCorridor", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcCorridor, r++, 0);
-    grid->addWidget(rbCalcReserve, r++, 0);
-    grid->addWidget(rbCalcRoom, r, 0);
-    grid->addWidget(tipButton("sbTipCalcRoom", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcRoom1, r++, 0);
-    grid->addWidget(rbCalcGallery, r, 0);
-    grid->addWidget(tipButton("sbTipCalcGallery", gbCalcVariant), r++, 1);
-    grid->addWidget(LabCalcGallery, r++, 0);
-    grid->addWidget(rbCalcParking, r, 0);
-    grid->addWidget(tipButton("sbTipCalcParking", gbCalcVariant), r++, 1);
-    grid->setColumnStretch(0, 1);
-
+    // The radio buttons first, then their second lines and tips: the focus order.
     auto* group = new QButtonGroup(this);
-    for (QRadioButton* rb : {rbCalcCorridor, rbCalcReserve, rbCalcRoom, rbCalcGallery, rbCalcParking}) {
+    for (const ExhVariantSpec& v : kExhVariants) {
+        QRadioButton* rb = NewRadio(v.radioName.data(), Q(std::string(v.caption)), gbCalcVariant);
+        if (!v.selectable) {
+            rb->setEnabled(false);
+            rb->setVisible(false);
+        }
         group->addButton(rb);
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on) rbCalcVariantClick();
         });
+        variantRadios_.push_back(rb);
     }
     radioGroups_.push_back(group);
-    connect(LabCalcCorridor, &TClickLabel::clicked, this, [this] { LabCalcCorridorClick(); });
-    connect(LabCalcRoom1, &TClickLabel::clicked, this, [this] { LabCalcRoom1Click(); });
-    connect(LabCalcGallery, &TClickLabel::clicked, this, [this] { LabCalcGalleryClick(); });
+    std::vector<TClickLabel*> secondLines;
+    for (const ExhVariantSpec& v : kExhVariants) {
+        if (v.labelName.empty()) {
+            secondLines.push_back(nullptr);
+            continue;
+        }
+        auto* label = new TClickLabel(Q(std::string(v.labelText)), gbCalcVariant);
+        label->setObjectName(v.labelName.data());
+        label->setContentsMargins(22, 0, 0, 0);
+        // The window's own handlers of its second lines; a line added later needs none.
+        static const std::pair<std::string_view, void (TSmkOutVentPage::*)()> kHandlers[] = {
+            {"LabCalcCorridor", &TSmkOutVentPage::LabCalcCorridorClick},
+            {"LabCalcRoom1", &TSmkOutVentPage::LabCalcRoom1Click},
+            {"LabCalcGallery", &TSmkOutVentPage::LabCalcGalleryClick},
+        };
+        const auto named = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                                        [&](const auto& h) { return h.first == v.labelName; });
+        if (named != std::end(kHandlers)) {
+            connect(label, &TClickLabel::clicked, this, named->second);
+        } else {
+            const std::int32_t code = v.code;
+            connect(label, &TClickLabel::clicked, this, [this, code] { LabCalcClick(code); });
+        }
+        secondLines.push_back(label);
+    }
+
+    int r = 0;
+    for (size_t i = 0; i < kExhVariants.size(); ++i) {
+        const ExhVariantSpec& v = kExhVariants[i];
+        grid->addWidget(variantRadios_[i], r, 0);
+        if (!v.tipButton.empty()) grid->addWidget(tipButton(v.tipButton.data(), gbCalcVariant), r, 1);
+        ++r;
+        if (secondLines[i]) grid->addWidget(secondLines[i], r++, 0);
+    }
+    grid->setColumnStretch(0, 1);
     return gbCalcVariant;
 }
 
@@ -523,8 +551,8 @@ QWidget* TSmkOutVentPage::buildBuildingType() {
     h->setContentsMargins(0, 0, 0, 0);
 
     auto* type = NewGroup("gbBuildingType", QStringLiteral(" Тип здания "), PanBuildingType);
-    rbLivingBuilding = NewRadio("rbLivingBuilding", QStringLiteral("Жилое"), type);
-    rbPublicBuilding = NewRadio("rbPublicBuilding", QStringLiteral("Общественное"), type);
+    QRadioButton* rbLivingBuilding = NewRadio("rbLivingBuilding", QStringLiteral("Жилое"), type);
+    QRadioButton* rbPublicBuilding = NewRadio("rbPublicBuilding", QStringLiteral("Общественное"), type);
     auto* tv = new QGridLayout(type);
     tv->addWidget(rbLivingBuilding, 0, 0);
     tv->addWidget(tipButton("sbTipBuilding", type), 0, 1);
@@ -556,9 +584,9 @@ QWidget* TSmkOutVentPage::buildFireArea() {
     h->setContentsMargins(0, 0, 0, 0);
 
     auto* aupt = NewGroup("gbAUPT", QStringLiteral(" Система АУПТ "), PanFireArea);
-    rbAUPTNo = NewRadio("rbAUPTNo", QStringLiteral("Нет"), aupt);
-    rbAUPTSprinkler3x3 = NewRadio("rbAUPTSprinkler3x3", QStringLiteral("Спринклеры 3x3 м²"), aupt);
-    rbAUPTSprinkler4x4 = NewRadio("rbAUPTSprinkler4x4", QStringLiteral("Спринклеры 4x4"), aupt);
+    QRadioButton* rbAUPTNo = NewRadio("rbAUPTNo", QStringLiteral("Нет"), aupt);
+    QRadioButton* rbAUPTSprinkler3x3 = NewRadio("rbAUPTSprinkler3x3", QStringLiteral("Спринклеры 3x3 м²"), aupt);
+    QRadioButton* rbAUPTSprinkler4x4 = NewRadio("rbAUPTSprinkler4x4", QStringLiteral("Спринклеры 4x4"), aupt);
     auto* av = new QGridLayout(aupt);
     av->setVerticalSpacing(0);
     av->addWidget(rbAUPTNo, 0, 0);
@@ -569,10 +597,10 @@ QWidget* TSmkOutVentPage::buildFireArea() {
     for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) group->addButton(rb);
     radioGroups_.push_back(group);
 
-    gbFireArea = NewGroup("gbFireArea", {}, PanFireArea);
+    QGroupBox* gbFireArea = NewGroup("gbFireArea", {}, PanFireArea);
     auto* fv = new QGridLayout(gbFireArea);
     fv->addWidget(NewLabel("LabFireArea", QStringLiteral("Площадь очага пожара, Fo:"), gbFireArea), 0, 0, 1, 3);
-    EditFireArea = new QLineEdit(gbFireArea);
+    auto* EditFireArea = new QLineEdit(gbFireArea);
     EditFireArea->setObjectName("EditFireArea");
     EditFireArea->setFixedWidth(kEditWidth);
     EditFireArea->setToolTip(QStringLiteral("Если не задано, то вычисляется"));
@@ -642,7 +670,7 @@ QWidget* TSmkOutVentPage::buildRoomSizes() {
 }
 
 QWidget* TSmkOutVentPage::buildDoorSizes() {
-    gbDoorSizes = NewGroup("gbDoorSizes", QStringLiteral(" Размеры проёмов "), this);
+    QGroupBox* gbDoorSizes = NewGroup("gbDoorSizes", QStringLiteral(" Размеры проёмов "), this);
     auto* h = new QHBoxLayout(gbDoorSizes);
     sgDoorSizes = new QTableWidget(kDoorCount, 2, gbDoorSizes);
     sgDoorSizes->setObjectName("sgDoorSizes");
@@ -666,7 +694,7 @@ QWidget* TSmkOutVentPage::buildDoorSizes() {
 }
 
 QWidget* TSmkOutVentPage::buildFireLoads() {
-    gbFireLoads = NewGroup("gbFireLoads", {}, this);
+    QGroupBox* gbFireLoads = NewGroup("gbFireLoads", {}, this);
     auto* grid = new QGridLayout(gbFireLoads);
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(4);
@@ -761,18 +789,13 @@ QWidget* TSmkOutVentPage::buildExhaust() {
 }
 
 void TSmkOutVentPage::recordGroupHeights() {
-    auto design = [](QWidget* group) {
+    for (const GroupControl& g : kGroupControls) {
+        if (g.how != GroupSwitch::Collapse) continue;
+        QWidget* group = control<QWidget>(g.control);
         const int h = group->sizeHint().height();
         group->setFixedHeight(h);
-        return h;
-    };
-    GroupHeights.gbDoorSizes = design(gbDoorSizes);
-    GroupHeights.gbHeightNoSmoke = design(gbHeightNoSmoke);
-    GroupHeights.gbFireLoads = design(gbFireLoads);
-    GroupHeights.gbFirePower = design(gbFirePower);
-    GroupHeights.gbCorridorSize = design(gbCorridorSize);
-    GroupHeights.gbFireplace = design(gbFireplace);
-    GroupHeights.gbParkingFireplace = design(gbParkingFireplace);
+        GroupHeights.insert(group, h);
+    }
 }
 
 // ---- binding: the form's control lists, both directions ----------------------------
@@ -836,70 +859,48 @@ void TSmkOutVentPage::showFormEdits(const ExhaustForm& form, std::initializer_li
 }
 
 int TSmkOutVentPage::DesignHeight(const QString& groupName) const {
-    const std::pair<const char*, int> heights[] = {
-        {"gbDoorSizes", GroupHeights.gbDoorSizes},       {"gbHeightNoSmoke", GroupHeights.gbHeightNoSmoke},
-        {"gbFireLoads", GroupHeights.gbFireLoads},       {"gbFirePower", GroupHeights.gbFirePower},
-        {"gbCorridorSize", GroupHeights.gbCorridorSize}, {"gbFireplace", GroupHeights.gbFireplace},
-        {"gbParkingFireplace", GroupHeights.gbParkingFireplace},
-    };
-    for (const auto& [name, height] : heights)
-        if (groupName == QLatin1String(name)) return height;
-    return 0;
+    return GroupHeights.value(findChild<QWidget*>(groupName));
 }
 
 // ---- behaviour ----------------------------------------------------------------------
 
-void TSmkOutVentPage::setGroupFull(QWidget* group, int designHeight, bool full) {
-    group->setFixedHeight(full ? designHeight : 1);
-}
-
 void TSmkOutVentPage::rbCalcVariantClick() {
     ExhaustForm checked;
-    for (const ExhVariantSpec& variant : kExhVariants)
-        checked.*variant.radio = findChild<QRadioButton*>(QLatin1String(variant.radioName))->isChecked();
-    const int v = checked.CheckedVariant();
-    model_.In.Variant = v;
+    for (size_t i = 0; i < kExhVariants.size(); ++i) checked.*kExhVariants[i].radio = variantRadios_[i]->isChecked();
+    const ExhVariantSpec* variant = FindExhVariant(checked.CheckedVariant());
+    model_.In.Variant = variant ? variant->code : kVariantCorridor;
+    const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
-    const bool corridor = v == kVariantCorridor;
-    const bool room = v == kVariantRoom;
-    const bool gallery = v == kVariantGallery;
-    const bool parking = v == kVariantParking;
-    const bool fire = room || gallery;  // the fire is in the room itself
-
-    rbLivingBuilding->setEnabled(corridor);
-    rbPublicBuilding->setEnabled(corridor);
-    for (QRadioButton* rb : {rbAUPTNo, rbAUPTSprinkler3x3, rbAUPTSprinkler4x4}) rb->setEnabled(fire);
-    gbFireArea->setVisible(fire);
-    if (!fire) {
-        model_.In.FireA = 0;
-        EditFireArea->clear();
+    for (const GroupControl& g : kGroupControls) {
+        QWidget* w = control<QWidget>(g.control);
+        const bool on = uses(g.group);
+        switch (g.how) {
+            case GroupSwitch::Enable: w->setEnabled(on); break;
+            case GroupSwitch::Show: w->setVisible(on); break;
+            case GroupSwitch::Collapse: w->setFixedHeight(on ? GroupHeights.value(w) : 1); break;
+            case GroupSwitch::ShowInFireplace:
+                if (uses(kGroupFireplace)) w->setVisible(on);
+                break;
+        }
     }
-    setGroupFull(gbDoorSizes, GroupHeights.gbDoorSizes, corridor);
-    setGroupFull(gbHeightNoSmoke, GroupHeights.gbHeightNoSmoke, !corridor);
-    findChild<QToolButton*>("sbTipFireLoad")->setVisible(!parking);
-    setGroupFull(gbFireLoads, GroupHeights.gbFireLoads, !parking);
-    setGroupFull(gbFirePower, GroupHeights.gbFirePower, parking);
-    setGroupFull(gbCorridorSize, GroupHeights.gbCorridorSize, corridor);
-    setGroupFull(gbFireplace, GroupHeights.gbFireplace, fire);
-    if (room) PanForGallery->hide();
-    if (gallery) PanForGallery->show();
-    setGroupFull(gbParkingFireplace, GroupHeights.gbParkingFireplace, parking);
+    // Without its group the fire area is computed.
+    if (!uses(kGroupFireArea)) {
+        model_.In.FireA = 0;
+        control<QLineEdit>("EditFireArea")->clear();
+    }
 }
 
-void TSmkOutVentPage::LabCalcCorridorClick() {
-    rbCalcCorridor->setFocus();
-    rbCalcCorridor->setChecked(true);
+void TSmkOutVentPage::LabCalcClick(std::int32_t code) {
+    for (size_t i = 0; i < kExhVariants.size(); ++i)
+        if (kExhVariants[i].code == code) {
+            variantRadios_[i]->setFocus();
+            variantRadios_[i]->setChecked(true);
+        }
 }
 
-void TSmkOutVentPage::LabCalcRoom1Click() {
-    rbCalcRoom->setFocus();
-    rbCalcRoom->setChecked(true);
-}
-
-void TSmkOutVentPage::LabCalcGalleryClick() {
-    rbCalcGallery->setFocus();
-    rbCalcGallery->setChecked(true);
-}
+void TSmkOutVentPage::LabCalcCorridorClick() { LabCalcClick(kVariantCorridor); }
+void TSmkOutVentPage::LabCalcRoom1Click() { LabCalcClick(kVariantRoom); }
+void TSmkOutVentPage::LabCalcGalleryClick() { LabCalcClick(kVariantGallery); }
 
 void TSmkOutVentPage::cbRoomSizeVariantChange() {
     // The panel of the mode shows the values last stored in the record.
@@ -989,7 +990,7 @@ void TSmkOutVentPage::ShowFireLoadMass(int slot) {
 // ---- tips ---------------------------------------------------------------------------
 
 std::string TSmkOutVentPage::TipText(const QString& tipButtonName) {
-    for (const TipEntry& tip : kTips)
+    for (const TipEntry& tip : PageTips())
         if (tipButtonName == QLatin1String(tip.button)) return tip.text;
     return {};
 }
@@ -997,7 +998,7 @@ std::string TSmkOutVentPage::TipText(const QString& tipButtonName) {
 const std::vector<QString>& TSmkOutVentPage::TipButtonNames() {
     static const std::vector<QString> names = [] {
         std::vector<QString> v;
-        for (const TipEntry& tip : kTips) v.push_back(QString::fromLatin1(tip.button));
+        for (const TipEntry& tip : PageTips()) v.push_back(QString::fromLatin1(tip.button));
         return v;
     }();
     return names;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -62,7 +64,10 @@ public:
     void FormToWidgets(const ExhaustForm& form);
 
     // ---- behaviour -----------------------------------------------------------------
+    // The variant layout: the input groups of the checked variant's table row.
     void rbCalcVariantClick();
+    // A variant's second caption line: its radio button gets the focus and is checked.
+    void LabCalcClick(std::int32_t variantCode);
     void LabCalcCorridorClick();
     void LabCalcRoom1Click();
     void LabCalcGalleryClick();
@@ -146,7 +151,6 @@ private:
     QWidget* buildEndSegment();
     QWidget* buildExhaust();
     void recordGroupHeights();
-    void setGroupFull(QWidget* group, int designHeight, bool full);
     void updateEndSegment();
     void setRadioChecked(QRadioButton* button, bool checked);
     // Runs a handler; a number that cannot be read or a file error is reported and
@@ -163,46 +167,24 @@ private:
 
     // ---- the controls the page's own code touches --------------------------------------
     // Every other control is bound to the form by its name alone.
-    QRadioButton* rbCalcCorridor = nullptr;
-    QRadioButton* rbCalcReserve = nullptr;
-    QRadioButton* rbCalcRoom = nullptr;
-    QRadioButton* rbCalcGallery = nullptr;
-    QRadioButton* rbCalcParking = nullptr;
-    QRadioButton* rbLivingBuilding = nullptr;
-    QRadioButton* rbPublicBuilding = nullptr;
-    QRadioButton* rbAUPTNo = nullptr;
-    QRadioButton* rbAUPTSprinkler3x3 = nullptr;
-    QRadioButton* rbAUPTSprinkler4x4 = nullptr;
-    QGroupBox* gbFireArea = nullptr;
-    QLineEdit* EditFireArea = nullptr;
+    std::vector<QRadioButton*> variantRadios_;  // the variants' radio buttons, in table order
     QComboBox* cbRoomSizeVariant = nullptr;
     QWidget* PanRoomSizeABH = nullptr;
     QWidget* PanRoomSizeSH = nullptr;
     QWidget* PanRoomSizeSV = nullptr;
-    QGroupBox* gbDoorSizes = nullptr;
     QTableWidget* sgDoorSizes = nullptr;
-    QGroupBox* gbHeightNoSmoke = nullptr;
-    QGroupBox* gbFirePower = nullptr;
-    QGroupBox* gbFireLoads = nullptr;
     std::array<TClickLabel*, 10> PanFireLoadN{};  // PanFireLoad0 ... PanFireLoad9
     std::array<QLineEdit*, 10> EditFLMass{};      // EditFLMass0 ... EditFLMass9
     std::array<QLabel*, 10> LabFLEnergy{};        // LabFLEnergy0 ...
     std::array<QLabel*, 10> LabFLSpeed{};         // LabFLSpeed0 ...
-    QGroupBox* gbCorridorSize = nullptr;
     QLineEdit* EditCorridorHeight = nullptr;
     QLabel* LabCrdrNoSmkHDiap = nullptr;
-    QGroupBox* gbFireplace = nullptr;
-    QWidget* PanForGallery = nullptr;
-    QGroupBox* gbParkingFireplace = nullptr;
     TSegmentList* SegmentList = nullptr;  // cbShaft, ListBoxYchastki and the four buttons
     QRadioButton* rbEndExhaust = nullptr;
     QGroupBox* gbExhaust = nullptr;
 
     // Design heights of the seven collapsible groups, taken at creation.
-    struct TGroupHeights {
-        int gbDoorSizes, gbHeightNoSmoke, gbFireLoads, gbFirePower, gbCorridorSize, gbFireplace,
-            gbParkingFireplace;
-    } GroupHeights{};
+    QHash<QWidget*, int> GroupHeights;
 
     ExhaustModel& model_;
     TFormFireLoad* formFireLoad_;

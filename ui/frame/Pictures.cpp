@@ -10,9 +10,11 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // Resources of a static library are registered by hand.
@@ -30,11 +32,34 @@ QPixmap ReadPng(const QString& file) {
     return QPixmap::fromImage(reader.read());
 }
 
-}  // namespace
-
-QPixmap ShellPicture(const QString& name, QSize size) {
+void RegisterShellResources() {
     static const bool registered = (InitShellResources(), true);
     (void)registered;
+}
+
+}  // namespace
+
+// The start window's pictures are also kept as raw pixels (NAME.argb, written by
+// resources/png_to_raw.py): "ARGB", width, height (16-bit little-endian), then the
+// rows as Format_ARGB32 holds them.
+QPixmap RawPicture(const QString& file) {
+    RegisterShellResources();
+    const QResource resource(file);
+    if (!resource.isValid()) return {};
+    const QByteArray bytes = resource.uncompressedData();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() < 8 || !bytes.startsWith("ARGB")) return {};
+    const int width = data[4] | data[5] << 8;
+    const int height = data[6] | data[7] << 8;
+    if (width == 0 || height == 0 || bytes.size() != 8 + qsizetype(width) * height * 4) return {};
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), data + 8 + qsizetype(y) * width * 4, size_t(width) * 4);
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap ShellPicture(const QString& name, QSize size) {
+    RegisterShellResources();
     // NAME.png is drawn for the size the window shows; NAME@2x.png for HiDPI screens.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QString file = QStringLiteral(":/shell/") + name;
@@ -42,7 +67,10 @@ QPixmap ShellPicture(const QString& name, QSize size) {
         const QString twice = QString(file).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
         if (QFile::exists(twice)) file = twice;
     }
-    QPixmap pixmap = ReadPng(file);
+    QPixmap pixmap;
+    if (file.endsWith(QLatin1String(".png")))
+        pixmap = RawPicture(file.chopped(4) + QStringLiteral(".argb"));
+    if (pixmap.isNull()) pixmap = ReadPng(file);
     const QSize pixels = size * ratio;
     if (!pixmap.isNull() && pixmap.size() != pixels)
         pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -117,8 +145,7 @@ private:
 }  // namespace
 
 QIcon ShellIcon(const QString& name) {
-    static const bool registered = (InitShellResources(), true);
-    (void)registered;
+    RegisterShellResources();
     // NAME.png stands for NAME_16.png, NAME_24.png...: one file per size drawn, so that no
     // icon is scaled.
     const QString base = QString(name).remove(QStringLiteral(".png"));

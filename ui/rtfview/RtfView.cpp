@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
 
@@ -44,12 +45,29 @@ void RtfView::loadRtf(std::string_view rtf, Scroll scroll) {
     if (ours) delete old;
     rtf_.assign(rtf);
 
-    if (scroll == Scroll::Keep) {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    if (scroll == Scroll::Keep && x == 0 && y != 0) {
+        // Lay out as far as the place shown. Where the new report reaches beyond it, the
+        // scroll range is widened to the place now (the view widens it further as the
+        // layout goes on); a shorter report is laid out whole by now and ends the range.
+        const int reached = layout->hitTest(QPointF(0, y + viewport()->height()), Qt::FuzzyHit);
+        QScrollBar* bar = verticalScrollBar();
+        if (reached < document()->lastBlock().position()) {
+            if (bar->maximum() < y) bar->setRange(0, y);
+        } else {
+            (void)layout->documentSize();
+        }
+        bar->setValue(y);
+        horizontalScrollBar()->setValue(0);
+    } else if (scroll == Scroll::Keep && (x != 0 || y != 0)) {
         // Lay the whole document out now so that the scroll ranges are final.
-        (void)document()->documentLayout()->documentSize();
+        (void)layout->documentSize();
         horizontalScrollBar()->setValue(x);
         verticalScrollBar()->setValue(y);
     } else {
+        // At the top the new document is laid out as Qt's text view does it: the part
+        // shown when it is painted, the rest in steps between events (the scroll bar
+        // follows). What is drawn is the same; print and export lay out on their own.
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }

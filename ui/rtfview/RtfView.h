@@ -44,7 +44,9 @@ public:
 
     // Replaces the shown document with the one the bytes describe. With Scroll::Keep
     // the view stays where it was (as far as the new document reaches), so a user
-    // who recalculates sees the same part of the report again.
+    // who recalculates sees the same part of the report again. Only the part up to the
+    // place shown is laid out at once; the rest follows between events (a view scrolled
+    // sideways lays out the whole report first, so that its width is known).
     void loadRtf(std::string_view rtf, Scroll scroll = Scroll::Keep);
 
     // The bytes last loaded (what print and export render).

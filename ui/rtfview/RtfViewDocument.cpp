@@ -201,7 +201,9 @@ private:
         return charFormats_.back().second;
     }
 
-    QTextBlockFormat BlockFormat(const ParaProps& p) const {
+    // withTabs: the paragraph has a tab character. Stops matter to nothing else, and a
+    // block with a stop list pays for converting it each time it is laid out.
+    QTextBlockFormat BlockFormat(const ParaProps& p, bool withTabs) const {
         QTextBlockFormat f;
         f.setTextIndent(Px(p.firstIndent));
         f.setLeftMargin(Px(std::max(0, p.leftIndent)));
@@ -219,7 +221,7 @@ private:
         // starts, after the indents. So the stops are handed over shifted by the
         // first line's start: custom stops first, then the default ones beyond them.
         const int start = std::max(0, p.leftIndent) + p.firstIndent;
-        if (start != 0 || !p.tabs.empty()) {
+        if (withTabs && (start != 0 || !p.tabs.empty())) {
             std::vector<TabStop> stops = p.tabs;
             std::sort(stops.begin(), stops.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
             const int last = stops.empty() ? 0 : stops.back().position;
@@ -306,15 +308,22 @@ private:
 
     // A report repeats a few paragraph settings thousands of times: each is made
     // once, and the shared format makes the document's format lookup cheap.
-    const QTextBlockFormat& CachedBlockFormat(const ParaProps& p) {
-        for (const auto& [props, format] : blockFormats_)
+    const QTextBlockFormat& CachedBlockFormat(const ParaProps& p, bool withTabs) {
+        auto& formats = blockFormats_[withTabs ? 1 : 0];
+        for (const auto& [props, format] : formats)
             if (props == p) return format;
-        blockFormats_.emplace_back(p, BlockFormat(p));
-        return blockFormats_.back().second;
+        formats.emplace_back(p, BlockFormat(p, withTabs));
+        return formats.back().second;
+    }
+
+    static bool HasTab(const Paragraph& p) {
+        for (const Run& run : p.runs)
+            if (run.picture < 0 && run.text.contains(QLatin1Char('\t'))) return true;
+        return false;
     }
 
     void EmitParagraph(const Paragraph& p, Start start) {
-        QTextBlockFormat bf = CachedBlockFormat(p.props);
+        QTextBlockFormat bf = CachedBlockFormat(p.props, HasTab(p));
         if (p.pageBreakBefore) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         const QTextCharFormat& mark = CharFormat(p.mark);
         if (start != Start::NewBlock) {
@@ -474,7 +483,7 @@ private:
     std::unique_ptr<QTextDocument> doc_;
     QTextCursor cursor_;
     std::vector<std::pair<CharProps, QTextCharFormat>> charFormats_;
-    std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_;
+    std::vector<std::pair<ParaProps, QTextBlockFormat>> blockFormats_[2];  // without, with tabs
     std::vector<bool> images_;  // per picture: decoded (else shown as a frame)
     qint64 budget_ = kPixelBudget;
     double zoom_ = 1.0;

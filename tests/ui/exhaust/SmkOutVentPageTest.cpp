@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
@@ -96,11 +98,43 @@ TEST_F(PageFixture, EveryControlExistsByName) {
     EXPECT_EQ(get<TClickLabel>("PanFireLoad3")->cursor().shape(), Qt::PointingHandCursor);
 }
 
-// Every member of the form the page binds, compared through the form's own
-// control lists.
+// Every member of the form the page binds, named here apart from the form's own
+// control lists, so a control missing from a list is caught.
+const char* const kBoundEdits[] = {
+    "EditProjectName",     "EditSystemName",      "EditFireArea",          "EditRoomLength",
+    "EditRoomWidth",       "EditRoomHeight",      "EditFloorAreaSH",       "EditRoomWidthSH",
+    "EditRoomHeightSH",    "EditNoSmokeHeight",   "EditFireHeatPower",     "EditRoomAirTemp",
+    "EditCorridorLength",  "EditCorridorArea",    "EditCrdrDoorArea",      "EditCrdrDoorHeight",
+    "EditCorridorHeight",  "EditCrdrNoSmokeHeight", "EditFirstFloorLevel", "EditRoomMaxSmkPerim",
+    "EditBurningFullness", "EditHeatRadiation",   "EditInitSmkWidth",      "EditGlrTopSmkBot",
+    "EditGalleryTopHeight", "EditParkMaxSmkPerim", "EditSmokeEquArea",     "EditParkHRadiation",
+    "EditOutsideAirTemp",  "EditWindSpeed",       "EditShaftConDuctResist", "EditExhaustGasSpeed",
+};
+const char* const kBoundRadios[] = {
+    "rbCalcCorridor",   "rbCalcReserve",    "rbCalcRoom",       "rbCalcGallery",      "rbCalcParking",
+    "rbLivingBuilding", "rbPublicBuilding", "rbInTownBuilding", "rbOutTownBuilding",  "rbAUPTNo",
+    "rbAUPTSprinkler3x3", "rbAUPTSprinkler4x4", "rbEndExhaust", "rbEndRoofFan",
+};
+
+template <class Binding>
+const Binding* FindBinding(const std::vector<Binding>& list, std::string_view name) {
+    for (const Binding& b : list)
+        if (name == b.name) return &b;
+    ADD_FAILURE() << "not bound: " << name;
+    return nullptr;
+}
+
 void ExpectSameForm(const ExhaustForm& a, const ExhaustForm& b) {
-    for (const ExhaustEditBinding& e : ExhaustFormEdits()) EXPECT_EQ(a.*e.member, b.*e.member) << e.name;
-    for (const ExhaustRadioBinding& r : ExhaustFormRadios()) EXPECT_EQ(a.*r.member, b.*r.member) << r.name;
+    for (const char* name : kBoundEdits) {
+        if (const auto* e = FindBinding(ExhaustFormEdits(), name)) {
+            EXPECT_EQ(a.*e->member, b.*e->member) << name;
+        }
+    }
+    for (const char* name : kBoundRadios) {
+        if (const auto* r = FindBinding(ExhaustFormRadios(), name)) {
+            EXPECT_EQ(a.*r->member, b.*r->member) << name;
+        }
+    }
     for (int k = 0; k < kFireLoadSlotCount; ++k) EXPECT_EQ(a.EditFLMass(k), b.EditFLMass(k)) << "EditFLMass" << k;
     EXPECT_EQ(a.cbRoomSizeVariant, b.cbRoomSizeVariant);
     EXPECT_EQ(a.sgDoorSizes, b.sgDoorSizes);

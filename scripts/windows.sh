@@ -327,7 +327,15 @@ test_installer() {
   dir='C:\Программы\Velmora'
   unix="$WINEPREFIX/drive_c/Программы/Velmora"
   log "installer under Wine: silent install and uninstall"
+  # What a run cut off before its uninstall left behind would fail the checks.
   rm -rf "$WINEPREFIX/drive_c/Программы"
+  find "$WINEPREFIX/drive_c" -name 'Velmora.lnk' -delete
+  local hive key
+  for hive in HKCU HKLM; do
+    for key in .exhprj .smkprj .incprj .isrprj Velmora.ExhaustProject Velmora.InletProject; do
+      wine reg delete "$hive\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
+    done
+  done
 
   wine "$setup" /S /CurrentUser "/D=$dir"
   installed_check "$unix" 'HKCU\Software\Classes' "$WINEPREFIX/drive_c/users"
@@ -342,43 +350,48 @@ test_installer() {
 }
 
 # $1 the install folder, $2 the registry's classes for the mode, $3 where its Start menu is.
+# Outputs are checked from variables: with pipefail, "| grep -q" can fail a run whose writer
+# is cut off by the early exit of grep.
 installed_check() {
-  local unix="$1" classes="$2" ext
+  local unix="$1" classes="$2" ext out
   [ -f "$unix/velmora.exe" ] && [ -f "$unix/uninstall.exe" ] && [ -f "$unix/qt.conf" ] \
     && [ -f "$unix/plugins/platforms/qwindows.dll" ] && [ -f "$unix/translations/qtbase_ru.qm" ] \
     || { echo "install: files missing" >&2; ls -R "$unix" >&2; return 1; }
-  WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
-    "$ROOT/tests/samples/Лифтовая_шахта.incprj" | grep -q '"completed":true' \
-    || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
+  out=$(WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj") || true
+  [[ "$out" == *'"completed":true'* ]] || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
   # --pdf starts the installed helper, which finds its Qt and the fonts of Windows.
   rm -f "$unix/../probe.pdf"
   WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
-    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null \
-    && head -c 5 "$unix/../probe.pdf" | grep -q '%PDF-' \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null || true
+  [ "$(head -c 5 "$unix/../probe.pdf" 2>/dev/null)" = "%PDF-" ] \
     || { echo "installed velmora-calc.exe --pdf does not work" >&2; return 1; }
   rm -f "$unix/../probe.pdf"
   for ext in .exhprj .smkprj .incprj .isrprj; do
-    wine reg query "$classes\\$ext" /ve 2>/dev/null | grep -q 'Velmora\.' \
-      || { echo "install: $ext not associated in $classes" >&2; return 1; }
+    out=$(wine reg query "$classes\\$ext" /ve 2>/dev/null) || true
+    [[ "$out" == *Velmora.* ]] || { echo "install: $ext not associated in $classes" >&2; return 1; }
   done
-  wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null \
-    | grep -q 'velmora.exe" "%1"' || { echo "install: open command missing" >&2; return 1; }
-  find "$3" -name 'Velmora.lnk' | grep -q . || { echo "install: no Start menu entry" >&2; return 1; }
+  out=$(wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null) || true
+  [[ "$out" == *'velmora.exe" "%1"'* ]] || { echo "install: open command missing" >&2; return 1; }
+  [ -n "$(find "$3" -name 'Velmora.lnk')" ] || { echo "install: no Start menu entry" >&2; return 1; }
 }
 
 # $1 the install folder, $2 the install mode, $3 the registry's classes for the mode.
 uninstall_check() {
-  local unix="$1" i
+  local unix="$1" i left
   wine "$unix/uninstall.exe" /S "/$2"
-  # The uninstaller runs on from a copy of itself and returns at once.
-  for i in $(seq 1 60); do [ -e "$unix" ] || break; sleep 1; done
-  [ ! -e "$unix" ] || { echo "uninstall left $unix" >&2; ls -R "$unix" >&2; return 1; }
-  if wine reg query "$3\\.exhprj" /ve >/dev/null 2>&1; then
-    echo "uninstall left the .exhprj association" >&2; return 1
-  fi
-  if find "$WINEPREFIX/drive_c" -name 'Velmora.lnk' | grep -q .; then
-    echo "uninstall left the Start menu entry" >&2; return 1
-  fi
+  # The uninstaller runs on from a copy of itself and returns at once: wait until it is done.
+  for i in $(seq 1 90); do
+    left=""
+    [ -e "$unix" ] && left="$unix"
+    wine reg query "$3\\.exhprj" /ve >/dev/null 2>&1 && left="$left the .exhprj association"
+    [ -n "$(find "$WINEPREFIX/drive_c" -name 'Velmora.lnk')" ] && left="$left the Start menu entry"
+    [ -z "$left" ] && return 0
+    sleep 1
+  done
+  echo "uninstall left$left" >&2
+  [ ! -e "$unix" ] || ls -R "$unix" >&2
+  return 1
 }
 
 # The installed program on a real (virtual) display: it shows its start window (a screenshot

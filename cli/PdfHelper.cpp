@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/CliCommon.h"
 #include "core/platform/FileIO.h"
@@ -76,30 +77,27 @@ public:
             ::CloseHandle(inWrite);
             throw;
         }
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = inRead;
-        startup.hStdOutput = outWrite;
-        startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        STARTUPINFOEXW startup{};
+        startup.StartupInfo.cb = sizeof(startup);
+        startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+        startup.StartupInfo.hStdInput = inRead;
+        startup.StartupInfo.hStdOutput = outWrite;
+        startup.StartupInfo.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
         // Only the two pipe ends go to the helper, whatever else this process holds.
         HANDLE handles[] = {inRead, outWrite};
         SIZE_T size = 0;
         ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-        std::string attributes(size, '\0');
+        std::vector<unsigned char> attributes(size);
         auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
-        STARTUPINFOEXW startupEx{};
-        startupEx.StartupInfo = startup;
-        startupEx.StartupInfo.cb = sizeof(startupEx);
         const bool listed = ::InitializeProcThreadAttributeList(list, 1, 0, &size) &&
                             ::UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles,
                                                         sizeof(handles), nullptr, nullptr);
-        if (listed) startupEx.lpAttributeList = list;
+        if (listed) startup.lpAttributeList = list;
         std::wstring commandLine = L"\"" + path.wstring() + L"\"";
         PROCESS_INFORMATION info{};
         const BOOL ok = ::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                         CREATE_NO_WINDOW | (listed ? EXTENDED_STARTUPINFO_PRESENT : 0), nullptr,
-                                         nullptr, listed ? &startupEx.StartupInfo : &startup, &info);
+                                         CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                                         &startup.StartupInfo, &info);
         const DWORD error = ::GetLastError();
         if (listed) ::DeleteProcThreadAttributeList(list);
         ::CloseHandle(inRead);

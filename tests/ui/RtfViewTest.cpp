@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -131,6 +132,46 @@ TEST(RtfView, EmptyReportShowsTheTitleRowWithLogoAndRedWord) {
     EXPECT_EQ(RtfFooterText(*doc, 2, 5), QLatin1String("2 / 5"));
 }
 
+// Sub- and superscripts are set in a font of their own size, which Qt looks up once, in
+// place of Qt's own script alignment, which makes the smaller font for every piece of
+// text. They must look exactly as Qt's own: the same glyphs in the same places.
+TEST(RtfView, ScriptsLookAsQtSetsThem) {
+    ReportBuffer body;
+    RTFWriteText(body, "\\par\\tab Площадь A\\sub п\\nosupersub , м\\super 2\\nosupersub ; "
+                       "\\b L\\sub ш\\nosupersub\\b0  = 3,5 м\\super 3\\nosupersub /ч");
+    for (const double zoom : {1.0, 1.25, 2.0}) {
+        const auto ours = RtfToDocument(Assemble(body), zoom);
+        std::unique_ptr<QTextDocument> qts(ours->clone());
+        int scripts = 0;
+        for (QTextBlock b = qts->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                QTextCharFormat format = f.charFormat();
+                if (format.baselineOffset() == 0) continue;
+                ++scripts;
+                format.setVerticalAlignment(format.baselineOffset() < 0 ? QTextCharFormat::AlignSubScript
+                                                                        : QTextCharFormat::AlignSuperScript);
+                format.setBaselineOffset(0);
+                format.setFontPointSize(11 * zoom);  // the text's own size, \\fs22
+                QTextCursor c(qts.get());
+                c.setPosition(f.position());
+                c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+                c.setCharFormat(format);
+            }
+        }
+        EXPECT_EQ(scripts, 4) << zoom;
+        const auto draw = [](QTextDocument& doc) {
+            doc.setTextWidth(700);
+            QImage image(doc.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            doc.drawContents(&p);
+            return image;
+        };
+        EXPECT_TRUE(draw(*ours) == draw(*qts)) << zoom;
+    }
+}
+
 TEST(RtfView, BodyTextWithHeadingsScriptsAndEscapes) {
     ReportBuffer body;
     RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
@@ -149,12 +190,16 @@ TEST(RtfView, BodyTextWithHeadingsScriptsAndEscapes) {
     ASSERT_FALSE(line.isNull());
     EXPECT_EQ(line.block().text(), QString::fromUtf8("\tПлощадь Aп, м2: 125,4"));
     EXPECT_NEAR(line.block().blockFormat().textIndent(), Px(118), 0.01);
-    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("Aп"), 1).verticalAlignment(), QTextCharFormat::AlignSubScript);
-    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("Aп"), 0).verticalAlignment(), QTextCharFormat::AlignNormal);
-    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("м2"), 1).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    // Scripts: two thirds of the 11 pt text, lowered or raised (how they look: below).
+    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("Aп"), 1).fontPointSize(), 7);
+    EXPECT_LT(FormatIn(*doc, QString::fromUtf8("Aп"), 1).baselineOffset(), 0);
+    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("Aп"), 0).fontPointSize(), 11);
+    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("Aп"), 0).baselineOffset(), 0);
+    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("м2"), 1).fontPointSize(), 7);
+    EXPECT_GT(FormatIn(*doc, QString::fromUtf8("м2"), 1).baselineOffset(), 0);
     EXPECT_EQ(FormatIn(*doc, QString::fromUtf8("м2"), 1).fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatIn(*doc, QString::fromUtf8(": 125"), 2).fontWeight(), QFont::Normal);
-    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8(": 125"), 2).verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(FormatIn(*doc, QString::fromUtf8(": 125"), 2).baselineOffset(), 0);
 
     // Σ in Times New Roman 12 pt, then back to Arial 11 pt; the fallback '?' never shows;
     // a code point above U+FFFF arrives whole.

@@ -173,6 +173,7 @@ private:
         f.setItalic(p.italic);
         f.setUnderline(p.underline);
         f.setStrikeOut(p.strike);
+        f.setStyleStrategy(QFont::PreferNoShaping);  // as the text formats below
         return f;
     }
 
@@ -193,8 +194,18 @@ private:
         f.setFontItalic(p.italic);
         f.setFontUnderline(p.underline);
         f.setFontStrikeOut(p.strike);
-        if (p.valign == VAlign::Sub) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        if (p.valign == VAlign::Super) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        // Set as Word sets text by default, with no kerning or ligatures; it also spares
+        // the text shaper, which was most of the layout's time.
+        f.setFontStyleStrategy(QFont::PreferNoShaping);
+        if (p.valign != VAlign::Normal) {
+            // What Qt does for a sub- or superscript, done once here: Qt would make the
+            // smaller font anew, and look it up again, for every piece of such text.
+            // Two thirds of the whole point size, lowered by a sixth of the small font's
+            // height or raised by half of it.
+            const int whole = qRound(p.halfPoints / 2.0 * zoom_);
+            f.setFontPointSize(whole * 2 / 3 > 0 ? whole * 2 / 3 : whole);
+            f.setBaselineOffset(p.valign == VAlign::Sub ? -100.0 / 6.0 : 50.0);
+        }
         if (const QColor c = ColorOf(p.color); c.isValid()) f.setForeground(c);
         if (const QColor c = ColorOf(p.background); c.isValid()) f.setBackground(c);
         charFormats_.emplace_back(p, f);

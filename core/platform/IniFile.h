@@ -28,6 +28,8 @@ public:
     bool HasSection(std::string_view section) const;
     // The trimmed value, or nothing when the section or key is absent.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The same in place, without a copy: null when absent; valid until the file changes.
+    const std::string* FindValue(std::string_view section, std::string_view key) const;
 
     std::string ReadString(std::string_view section, std::string_view key, const std::string& def) const;
     // Decimal integer with an optional sign; anything else gives the default.
@@ -82,8 +84,6 @@ private:
     Section& AddSection(std::string_view name);
     // The line of a key in section s (the first when repeated); -1 when absent.
     long FindKey(size_t s, std::string_view key) const;
-    // The value of a key, or null: the getters read it in place, without a copy.
-    const std::string* FindValue(std::string_view section, std::string_view key) const;
     void AddLine(size_t s, Line line);
 
     std::vector<std::string> leading_;

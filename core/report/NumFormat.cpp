@@ -396,48 +396,59 @@ enum class FloatParse { Ok, NotNumber, TooLarge };
 
 // TextToFloat's rules without throwing: a damaged project file can hold a text
 // that is no number in every key, and an exception apiece costs far more than
-// the reading.
-FloatParse ParseFloat(std::string_view text, double& value) {
+// the reading. With anySeparator both "." and "," separate the fraction (as a
+// project file is read), else only DS does.
+FloatParse ParseFloat(std::string_view text, double& value, bool anySeparator = false) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::string_view s = text;
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
 
-    std::string canonical;
+    // The syntax is checked first; the number is then read in place, and copied
+    // only when its separator is not the '.' from_chars takes.
     size_t i = 0;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        if (s[i] == '-') canonical += '-';
-        ++i;
-    }
+    const bool plus = !s.empty() && s[0] == '+';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
     size_t mantissaDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) { canonical += s[i++]; ++mantissaDigits; }
-    if (i < s.size() && s[i] == DS()) {
-        canonical += '.';
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) { canonical += s[i++]; ++mantissaDigits; }
+    while (i < s.size() && IsDigit(s[i])) { ++i; ++mantissaDigits; }
+    size_t separator = std::string_view::npos;
+    if (i < s.size() && (anySeparator ? s[i] == '.' || s[i] == ',' : s[i] == DS())) {
+        separator = i++;
+        while (i < s.size() && IsDigit(s[i])) { ++i; ++mantissaDigits; }
     }
     if (mantissaDigits == 0) return FloatParse::NotNumber;
     bool negativeExponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        canonical += 'e';
         ++i;
-        if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-            negativeExponent = s[i] == '-';
-            canonical += s[i++];
-        }
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativeExponent = s[i++] == '-';
         size_t expDigits = 0;
-        while (i < s.size() && IsDigit(s[i])) { canonical += s[i++]; ++expDigits; }
+        while (i < s.size() && IsDigit(s[i])) { ++i; ++expDigits; }
         if (expDigits == 0) return FloatParse::NotNumber;
     }
     if (i != s.size()) return FloatParse::NotNumber;
 
-    const char* begin = canonical.data();
-    const char* end = begin + canonical.size();
+    // from_chars takes no leading '+'.
+    std::string_view number = plus ? s.substr(1) : s;
+    char small[32];
+    std::string large;
+    if (separator != std::string_view::npos && s[separator] != '.') {
+        char* copy = small;
+        if (number.size() > sizeof small) {
+            large.assign(number);
+            copy = large.data();
+        } else {
+            std::memcpy(small, number.data(), number.size());
+        }
+        copy[separator - (plus ? 1 : 0)] = '.';
+        number = std::string_view(copy, number.size());
+    }
+    const char* begin = number.data();
+    const char* end = begin + number.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number the program can use.
         if (!negativeExponent) return FloatParse::TooLarge;
-        value = canonical.front() == '-' ? -0.0 : 0.0;
+        value = number.front() == '-' ? -0.0 : 0.0;
         return FloatParse::Ok;
     }
     if (ec != std::errc() || ptr != end) return FloatParse::NotNumber;
@@ -472,12 +483,14 @@ std::int32_t TextToInt(std::string_view text) {
     return value;
 }
 
-double IniReadNum(const IniFile& ini, std::string_view section, std::string_view key, double def) {
-    std::string text = ini.ReadString(section, key, "");
-    for (char& c : text)
-        if (c == '.' || c == ',') c = DS();
+double IniNumText(std::string_view text, double def) {
     double value = 0;
-    return !text.empty() && ParseFloat(text, value) == FloatParse::Ok ? value : def;
+    return !text.empty() && ParseFloat(text, value, true) == FloatParse::Ok ? value : def;
+}
+
+double IniReadNum(const IniFile& ini, std::string_view section, std::string_view key, double def) {
+    const std::string* text = ini.FindValue(section, key);
+    return text ? IniNumText(*text, def) : def;
 }
 
 std::string GeneralFormat(double x) { return SignificantFormat(x, 15); }

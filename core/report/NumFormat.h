@@ -30,8 +30,10 @@ std::string SignedDigits(std::string_view text);
 // ConversionError for anything else, including a number too long.
 std::int32_t TextToInt(std::string_view text);
 
-// A project-file value: "." and "," both become DS; empty or unreadable -> def.
+// A project-file value: "." and "," both separate the fraction; empty or unreadable -> def.
 double IniReadNum(const IniFile& ini, std::string_view section, std::string_view key, double def);
+// The same for a value already looked up.
+double IniNumText(std::string_view text, double def);
 
 // ---- writing numbers ---------------------------------------------------------
 

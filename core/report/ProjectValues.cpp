@@ -18,10 +18,10 @@ void Note(ProjectNotes& notes, std::string_view section, std::string_view key, c
 
 double ReadProjectNumber(const IniFile& ini, std::string_view section, std::string_view key, double def,
                          ProjectNotes& notes) {
-    const auto text = ini.Value(section, key);
+    const std::string* text = ini.FindValue(section, key);
     if (!text || text->empty()) return def;
     const double none = std::nan("");
-    const double x = IniReadNum(ini, section, key, none);
+    const double x = IniNumText(*text, none);
     if (!std::isnan(x)) return x;
     const TypedNumber typed = ReadTypedNumber(*text);
     if (typed.ok()) return typed.value;
@@ -31,7 +31,7 @@ double ReadProjectNumber(const IniFile& ini, std::string_view section, std::stri
 
 int ReadProjectInteger(const IniFile& ini, std::string_view section, std::string_view key, int def,
                        ProjectNotes& notes) {
-    const auto text = ini.Value(section, key);
+    const std::string* text = ini.FindValue(section, key);
     if (!text || text->empty()) return def;
     const auto none = std::numeric_limits<int>::min();
     const int n = ini.ReadInteger(section, key, none);

@@ -249,7 +249,8 @@ TEST_P(BothSeparators, ProjectValuesReadWithEitherSeparator) {
     ScopedDS scoped(GetParam());
     const IniFile ini = IniFile::Parse(
         "[S]\r\nA=0,85\r\nB=0.85\r\nC=1E-6\r\nD=\r\nE=abc\r\nF=1,2,3\r\nG= 2,5 \r\n"
-        "H=1e400\r\nI=-1e-400\r\nJ=1e\r\n");
+        "H=1e400\r\nI=-1e-400\r\nJ=1e\r\nK=+1,5\r\nL=+.5E+1\r\n"
+        "M=-1234567890123456789012345678901234,5\r\nN=+,\r\n");
     EXPECT_EQ(IniReadNum(ini, "S", "A", -1), 0.85);
     EXPECT_EQ(IniReadNum(ini, "S", "B", -1), 0.85);
     EXPECT_EQ(IniReadNum(ini, "S", "C", -1), 1e-6);
@@ -262,6 +263,10 @@ TEST_P(BothSeparators, ProjectValuesReadWithEitherSeparator) {
     EXPECT_EQ(IniReadNum(ini, "S", "I", -1), 0.0);
     EXPECT_TRUE(std::signbit(IniReadNum(ini, "S", "I", -1)));
     EXPECT_EQ(IniReadNum(ini, "S", "J", -1), -1);
+    EXPECT_EQ(IniReadNum(ini, "S", "K", -1), 1.5);
+    EXPECT_EQ(IniReadNum(ini, "S", "L", -1), 5.0);
+    EXPECT_EQ(IniReadNum(ini, "S", "M", -1), -1234567890123456789012345678901234.5);
+    EXPECT_EQ(IniReadNum(ini, "S", "N", -1), -1);
     EXPECT_EQ(IniReadNum(ini, "S", "Missing", 4.9), 4.9);
     EXPECT_EQ(IniReadNum(ini, "Nope", "A", 7), 7);
 }

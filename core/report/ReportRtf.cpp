@@ -140,33 +140,15 @@ EscapedPhrase& PhraseSlot(std::string_view text) {
     return tPhrases[static_cast<size_t>(h >> 54) & (kPhraseSlots - 1)];
 }
 
-}  // namespace
-
-void RTFEscapeAppend(std::string& out, std::string_view text) {
+// Escapes text onto the end of out.
+void EscapeBlock(std::string& out, std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    const char* first = SkipAscii(p, end);
-    if (first == end) {
-        out.append(text);  // numbers and control words: nothing to escape
-        return;
-    }
-    EscapedPhrase* phrase = nullptr;
-    if (text.size() <= kPhraseMaxSize) {
-        phrase = &PhraseSlot(text);
-        if (phrase->source == p && phrase->text == text) {
-            out.append(phrase->escaped);
-            return;
-        }
-    }
     // Room for the longest escape of every byte (\u2047? for two bytes, \u2097151?
     // for four) and for the last word-wide copy; cut to the real size at the end.
     const size_t start = out.size();
-    const size_t prefix = static_cast<size_t>(first - p);
-    out.resize(start + prefix + static_cast<size_t>(end - first) * 4 + 16);
+    out.resize(start + text.size() * 4 + 16);
     char* q = out.data() + start;
-    std::memcpy(q, p, prefix);
-    q += prefix;
-    p = first;
     for (;;) {
         // Runs of two-byte characters (Cyrillic words) by table.
         while (end - p >= 2) {
@@ -229,6 +211,44 @@ void RTFEscapeAppend(std::string& out, std::string_view text) {
         p += len;
     }
     out.resize(static_cast<size_t>(q - out.data()));
+}
+
+// A whole table is escaped at once: in blocks of this many bytes the room reserved
+// for escapes stays small, where four times a long text would grow the report to
+// several times its size.
+constexpr size_t kEscapeBlock = 4096;
+
+}  // namespace
+
+void RTFEscapeAppend(std::string& out, std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const char* first = SkipAscii(p, end);
+    if (first == end) {
+        out.append(text);  // numbers and control words: nothing to escape
+        return;
+    }
+    EscapedPhrase* phrase = nullptr;
+    if (text.size() <= kPhraseMaxSize) {
+        phrase = &PhraseSlot(text);
+        if (phrase->source == p && phrase->text == text) {
+            out.append(phrase->escaped);
+            return;
+        }
+    }
+    const size_t start = out.size();
+    out.append(p, first);
+    std::string_view rest(first, static_cast<size_t>(end - first));
+    while (rest.size() > kEscapeBlock) {
+        // Blocks end before an ASCII byte: no character's bytes are split, so the
+        // blocks escape exactly as the whole text would.
+        size_t cut = kEscapeBlock;
+        while (cut > 0 && static_cast<unsigned char>(rest[cut]) >= 0x80) --cut;
+        if (cut == 0) break;
+        EscapeBlock(out, rest.substr(0, cut));
+        rest.remove_prefix(cut);
+    }
+    EscapeBlock(out, rest);
     if (phrase) {
         phrase->source = text.data();
         phrase->text.assign(text);

@@ -71,6 +71,31 @@ TEST(ReportRtf, LongTextsEscapeAsTheirCharacters) {
     EXPECT_EQ(b.position(), 3u + expected.size());
 }
 
+// A text of many kilobytes (a whole table) comes out the same wherever its characters
+// fall: two-, three- and four-byte characters and a cut-off lead byte at every offset
+// around the 4 KB marks, and a run of Cyrillic with no ASCII byte at all.
+TEST(ReportRtf, TextsOfManyKilobytesEscapeAsTheirCharacters) {
+    const std::pair<std::string, std::string> chars[] = {
+        {"Ж", "\\u1046?"}, {"\xE2\x88\x99", "\\u8729?"}, {"\xF0\x9F\x98\x80", "\\u128512?"}, {"\xD0", "\xD0"}};
+    for (const auto& [bytes, escaped] : chars) {
+        for (size_t lead = 2040; lead < 2052; ++lead) {
+            std::string in = "Ё;";
+            std::string expected = "\\u1025?;";
+            for (size_t i = 0; i < lead; ++i) in += "Ё", expected += "\\u1025?";
+            for (int i = 0; i < 1500; ++i) {
+                in += bytes + (i % 3 ? "ЖЖЖ" : " ");
+                expected += escaped + (i % 3 ? "\\u1046?\\u1046?\\u1046?" : " ");
+            }
+            SCOPED_TRACE(lead);
+            ASSERT_EQ(RTFEscape(in), expected);
+        }
+    }
+    std::string in = "x";
+    std::string expected = "x";
+    for (int i = 0; i < 6000; ++i) in += "Яё", expected += "\\u1071?\\u1105?";
+    EXPECT_EQ(RTFEscape(in + "\xD0"), expected + "\xD0");
+}
+
 // Report literals are escaped by the compiler: the same bytes as at run time, for
 // Cyrillic, Greek and symbols, three- and four-byte characters, and malformed bytes.
 TEST(ReportRtf, LiteralsEscapedByTheCompilerMatchTheRunTimeEscape) {

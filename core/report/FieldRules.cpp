@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "core/report/NumFormat.h"
 #include "core/report/TypedNumber.h"
@@ -267,8 +268,17 @@ const std::vector<FieldRule>& FieldRules() {
 }
 
 const FieldRule* FindFieldRule(FieldPage page, std::string_view control) {
-    for (const FieldRule& r : FieldRules())
-        if (r.page == page && control == r.control) return &r;
+    // A run looks up every field it reads: by name, then among the few pages that
+    // share the name, in the rules' order.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, std::vector<const FieldRule*>> index;
+        for (const FieldRule& r : FieldRules()) index[r.control].push_back(&r);
+        return index;
+    }();
+    const auto it = byName.find(control);
+    if (it == byName.end()) return nullptr;
+    for (const FieldRule* r : it->second)
+        if (r->page == page) return r;
     return nullptr;
 }
 

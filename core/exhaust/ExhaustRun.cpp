@@ -46,8 +46,10 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
     in.Chart = ChartData();
-    ReportBuffer body;
-    body.reserve(report.Body.size());  // the last report's size: no regrowth
+    // Written into the memory of the report before last, as large as the last one: a
+    // big network's report then costs no regrowth and no fresh pages.
+    ReportBuffer body = std::move(report.Spare);
+    body.reserve(report.Body.size());
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
     // What the run reads from the page is read as typed: strictly, by field.
@@ -64,6 +66,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
 
     model.In = std::move(in);
     model.Warnings.clear();
+    report.Spare = std::move(report.Body);
+    report.Spare.truncate();
     report.Body = std::move(body);
     ExhaustReportShow(form, report);
     if (!ok) return ExhaustRunResult::Stopped;

@@ -11,6 +11,7 @@ namespace velmora {
 struct ExhaustReport {
     ReportBuffer Body;  // everything below the title row
     ReportBuffer Doc;   // the assembled document the window shows and saves
+    ReportBuffer Spare; // the storage of the report before, which the next run writes into
 };
 
 enum class ExhaustRunResult {

@@ -1,6 +1,9 @@
 #include "core/platform/IniFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <utility>
 
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
@@ -76,42 +79,72 @@ IniFile IniFile::Parse(std::string_view text) {
 
 IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
 
-size_t IniFile::NoCaseHash::operator()(std::string_view s) const noexcept {
-    // FNV-1a over the lower-case bytes.
-    size_t h = 14695981039346656037ull;
+namespace {
+// FNV-1a over the lower-case bytes.
+unsigned NoCaseHash(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
     for (char c : s) {
         h ^= LowerAscii(c);
         h *= 1099511628211ull;
     }
-    return h;
+    return static_cast<unsigned>(h ^ (h >> 32));
+}
+}  // namespace
+
+template <class NameOf>
+long NameTable::Find(std::string_view name, const NameOf& nameOf) const {
+    if (slots_.empty()) return -1;
+    const unsigned hash = NoCaseHash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const auto [position, h] = slots_[i];
+        if (position == 0) return -1;
+        if (h == hash && EqualsNoCase(nameOf(position - 1), name)) return static_cast<long>(position - 1);
+    }
 }
 
-bool IniFile::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-    return EqualsNoCase(a, b);
+template <class NameOf>
+void NameTable::Add(std::string_view name, size_t position, const NameOf& nameOf) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+        // Kept at most half full: probes stay short.
+        std::vector<std::pair<unsigned, unsigned>> old(std::max<size_t>(32, slots_.size() * 2));
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const auto& slot : old) {
+            if (slot.first == 0) continue;
+            size_t i = slot.second & mask;
+            while (slots_[i].first != 0) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+    const unsigned hash = NoCaseHash(name);
+    const size_t mask = slots_.size() - 1;
+    size_t i = hash & mask;
+    for (; slots_[i].first != 0; i = (i + 1) & mask)
+        if (slots_[i].second == hash && EqualsNoCase(nameOf(slots_[i].first - 1), name)) return;
+    slots_[i] = {static_cast<unsigned>(position + 1), hash};
+    ++count_;
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-    const auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &sections_[it->second];
+    const long s = index_.Find(name, [this](size_t i) -> std::string_view { return sections_[i].name; });
+    return s < 0 ? nullptr : &sections_[static_cast<size_t>(s)];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-    const auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &sections_[it->second];
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
-    index_.emplace(std::string(name), sections_.size());
     sections_.push_back({std::string(name), {}, {}});
+    index_.Add(name, sections_.size() - 1, [this](size_t i) -> std::string_view { return sections_[i].name; });
     return sections_.back();
 }
 
 long IniFile::FindKey(size_t s, std::string_view key) const {
     const Section& sec = sections_[s];
-    if (sec.lines.size() > kKeysScanned) {
-        const auto it = sec.keys.find(key);
-        return it == sec.keys.end() ? -1 : static_cast<long>(it->second);
-    }
+    if (sec.lines.size() > kKeysScanned)
+        return sec.keys.Find(key, [&sec](size_t i) -> std::string_view { return sec.lines[i].key; });
     for (size_t i = 0; i < sec.lines.size(); ++i)
         if (!sec.lines[i].comment && EqualsNoCase(sec.lines[i].key, key)) return static_cast<long>(i);
     return -1;
@@ -121,12 +154,13 @@ void IniFile::AddLine(size_t s, Line line) {
     Section& sec = sections_[s];
     sec.lines.push_back(std::move(line));
     const size_t n = sec.lines.size();
+    const auto keyOf = [&sec](size_t i) -> std::string_view { return sec.lines[i].key; };
     if (n == kKeysScanned + 1) {
         // Long enough to index: every key so far, the first of repeated ones kept.
         for (size_t i = 0; i < n; ++i)
-            if (!sec.lines[i].comment) sec.keys.emplace(sec.lines[i].key, i);
+            if (!sec.lines[i].comment) sec.keys.Add(sec.lines[i].key, i, keyOf);
     } else if (n > kKeysScanned + 1 && !sec.lines.back().comment) {
-        sec.keys.emplace(sec.lines.back().key, n - 1);
+        sec.keys.Add(sec.lines.back().key, n - 1, keyOf);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -13,6 +13,24 @@ namespace velmora {
 // LF, names without regard to ASCII case, values trimmed, getters never throw);
 // writing keeps the leading comment lines, writes each section once at the place
 // of its first key, CR LF line ends and one empty line between sections.
+// Names to positions in a vector of their owner, without regard to ASCII case: an
+// open-addressed table of positions and hashes, so adding a name copies nothing and
+// allocates no node, and the table stays valid when the owner's vector moves. The
+// owner tells the name at a position (nameOf).
+class NameTable {
+public:
+    // The position of the name (the first added under it), or -1.
+    template <class NameOf>
+    long Find(std::string_view name, const NameOf& nameOf) const;
+    // Adds the position under the name unless the name is there already.
+    template <class NameOf>
+    void Add(std::string_view name, size_t position, const NameOf& nameOf);
+
+private:
+    std::vector<std::pair<unsigned, unsigned>> slots_;  // position + 1 (0: free), hash
+    size_t count_ = 0;
+};
+
 class IniFile {
 public:
     IniFile() = default;
@@ -58,17 +76,6 @@ private:
         std::string key;    // comment: the whole line
         std::string value;
     };
-    // Names match without regard to ASCII case: hashed and compared case-blind, so a
-    // lookup builds no string.
-    struct NoCaseHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept;
-    };
-    struct NoCaseEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const noexcept;
-    };
-    using NameIndex = std::unordered_map<std::string, size_t, NoCaseHash, NoCaseEqual>;
     // Sections are found through an index, so reading and writing stay linear in the
     // size of the file; the vectors keep the order. A section's keys are few and
     // scanned; a long section (over kKeysScanned) indexes its keys as well.
@@ -76,7 +83,7 @@ private:
     struct Section {
         std::string name;
         std::vector<Line> lines;
-        NameIndex keys;  // key -> line, the first when repeated; only in long sections
+        NameTable keys;  // key -> line, the first when repeated; only in long sections
     };
 
     const Section* FindSection(std::string_view name) const;
@@ -88,7 +95,7 @@ private:
 
     std::vector<std::string> leading_;
     std::vector<Section> sections_;
-    NameIndex index_;  // section name -> section, the first when repeated
+    NameTable index_;  // section name -> section, the first when repeated
 };
 
 // ASCII-only case-insensitive comparison, as section and key names are matched.

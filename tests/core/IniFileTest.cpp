@@ -60,7 +60,7 @@ TEST(IniFile, WritesSectionsOnceWithCrLfAndBlankLinesBetween) {
 // Sections with few keys and with many (those are indexed past 16 keys) behave alike:
 // names without regard to case, the first of a repeated key wins, a write replaces it.
 TEST(IniFile, LongAndShortSectionsFindKeysAlike) {
-    for (const int keys : {3, 16, 17, 40}) {
+    for (const int keys : {3, 16, 17, 40, 1000}) {
         std::string text = "[S]\r\n; remark\r\n";
         for (int i = 0; i < keys; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i * 10) + "\r\n";
         text += "KEY0=repeated\r\n[T]\r\nkey0=other\r\n";
@@ -85,6 +85,25 @@ TEST(IniFile, LongAndShortSectionsFindKeysAlike) {
         EXPECT_NE(saved.find("Key1=new\r\n"), std::string::npos);
         EXPECT_NE(saved.find("KEY0=repeated\r\nAdded=b\r\n\r\n[T]"), std::string::npos);
     }
+}
+
+// Hundreds of sections (the name index grows several times on the way): each found
+// whatever the case, a repeated one joining the first, in the order they came.
+TEST(IniFile, ManySectionsAreFoundByName) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "[Sec" + std::to_string(i) + "]\r\nK=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 300; i += 7) text += "[SEC" + std::to_string(i) + "]\r\nL=x\r\n";
+    const IniFile ini = IniFile::Parse(text);
+    const std::vector<std::string> names = ini.Sections();
+    ASSERT_EQ(names.size(), 300u);
+    EXPECT_EQ(names[299], "Sec299");
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "sec" + std::to_string(i);
+        EXPECT_EQ(ini.ReadInteger(name, "k", -1), i) << name;
+        EXPECT_EQ(ini.Value(name, "L").has_value(), i % 7 == 0) << name;
+    }
+    EXPECT_FALSE(ini.HasSection("Sec300"));
+    EXPECT_FALSE(ini.HasSection("Sec"));
 }
 
 TEST(IniFile, SavesAtomicallyAndReportsFileErrors) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/platform/Errors.h"
@@ -12,23 +13,17 @@
 namespace velmora {
 
 namespace {
-// Every name of a file is hashed and compared byte by byte on each lookup, and every
-// line trimmed: tables answer without a branch.
+// Every line is trimmed: a table answers without a branch.
 struct ByteTables {
-    unsigned char lower[256];
     bool blank[256];
 };
 constexpr ByteTables MakeByteTables() {
     ByteTables t{};
-    for (unsigned c = 0; c < 256; ++c) {
-        t.lower[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (unsigned c = 0; c < 256; ++c)
         t.blank[c] = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-    }
     return t;
 }
 constexpr ByteTables kBytes = MakeByteTables();
-
-unsigned char LowerAscii(char c) { return kBytes.lower[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
     const auto blank = [](char c) { return kBytes.blank[static_cast<unsigned char>(c)]; };
@@ -37,12 +32,43 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Every name is hashed and compared on each lookup: eight bytes at a time.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+// The ASCII capitals among eight bytes made small, every other byte kept.
+std::uint64_t LowerWord(std::uint64_t w) {
+    const std::uint64_t low7 = w & (0x7F * kOnes);
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;     // high bit: at least 'A'
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: past 'Z'
+    const std::uint64_t capital = fromA & ~pastZ & ~w & (0x80 * kOnes);
+    return w | (capital >> 2);  // 0x20 in each capital's byte
+}
+
+// The word at i, and the last bytes of s zero-filled.
+std::uint64_t WordAt(std::string_view s, size_t i) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, std::min<size_t>(8, s.size() - i));
+    return w;
+}
+
+unsigned NoCaseHash(std::string_view s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    for (size_t i = 0; i < s.size(); i += 8) {
+        h = (h ^ LowerWord(WordAt(s, i))) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    return static_cast<unsigned>(h ^ (h >> 32));
+}
+
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    for (size_t i = 0; i < a.size(); i += 8) {
+        const std::uint64_t x = WordAt(a, i);
+        const std::uint64_t y = WordAt(b, i);
+        if (x != y && LowerWord(x) != LowerWord(y)) return false;
+    }
     return true;
 }
 
@@ -78,18 +104,6 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
-
-namespace {
-// FNV-1a over the lower-case bytes.
-unsigned NoCaseHash(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (char c : s) {
-        h ^= LowerAscii(c);
-        h *= 1099511628211ull;
-    }
-    return static_cast<unsigned>(h ^ (h >> 32));
-}
-}  // namespace
 
 template <class NameOf>
 long NameTable::Find(std::string_view name, const NameOf& nameOf) const {

@@ -87,6 +87,36 @@ TEST(IniFile, LongAndShortSectionsFindKeysAlike) {
     }
 }
 
+// Only the 26 ASCII capitals fold, at every place of names shorter and longer than
+// eight bytes; the bytes beside 'A' and 'Z' and non-ASCII bytes are compared as they are.
+TEST(IniFile, NamesMatchWithoutRegardToAsciiCaseOnly) {
+    struct Case { std::string_view a, b; bool same; };
+    const Case cases[] = {
+        {"", "", true}, {"a", "A", true}, {"Z", "z", true}, {"@", "`", false}, {"[", "{", false},
+        {"RoomL", "rooml", true}, {"FloorQty", "FLOORQTY", true}, {"FloorQty", "FloorQtz", false},
+        {"Door10Width", "DOOR10WIDTH", true}, {"Door10Width", "Door10Widtx", false},
+        {"ShaftSegment0Length", "shaftsegment0length", true}, {"ShaftSegment0Length", "ShaftSegment0Lengtj", false},
+        {"Ab", "Abc", false}, {"\xC1", "\xE1", false}, {"\xD0\x96x", "\xD0\x96X", true}, {"\xD0\x96", "\xD0\xB6", false},
+        {std::string_view("A\0b", 3), std::string_view("a\0B", 3), true}, {std::string_view("a\0", 2), "a", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EqualsNoCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(EqualsNoCase(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+    // Each letter of the alphabet in every place of a 17-byte name.
+    for (size_t at = 0; at < 17; ++at)
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            std::string upper(17, 'Q'), lower(17, 'q');
+            upper[at] = c;
+            lower[at] = static_cast<char>(c + 32);
+            ASSERT_TRUE(EqualsNoCase(upper, lower)) << upper;
+            lower[at] = static_cast<char>(c + 33);
+            ASSERT_FALSE(EqualsNoCase(upper, lower)) << upper;
+            const IniFile ini = IniFile::Parse("[" + upper + "]\r\n" + upper + "=1\r\n");
+            ASSERT_EQ(ini.ReadInteger(std::string(17, 'q').replace(at, 1, 1, static_cast<char>(c + 32)), upper, 0), 1);
+        }
+}
+
 // Hundreds of sections (the name index grows several times on the way): each found
 // whatever the case, a repeated one joining the first, in the order they came.
 TEST(IniFile, ManySectionsAreFoundByName) {

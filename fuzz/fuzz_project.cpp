@@ -15,6 +15,22 @@
 #include "core/platform/Prompt.h"
 #include "core/platform/TextEncoding.h"
 
+namespace {
+// A new window's form and model are the same for every input: made once and copied,
+// as building them again reaches no new code.
+struct NewWindows {
+    velmora::ExhaustForm exhaustForm;
+    velmora::ExhaustModel exhaustModel;
+    velmora::InletForm inletForm;
+    velmora::InletModel inletModel;
+    NewWindows() { velmora::InletSetDefaults(inletForm, inletModel); }
+};
+const NewWindows& Fresh() {
+    static const NewWindows windows;
+    return windows;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool exhaust = data[0] & 1;
@@ -24,17 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         if (exhaust) {
             ini.RequireAnySection("fuzz.exhprj", {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"}, "");
-            velmora::ExhaustForm form;
-            velmora::ExhaustModel model;
+            velmora::ExhaustForm form = Fresh().exhaustForm;
+            velmora::ExhaustModel model = Fresh().exhaustModel;
             velmora::ExhaustReport report;
             velmora::ExhaustReportStart(form, report);
             velmora::ExhaustProjectLoad(ini, form, model);
             (void)velmora::ExhaustRun(form, model, prompt, report);
         } else {
             ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
-            velmora::InletForm form;
-            velmora::InletModel model;
-            velmora::InletSetDefaults(form, model);
+            velmora::InletForm form = Fresh().inletForm;
+            velmora::InletModel model = Fresh().inletModel;
             velmora::InletProjectLoad(ini, form, model.Input);
             (void)velmora::InletRun(form, model, prompt);
         }

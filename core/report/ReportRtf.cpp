@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 
@@ -145,10 +146,13 @@ void EscapeBlock(std::string& out, std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     // Room for the longest escape of every byte (\u2047? for two bytes, \u2097151?
-    // for four) and for the last word-wide copy; cut to the real size at the end.
-    const size_t start = out.size();
-    out.resize(start + text.size() * 4 + 16);
-    char* q = out.data() + start;
+    // for four) and for the last word-wide copy, in a buffer kept for the thread: a
+    // string resized to that room would be filled with zeros first every time.
+    thread_local std::vector<char> room;
+    const size_t need = text.size() * 4 + 16;
+    if (room.size() < need) room.resize(need);
+    char* const first = room.data();
+    char* q = first;
     for (;;) {
         // Runs of two-byte characters (Cyrillic words) by table.
         while (end - p >= 2) {
@@ -210,12 +214,11 @@ void EscapeBlock(std::string& out, std::string_view text) {
         *q++ = '?';
         p += len;
     }
-    out.resize(static_cast<size_t>(q - out.data()));
+    out.append(first, static_cast<size_t>(q - first));
 }
 
-// A whole table is escaped at once: in blocks of this many bytes the room reserved
-// for escapes stays small, where four times a long text would grow the report to
-// several times its size.
+// A long text is escaped in blocks of this many bytes, so the room kept for the
+// escapes stays small.
 constexpr size_t kEscapeBlock = 4096;
 
 }  // namespace
@@ -306,28 +309,42 @@ void RTFWriteTable(ReportBuffer& buffer, const TRTFTable& table) {
     size_t columns = table.front().size();
     for (const auto& row : table) columns = std::min(columns, row.size());
     if (columns == 0) return;
-    static const char* const kBorder =
+    static constexpr std::string_view kRowStart = "\\trowd\\trgaph108\\trleft500";
+    static constexpr std::string_view kBorder =
         "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 ";
-    std::string s;
+    // Written straight into the report, each cell escaped on its own: the pieces
+    // between cells are ASCII, so no character is split and the bytes are those of
+    // the whole table escaped at once. One reserve for the control words.
+    size_t room = 6;
     for (const auto& row : table) {
-        s += "\\trowd\\trgaph108\\trleft500";
+        room += kRowStart.size() + 24;
+        for (size_t c = 0; c < columns; ++c) room += kBorder.size() + 32 + row[c].Text.size();
+    }
+    std::string& out = buffer.data_;
+    buffer.position_ = out.size();
+    out.reserve(out.size() + room);
+    for (const auto& row : table) {
+        out += kRowStart;
         long long x = 500;
         for (size_t c = 0; c < columns; ++c) {
             x += row[c].Width;
-            s += kBorder;
-            s += "\\cellx" + std::to_string(x) + " ";
+            char digits[24];
+            const char* const end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+            out += kBorder;
+            out += "\\cellx";
+            out.append(digits, static_cast<size_t>(end - digits));
+            out += ' ';
         }
-        s += "\\pard\\intbl ";
+        out += "\\pard\\intbl ";
         for (size_t c = 0; c < columns; ++c) {
-            if (row[c].Bold) s += "\\b ";
-            s += row[c].Text;
-            if (row[c].Bold) s += "\\b0 ";
-            s += "\\cell ";
+            if (row[c].Bold) out += "\\b ";
+            RTFEscapeAppend(out, row[c].Text);
+            if (row[c].Bold) out += "\\b0 ";
+            out += "\\cell ";
         }
-        s += "\\row ";
+        out += "\\row ";
     }
-    s += "\\pard ";
-    RTFWriteText(buffer, s);
+    out += "\\pard ";
 }
 
 void ReportAssemble(ReportBuffer& doc, ReportBuffer& body, const ReportTitle& title,

@@ -108,6 +108,15 @@ constexpr RtfEscaped operator""_rtf() {
     return RtfEscaped{std::string_view(rtf_literal::kBytes<L>.text, rtf_literal::kSize<L>)};
 }
 
+struct TRTFTableCell {
+    int Width = 0;       // twips
+    std::string Text;    // RTF fragment
+    int Reserved = 0;
+    bool Bold = false;
+};
+using TRTFTableRow = std::vector<TRTFTableCell>;
+using TRTFTable = std::vector<TRTFTableRow>;
+
 // A growable byte buffer with a write position; appending writes at the end.
 class ReportBuffer {
 public:
@@ -132,18 +141,10 @@ public:
 
 private:
     friend void RTFBegin(ReportBuffer& buffer);
+    friend void RTFWriteTable(ReportBuffer& buffer, const TRTFTable& table);
     std::string data_;
     size_t position_ = 0;
 };
-
-struct TRTFTableCell {
-    int Width = 0;       // twips
-    std::string Text;    // RTF fragment
-    int Reserved = 0;
-    bool Bold = false;
-};
-using TRTFTableRow = std::vector<TRTFTableCell>;
-using TRTFTable = std::vector<TRTFTableRow>;
 
 // The fixed document header (the outermost group stays open).
 extern const char* const kRtfHeader;

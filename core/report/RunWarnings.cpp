@@ -31,7 +31,7 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
     }
 }
 
-void DoorPressureWarning(int storey, const std::string& door, double dp, std::vector<RunWarning>& out) {
+void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out) {
     const PlausibilityLimits& l = kPlausibility;
     std::string against;
     if (dp < l.doorPressureMin - l.printSlack)
@@ -40,9 +40,14 @@ void DoorPressureWarning(int storey, const std::string& door, double dp, std::ve
         against = " больше " + RepNum2(l.doorPressureMax);
     else
         return;
-    out.push_back({WarningKind::DoorPressure, storey, -1, dp,
-                   "Этаж " + std::to_string(storey) + ": перепад давления на " + door + " " + RepFix2(dp) + " Па" +
-                       against + " Па"});
+    std::string text = "Этаж " + std::to_string(storey) + ": перепад давления на ";
+    text += door;
+    text += ' ';
+    text += RepFix2(dp);
+    text += " Па";
+    text += against;
+    text += " Па";
+    out.push_back({WarningKind::DoorPressure, storey, -1, dp, std::move(text)});
 }
 
 std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -54,7 +55,7 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
 
 // The warning of a storey's door pressure difference outside the band, if it
 // is; `door` names the door ("двери лестничной клетки").
-void DoorPressureWarning(int storey, const std::string& door, double dp, std::vector<RunWarning>& out);
+void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out);
 
 // The texts of the warnings, in order.
 std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings);

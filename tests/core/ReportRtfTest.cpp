@@ -197,6 +197,39 @@ TEST(ReportRtf, TableUsesTheShortestRowAndCumulativeBoundaries) {
                                "P\\sub \\u1074?\\nosupersub\\cell \\row \\pard ");
 }
 
+// A table of many rows is written after what is there, each cell escaped by its
+// characters: cut-off and stray bytes at a cell's edges stay as they are, never
+// joined with the control words around them.
+TEST(ReportRtf, LongTablesEscapeEveryCellByItsCharacters) {
+    const TRTFTableRow header = {{1200, "Этаж", 0, true}, {900, "\\u0916?G\\sub двери\\nosupersub ", 0, true}};
+    const std::string headerBytes = "\\b \\u1069?\\u1090?\\u1072?\\u1078?\\b0 \\cell "
+                                    "\\b \\u0916?G\\sub \\u1076?\\u1074?\\u1077?\\u1088?\\u1080?\\nosupersub \\b0 \\cell ";
+    // Cells as a table of storeys holds them, with malformed bytes at the edges.
+    const std::pair<std::string, std::string> cells[] = {
+        {"12,50", "12,50"},
+        {"Ж\xD0", "\\u1046?\xD0"},           // a lead byte cut off at the cell's end
+        {"\x80\xBFЖ", "\x80\xBF\\u1046?"},  // stray continuation bytes at its start
+        {"\xF0\x9F\x98\x80", "\\u128512?"},
+        {"", ""},
+    };
+    TRTFTable table = {header};
+    std::string rowStart = "\\trowd\\trgaph108\\trleft500" + kCellBorder + "\\cellx1700 " + kCellBorder +
+                           "\\cellx2600 \\pard\\intbl ";
+    std::string expected = "{x}" + rowStart + headerBytes + "\\row ";
+    for (int storey = 0; storey < 400; ++storey) {
+        const auto& [a, ea] = cells[storey % 5];
+        const auto& [b, eb] = cells[(storey + 1) % 5];
+        table.push_back({{1200, a, 0, false}, {900, b, 0, false}});
+        expected += rowStart + ea + "\\cell " + eb + "\\cell \\row ";
+    }
+    expected += "\\pard ";
+    ReportBuffer buffer;
+    buffer.append("{x}");
+    RTFWriteTable(buffer, table);
+    EXPECT_EQ(buffer.bytes(), expected);
+    EXPECT_EQ(buffer.position(), 3u);
+}
+
 TEST(ReportRtf, EmptyBodyGivesHeaderTitleRowAndClosingBrace) {
     ReportBuffer doc, body;
     RTFWriteRaw(doc, "stale");

@@ -29,6 +29,21 @@ const NewWindows& Fresh() {
     static const NewWindows windows;
     return windows;
 }
+// The window an input is run in: one kept for all inputs and set back to the new
+// window's state before each, as a window computes run after run. Its report
+// buffers keep their storage, so a report of hundreds of storeys does not map and
+// unmap fresh memory for every input.
+struct Window {
+    velmora::ExhaustForm exhaustForm;
+    velmora::ExhaustModel exhaustModel;
+    velmora::ExhaustReport exhaustReport;
+    velmora::InletForm inletForm;
+    velmora::InletModel inletModel;
+};
+Window& Reused() {
+    static Window window;
+    return window;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,16 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         if (exhaust) {
             ini.RequireAnySection("fuzz.exhprj", {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"}, "");
-            velmora::ExhaustForm form = Fresh().exhaustForm;
-            velmora::ExhaustModel model = Fresh().exhaustModel;
-            velmora::ExhaustReport report;
+            velmora::ExhaustForm& form = Reused().exhaustForm;
+            velmora::ExhaustModel& model = Reused().exhaustModel;
+            velmora::ExhaustReport& report = Reused().exhaustReport;
+            form = Fresh().exhaustForm;
+            model = Fresh().exhaustModel;
             velmora::ExhaustReportStart(form, report);
             velmora::ExhaustProjectLoad(ini, form, model);
             (void)velmora::ExhaustRun(form, model, prompt, report);
         } else {
             ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
-            velmora::InletForm form = Fresh().inletForm;
-            velmora::InletModel model = Fresh().inletModel;
+            velmora::InletForm& form = Reused().inletForm;
+            velmora::InletModel& model = Reused().inletModel;
+            form = Fresh().inletForm;
+            model = Fresh().inletModel;
             velmora::InletProjectLoad(ini, form, model.Input);
             (void)velmora::InletRun(form, model, prompt);
         }

@@ -110,6 +110,21 @@ static void BM_RealReportToDocumentAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_RealReportToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The whole layout of that report in the view itself: reading it, showing it and laying
+// all of it out, which the view otherwise finishes between events.
+static void BM_RealReportInViewWholeLayout(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    RtfView view;
+    view.resize(800, 600);
+    for (auto _ : state) {
+        view.loadRtf(rtf, RtfView::Scroll::Top);
+        benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportInViewWholeLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
 // What «Расчёт» costs the report view until its first screen is painted, with the real
 // report of a detailed shaft network: reading the bytes into a document, replacing the
 // shown one, laying out what the 800 x 600 view shows and painting it (into an image).

@@ -22,6 +22,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "ui/rtfview/RtfView.h"
+#include "ui/rtfview/RtfViewDocument.h"
 #include "core/report/ReportRtf.h"
 
 using namespace velmora;
@@ -493,7 +494,11 @@ TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     RtfView view;
     view.resize(400, 300);
     EXPECT_TRUE(view.isReadOnly());
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    // No wrapping; the layout is as wide as print's text column (175 mm at 96 dpi with
+    // the document's 4-pixel margins).
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(view.lineWrapColumnOrWidth(), qRound(175 / 25.4 * rtf::DocumentDpi()) + 8);
     EXPECT_EQ(view.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -528,4 +533,17 @@ TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     view.loadRtf(Assemble(ReportBuffer{}));  // a shorter report: as far as it reaches
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_TRUE(view.toPlainText().contains(QString::fromUtf8("Название системы")));
+
+    // A line longer than the column stays one line, and the view is as wide as it.
+    ReportBuffer wide;
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += " слово" + std::to_string(i);
+    RTFWriteText(wide, "\\par" + words);
+    view.loadRtf(Assemble(wide), RtfView::Scroll::Top);
+    const QSizeF size = view.document()->documentLayout()->documentSize();
+    const QTextBlock block = view.document()->findBlock(view.document()->toPlainText().indexOf(QString::fromUtf8("слово0")));
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.layout()->lineCount(), 1);
+    EXPECT_GT(size.width(), view.lineWrapColumnOrWidth());
+    EXPECT_GE(size.width(), block.layout()->lineAt(0).naturalTextWidth());
 }

@@ -350,6 +350,9 @@ TEST(RtfView, MalformedInputShowsWhatCanBeRead) {
         {"{\\rtf1 \\fs99999999999999999999 a\\f-99999999999 b}", "ab"},
         {"{\\rtf1 \\u-99999999999?a\\u99999999999?b}", "\xEF\xBF\xBD" "a\xEF\xBF\xBD" "b"},
         {"{\\rtf1 a\\u8233?b\\u10?c\\u65532?d}", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d"},
+        // Lone halves of surrogate pairs and non-characters are replaced; a pair is kept.
+        {"{\\rtf1 a\\u-10179?b\\u55357?\\u56832?c\\u56832?d\\u65534?\\u8729?}",
+         "a\xEF\xBF\xBD" "b\xF0\x9F\x98\x80" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD\xE2\x88\x99"},
         {"{\\rtf1 \\cellx99999999999\\trleft-99999999999\\intbl a\\cell\\row}", "\na\n"},  // a table
         {"{\\rtf1 \\bin999999999 ab}", ""},
         {"{\\rtf1 x\\'", "x"},

@@ -196,15 +196,3 @@ static void BM_RtfViewReload(benchmark::State& state) {
     state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
 }
 BENCHMARK(BM_RtfViewReload)->Arg(100)->Unit(benchmark::kMillisecond);
-static void BM_TmpViewN(benchmark::State& state) {
-    EnsureApplication();
-    const std::string rtf = bench::ShaftDetailedReport(100);
-    RtfView view;
-    view.resize(800, 600);
-    for (auto _ : state) {
-        view.loadRtf(rtf, RtfView::Scroll::Top);
-        benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
-    }
-}
-BENCHMARK(BM_TmpViewN)->Name("TmpN1")->Iterations(1);
-BENCHMARK(BM_TmpViewN)->Name("TmpN3")->Iterations(3);

@@ -98,7 +98,9 @@ static void BM_RtfToDocumentAndLayout(benchmark::State& state) {
 BENCHMARK(BM_RtfToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The real report of a detailed shaft network (100 segments: about 1 MB, mostly
-// \uNNNN? escapes), as «Расчёт» hands it to the view.
+// \uNNNN? escapes), as «Расчёт» hands it to the view, read and laid out as a bare
+// document. Neither the view nor print lays it out that way (with no width at all, Qt
+// lays every line out three times over); kept to compare with the earlier figures.
 static void BM_RealReportToDocumentAndLayout(benchmark::State& state) {
     EnsureApplication();
     const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
@@ -110,11 +112,42 @@ static void BM_RealReportToDocumentAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_RealReportToDocumentAndLayout)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The same report laid out on A4 pages, as print and PDF export lay it out before they
+// paint: the text wraps at the page's text column and the pages are counted.
+static void BM_RealReportPageLayout(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    int pages = 0;
+    for (auto _ : state) {
+        QRectF body;
+        const auto doc = RtfToPageDocument(rtf, body);
+        pages = doc->pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_RealReportPageLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The whole layout of that report in the view itself: reading it, showing it and laying
+// all of it out, which the view otherwise finishes between events.
+static void BM_RealReportInViewWholeLayout(benchmark::State& state) {
+    EnsureApplication();
+    const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));
+    RtfView view;
+    view.resize(800, 600);
+    for (auto _ : state) {
+        view.loadRtf(rtf, RtfView::Scroll::Top);
+        benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+    }
+    state.counters["report_KB"] = static_cast<double>(rtf.size()) / 1024.0;
+}
+BENCHMARK(BM_RealReportInViewWholeLayout)->Arg(100)->Unit(benchmark::kMillisecond);
+
 // What «Расчёт» costs the report view until its first screen is painted, with the real
 // report of a detailed shaft network: reading the bytes into a document, replacing the
 // shown one, laying out what the 800 x 600 view shows and painting it (into an image).
-// The rest of the layout follows between events and is not counted here; the benchmark
-// above gives the whole layout, as print and export do it.
+// The rest of the layout follows between events and is not counted here; the two
+// benchmarks above give the whole layout, in the view and on pages.
 static void BM_RealReportInViewToFirstPaint(benchmark::State& state) {
     EnsureApplication();
     const std::string rtf = bench::ShaftDetailedReport(static_cast<int>(state.range(0)));

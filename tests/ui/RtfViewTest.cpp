@@ -22,6 +22,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "ui/rtfview/RtfView.h"
+#include "ui/rtfview/RtfViewDocument.h"
 #include "core/report/ReportRtf.h"
 
 using namespace velmora;
@@ -349,6 +350,9 @@ TEST(RtfView, MalformedInputShowsWhatCanBeRead) {
         {"{\\rtf1 \\fs99999999999999999999 a\\f-99999999999 b}", "ab"},
         {"{\\rtf1 \\u-99999999999?a\\u99999999999?b}", "\xEF\xBF\xBD" "a\xEF\xBF\xBD" "b"},
         {"{\\rtf1 a\\u8233?b\\u10?c\\u65532?d}", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d"},
+        // Lone halves of surrogate pairs and non-characters are replaced; a pair is kept.
+        {"{\\rtf1 a\\u-10179?b\\u55357?\\u56832?c\\u56832?d\\u65534?\\u8729?}",
+         "a\xEF\xBF\xBD" "b\xF0\x9F\x98\x80" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD\xE2\x88\x99"},
         {"{\\rtf1 \\cellx99999999999\\trleft-99999999999\\intbl a\\cell\\row}", "\na\n"},  // a table
         {"{\\rtf1 \\bin999999999 ab}", ""},
         {"{\\rtf1 x\\'", "x"},
@@ -493,7 +497,11 @@ TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     RtfView view;
     view.resize(400, 300);
     EXPECT_TRUE(view.isReadOnly());
-    EXPECT_EQ(view.lineWrapMode(), QTextEdit::NoWrap);
+    // No wrapping; the layout is as wide as print's text column (175 mm at 96 dpi with
+    // the document's 4-pixel margins).
+    EXPECT_EQ(view.wordWrapMode(), QTextOption::NoWrap);
+    EXPECT_EQ(view.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(view.lineWrapColumnOrWidth(), qRound(175 / 25.4 * rtf::DocumentDpi()) + 8);
     EXPECT_EQ(view.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -528,4 +536,17 @@ TEST(RtfView, ViewIsReadOnlyAndKeepsItsPlaceOnReload) {
     view.loadRtf(Assemble(ReportBuffer{}));  // a shorter report: as far as it reaches
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_TRUE(view.toPlainText().contains(QString::fromUtf8("Название системы")));
+
+    // A line longer than the column stays one line, and the view is as wide as it.
+    ReportBuffer wide;
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += " слово" + std::to_string(i);
+    RTFWriteText(wide, "\\par" + words);
+    view.loadRtf(Assemble(wide), RtfView::Scroll::Top);
+    const QSizeF size = view.document()->documentLayout()->documentSize();
+    const QTextBlock block = view.document()->findBlock(view.document()->toPlainText().indexOf(QString::fromUtf8("слово0")));
+    ASSERT_TRUE(block.isValid());
+    EXPECT_EQ(block.layout()->lineCount(), 1);
+    EXPECT_GT(size.width(), view.lineWrapColumnOrWidth());
+    EXPECT_GE(size.width(), block.layout()->lineAt(0).naturalTextWidth());
 }

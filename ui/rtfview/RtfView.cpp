@@ -1,6 +1,7 @@
 #include "ui/rtfview/RtfView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageSize>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,13 +10,31 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/rtfview/RtfViewDocument.h"
+
 namespace velmora {
+
+namespace {
+
+// The width of the page's text column in print, at a zoom in percent, with the
+// document's margins on both sides.
+int TextColumnWidth(int zoom, double documentMargin) {
+    const double mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - RtfPageSetup::kLeftMm -
+                      RtfPageSetup::kRightMm;
+    return qRound(mm / 25.4 * rtf::DocumentDpi() * zoom / 100.0 + 2 * documentMargin);
+}
+
+}  // namespace
 
 RtfView::RtfView(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setLineWrapMode(QTextEdit::NoWrap);
+    // Lines are not wrapped, and the page's text column gives the layout its width, as
+    // in print. With no width at all, Qt lays every line out three times over.
+    setWordWrapMode(QTextOption::NoWrap);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(TextColumnWidth(zoom_, document()->documentMargin()));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -37,6 +56,14 @@ void RtfView::loadRtf(std::string_view rtf, Scroll scroll) {
     const int y = verticalScrollBar()->value();
 
     std::unique_ptr<QTextDocument> doc = RtfToDocument(rtf, zoom_ / 100.0);
+    // The width and wrap mode the view would give the document, set before it is shown:
+    // each change to a shown document starts its layout afresh.
+    if (const int width = TextColumnWidth(zoom_, doc->documentMargin()); width != lineWrapColumnOrWidth())
+        setLineWrapColumnOrWidth(width);
+    doc->setPageSize(QSizeF(lineWrapColumnOrWidth(), -1));
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(wordWrapMode());
+    doc->setDefaultTextOption(option);
     doc->setParent(this);
     // The first, built-in document belongs to the editor, which frees it itself.
     QTextDocument* old = document();

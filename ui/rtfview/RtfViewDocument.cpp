@@ -118,6 +118,15 @@ QTextFrameFormat::BorderStyle BorderStyleOf(BorderStyle s) {
     }
 }
 
+// Comparing two formats makes Qt work out their hashes and keep them with the formats.
+// Every insertion copies its format and looks it up by that hash: made once per format
+// this way, not once per insertion.
+void KeepHash(const QTextFormat& format) {
+    QTextFormat other(format.type());  // formats of other types are not compared
+    other.setProperty(QTextFormat::UserProperty, true);
+    (void)(format == other);
+}
+
 class Builder {
 public:
     Builder(const Document& d, double zoom) : d_(d), doc_(std::make_unique<QTextDocument>()), zoom_(zoom) {}
@@ -127,6 +136,9 @@ public:
         doc_->setDefaultFont(FontFor(CharProps{}));
         QTextOption option = doc_->defaultTextOption();
         option.setTabStopDistance(Px(d_.defaultTab));
+        // Paragraphs run left to right unless RTF says otherwise, as in a word processor;
+        // it also spares Qt a scan of every paragraph for its direction.
+        option.setTextDirection(Qt::LeftToRight);
         doc_->setDefaultTextOption(option);
         AddPictures();
 
@@ -208,6 +220,7 @@ private:
         }
         if (const QColor c = ColorOf(p.color); c.isValid()) f.setForeground(c);
         if (const QColor c = ColorOf(p.background); c.isValid()) f.setBackground(c);
+        KeepHash(f);
         charFormats_.emplace_back(p, f);
         return charFormats_.back().second;
     }
@@ -323,7 +336,9 @@ private:
         auto& formats = blockFormats_[withTabs ? 1 : 0];
         for (const auto& [props, format] : formats)
             if (props == p) return format;
-        formats.emplace_back(p, BlockFormat(p, withTabs));
+        QTextBlockFormat format = BlockFormat(p, withTabs);
+        KeepHash(format);
+        formats.emplace_back(p, std::move(format));
         return formats.back().second;
     }
 

@@ -17,15 +17,7 @@
 
 namespace velmora {
 
-int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device) {
-    // The margins are ours, so the page is addressed as a whole.
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    device.setPageLayout(layout);
-
-    QPainter painter;
-    if (!painter.begin(&device)) return 0;
-
+std::unique_ptr<QTextDocument> RtfToPageDocument(std::string_view rtf, QRectF& body) {
     std::unique_ptr<QTextDocument> doc = RtfToDocument(rtf);
     // Laid out in the document's own (screen) unit and scaled onto the device: Qt
     // does not scale block indents to a layout's paint device. Design metrics keep
@@ -38,13 +30,28 @@ int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device) {
     doc->setDefaultTextOption(option);
 
     const double unitsPerMm = rtf::DocumentDpi() / 25.4;
+    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    body = QRectF(RtfPageSetup::kLeftMm * unitsPerMm, RtfPageSetup::kTopMm * unitsPerMm,
+                  (page.width() - RtfPageSetup::kLeftMm - RtfPageSetup::kRightMm) * unitsPerMm,
+                  (page.height() - RtfPageSetup::kTopMm - RtfPageSetup::kBottomMm) * unitsPerMm);
+    doc->setPageSize(body.size());
+    return doc;
+}
+
+int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device) {
+    // The margins are ours, so the page is addressed as a whole.
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+
+    QRectF body;
+    const std::unique_ptr<QTextDocument> doc = RtfToPageDocument(rtf, body);
     const double scaleX = device.logicalDpiX() / rtf::DocumentDpi();
     const double scaleY = device.logicalDpiY() / rtf::DocumentDpi();
     const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    const QRectF body(RtfPageSetup::kLeftMm * unitsPerMm, RtfPageSetup::kTopMm * unitsPerMm,
-                      (page.width() - RtfPageSetup::kLeftMm - RtfPageSetup::kRightMm) * unitsPerMm,
-                      (page.height() - RtfPageSetup::kTopMm - RtfPageSetup::kBottomMm) * unitsPerMm);
-    doc->setPageSize(body.size());
     const int pages = doc->pageCount();
 
     const rtf::FooterStyle footer = rtf::FooterStyleOf(*doc);

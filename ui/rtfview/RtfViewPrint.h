@@ -2,11 +2,15 @@
 
 // Printing and PDF export of a report.
 
+#include <QRectF>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
 class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 
 namespace velmora {
 
@@ -19,6 +23,11 @@ struct RtfPageSetup {
     static constexpr double kBottomMm = 20.0;
     static constexpr double kFooterFromEdgeMm = 12.7;
 };
+
+// The RTF as a document set for A4 pages as print and export set it (its page size is
+// the pages' text area, `body`, in document units, which also gives the area's place
+// on the page); it is laid out when first asked for its size or page count.
+std::unique_ptr<QTextDocument> RtfToPageDocument(std::string_view rtf, QRectF& body);
 
 // Lays the RTF out on A4 pages of the device (a QPrinter or a QPdfWriter) and paints
 // every page with its footer. Returns the number of pages painted, 0 when the device

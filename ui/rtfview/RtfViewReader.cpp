@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -116,6 +117,15 @@ const std::unordered_map<std::string_view, Kw>& Keywords() {
     return map;
 }
 
+// \u comes once for every letter of Cyrillic text: it is not hashed.
+std::optional<Kw> FindKeyword(std::string_view word) {
+    if (word.size() == 1 && word[0] == 'u') return Kw::U;
+    const auto& map = Keywords();
+    const auto it = map.find(word);
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
 int ClampTwips(long long v) { return static_cast<int>(std::clamp<long long>(v, -kMaxTwips, kMaxTwips)); }
 
 int HexValue(unsigned char c) {
@@ -129,18 +139,19 @@ bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 // Characters that would change the document's structure if inserted as text
 // (block and frame separators, the image placeholder) or that cannot be shown.
-QString Sanitized(QString text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+QString Sanitized(std::u16string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x20 && c < 0x2029) continue;  // most text: nothing to check
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1])) {
             ++i;
             continue;
         }
         const bool bad = (c < 0x20 && c != u'\t') || QChar::isSurrogate(c) || c == 0x2029 || c == 0xFFFC ||
                          c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFE || c == 0xFFFF;
-        if (bad) text[i] = QChar(0xFFFD);
+        if (bad) text[i] = 0xFFFD;
     }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 class Parser {
@@ -332,9 +343,11 @@ private:
     void AddChar(char16_t c) {
         switch (cur().dest) {
         case Dest::Body:
-            if (textProps_ != cur().chr) FlushRun();
-            textProps_ = cur().chr;
-            text_ += QChar(c);
+            if (textProps_ != cur().chr) {
+                FlushRun();
+                textProps_ = cur().chr;
+            }
+            text_.push_back(c);
             break;
         case Dest::Footer:
             AddFooter(c);
@@ -380,15 +393,14 @@ private:
         if (SkipOne()) return;
         const bool starred = starPending_;
         starPending_ = false;
-        const auto& map = Keywords();
-        const auto it = map.find(word);
         Group& g = cur();
         if (g.dest == Dest::Skip) return;
-        if (it == map.end()) {
+        const std::optional<Kw> found = FindKeyword(word);
+        if (!found) {
             if (starred) g.dest = Dest::Skip;  // an optional destination we do not know
             return;
         }
-        const Kw kw = it->second;
+        const Kw kw = *found;
         if (starred && kw != Kw::Fldinst && kw != Kw::Fname && kw != Kw::Shppict) {
             g.dest = Dest::Skip;
             return;
@@ -509,7 +521,7 @@ private:
         case Kw::Sect: EndParagraph(); return;
         case Kw::Page:
             if (cur().para.inTable) return;
-            if (!para_.runs.empty() || !text_.isEmpty()) EndParagraph();
+            if (!para_.runs.empty() || !text_.empty()) EndParagraph();
             pageBreakPending_ = true;
             return;
         case Kw::Pard: pp = ParaProps{}; return;
@@ -698,9 +710,9 @@ private:
 
     // ---- paragraphs and tables ------------------------------------------------------
     void FlushRun() {
-        if (text_.isEmpty()) return;
-        para_.runs.push_back(Run{textProps_, Sanitized(std::move(text_)), -1});
-        text_ = QString();
+        if (text_.empty()) return;
+        para_.runs.push_back(Run{textProps_, Sanitized(text_), -1});
+        text_.clear();  // keeps its storage for the next run
     }
 
     Paragraph TakeParagraph() {
@@ -768,7 +780,7 @@ private:
     bool starPending_ = false;
 
     Paragraph para_;
-    QString text_;
+    std::u16string text_;  // the run being read
     CharProps textProps_;
     bool pageBreakPending_ = false;
     TabKind tabKind_ = TabKind::Left;

@@ -367,8 +367,14 @@ installed_check() {
   [ "$(head -c 5 "$unix/../probe.pdf" 2>/dev/null)" = "%PDF-" ] \
     || { echo "installed velmora-calc.exe --pdf does not work" >&2; return 1; }
   rm -f "$unix/../probe.pdf"
+  # Wine's registry can show the installer's last keys a moment after the installer ends.
+  local i
   for ext in .exhprj .smkprj .incprj .isrprj; do
-    out=$(wine reg query "$classes\\$ext" /ve 2>/dev/null) || true
+    for i in $(seq 1 10); do
+      out=$(wine reg query "$classes\\$ext" /ve 2>/dev/null) || true
+      [[ "$out" == *Velmora.* ]] && break
+      sleep 1
+    done
     [[ "$out" == *Velmora.* ]] || { echo "install: $ext not associated in $classes" >&2; return 1; }
   done
   out=$(wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null) || true

@@ -29,20 +29,28 @@ const NewWindows& Fresh() {
     static const NewWindows windows;
     return windows;
 }
-// The window an input is run in: one kept for all inputs and set back to the new
-// window's state before each, as a window computes run after run. Its report
-// buffers keep their storage, so a report of hundreds of storeys does not map and
-// unmap fresh memory for every input.
-struct Window {
-    velmora::ExhaustForm exhaustForm;
-    velmora::ExhaustModel exhaustModel;
-    velmora::ExhaustReport exhaustReport;
-    velmora::InletForm inletForm;
-    velmora::InletModel inletModel;
+// The storage of the inlet report, kept from one input to the next as a window keeps
+// it from run to run: a report of hundreds of storeys then does not map and unmap
+// fresh memory for every input. The storage goes back to the keeper however the run
+// ends, so every input frees as many blocks as it allocates, which is what tells
+// libFuzzer that an input leaks nothing.
+struct KeptStorage {
+    velmora::ReportBuffer& kept;
+    velmora::ReportBuffer& used;
+    // The new window's report in the kept storage (a copy assignment keeps it).
+    KeptStorage(velmora::ReportBuffer& keeper, velmora::ReportBuffer& buffer) : kept(keeper), used(buffer) {
+        kept = used;
+        used = std::move(kept);
+    }
+    ~KeptStorage() { kept = std::move(used); }
 };
-Window& Reused() {
-    static Window window;
-    return window;
+velmora::ReportBuffer& KeptInletBody() {
+    static velmora::ReportBuffer kept;
+    return kept;
+}
+velmora::ReportBuffer& KeptInletDoc() {
+    static velmora::ReportBuffer kept;
+    return kept;
 }
 }  // namespace
 
@@ -55,20 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         if (exhaust) {
             ini.RequireAnySection("fuzz.exhprj", {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"}, "");
-            velmora::ExhaustForm& form = Reused().exhaustForm;
-            velmora::ExhaustModel& model = Reused().exhaustModel;
-            velmora::ExhaustReport& report = Reused().exhaustReport;
-            form = Fresh().exhaustForm;
-            model = Fresh().exhaustModel;
+            velmora::ExhaustForm form = Fresh().exhaustForm;
+            velmora::ExhaustModel model = Fresh().exhaustModel;
+            velmora::ExhaustReport report;
             velmora::ExhaustReportStart(form, report);
             velmora::ExhaustProjectLoad(ini, form, model);
             (void)velmora::ExhaustRun(form, model, prompt, report);
         } else {
             ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
-            velmora::InletForm& form = Reused().inletForm;
-            velmora::InletModel& model = Reused().inletModel;
-            form = Fresh().inletForm;
-            model = Fresh().inletModel;
+            velmora::InletForm form = Fresh().inletForm;
+            velmora::InletModel model = Fresh().inletModel;
+            const KeptStorage body(KeptInletBody(), model.ReportBody);
+            const KeptStorage doc(KeptInletDoc(), model.ReportDoc);
             velmora::InletProjectLoad(ini, form, model.Input);
             (void)velmora::InletRun(form, model, prompt);
         }

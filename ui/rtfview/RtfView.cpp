@@ -1,7 +1,6 @@
 #include "ui/rtfview/RtfView.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPageSize>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -19,9 +18,7 @@ namespace {
 // The width of the page's text column in print, at a zoom in percent, with the
 // document's margins on both sides.
 int TextColumnWidth(int zoom, double documentMargin) {
-    const double mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - RtfPageSetup::kLeftMm -
-                      RtfPageSetup::kRightMm;
-    return qRound(mm / 25.4 * rtf::DocumentDpi() * zoom / 100.0 + 2 * documentMargin);
+    return qRound(RtfPageSetup::TextWidthMm() / 25.4 * rtf::DocumentDpi() * zoom / 100.0 + 2 * documentMargin);
 }
 
 }  // namespace

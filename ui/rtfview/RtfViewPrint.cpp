@@ -17,6 +17,10 @@
 
 namespace velmora {
 
+double RtfPageSetup::TextWidthMm() {
+    return QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - kLeftMm - kRightMm;
+}
+
 std::unique_ptr<QTextDocument> RtfToPageDocument(std::string_view rtf, QRectF& body) {
     std::unique_ptr<QTextDocument> doc = RtfToDocument(rtf);
     // Laid out in the document's own (screen) unit and scaled onto the device: Qt
@@ -32,7 +36,7 @@ std::unique_ptr<QTextDocument> RtfToPageDocument(std::string_view rtf, QRectF& b
     const double unitsPerMm = rtf::DocumentDpi() / 25.4;
     const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     body = QRectF(RtfPageSetup::kLeftMm * unitsPerMm, RtfPageSetup::kTopMm * unitsPerMm,
-                  (page.width() - RtfPageSetup::kLeftMm - RtfPageSetup::kRightMm) * unitsPerMm,
+                  RtfPageSetup::TextWidthMm() * unitsPerMm,
                   (page.height() - RtfPageSetup::kTopMm - RtfPageSetup::kBottomMm) * unitsPerMm);
     doc->setPageSize(body.size());
     return doc;

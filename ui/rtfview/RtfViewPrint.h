@@ -22,6 +22,8 @@ struct RtfPageSetup {
     static constexpr double kRightMm = 15.0;
     static constexpr double kBottomMm = 20.0;
     static constexpr double kFooterFromEdgeMm = 12.7;
+    // The width of the page's text column.
+    static double TextWidthMm();
 };
 
 // The RTF as a document set for A4 pages as print and export set it (its page size is

@@ -29,11 +29,11 @@ const NewWindows& Fresh() {
     static const NewWindows windows;
     return windows;
 }
-// The storage of the inlet report, kept from one input to the next as a window keeps
-// it from run to run: a report of hundreds of storeys then does not map and unmap
-// fresh memory for every input. The storage goes back to the keeper however the run
-// ends, so every input frees as many blocks as it allocates, which is what tells
-// libFuzzer that an input leaks nothing.
+// The storage of the reports, kept from one input to the next as a window keeps it
+// from run to run: a report of hundreds of storeys then does not map and unmap fresh
+// memory for every input. The storage goes back to the keeper however the run ends,
+// so every input frees as many blocks as it allocates, which is what tells libFuzzer
+// that an input leaks nothing.
 struct KeptStorage {
     velmora::ReportBuffer& kept;
     velmora::ReportBuffer& used;
@@ -44,13 +44,10 @@ struct KeptStorage {
     }
     ~KeptStorage() { kept = std::move(used); }
 };
-velmora::ReportBuffer& KeptInletBody() {
-    static velmora::ReportBuffer kept;
-    return kept;
-}
-velmora::ReportBuffer& KeptInletDoc() {
-    static velmora::ReportBuffer kept;
-    return kept;
+enum class Kept { ExhaustBody, ExhaustDoc, ExhaustSpare, InletBody, InletDoc, Count };
+velmora::ReportBuffer& Keeper(Kept buffer) {
+    static velmora::ReportBuffer kept[static_cast<int>(Kept::Count)];
+    return kept[static_cast<int>(buffer)];
 }
 }  // namespace
 
@@ -66,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             velmora::ExhaustForm form = Fresh().exhaustForm;
             velmora::ExhaustModel model = Fresh().exhaustModel;
             velmora::ExhaustReport report;
+            const KeptStorage body(Keeper(Kept::ExhaustBody), report.Body);
+            const KeptStorage doc(Keeper(Kept::ExhaustDoc), report.Doc);
+            const KeptStorage spare(Keeper(Kept::ExhaustSpare), report.Spare);
             velmora::ExhaustReportStart(form, report);
             velmora::ExhaustProjectLoad(ini, form, model);
             (void)velmora::ExhaustRun(form, model, prompt, report);
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
             velmora::InletForm form = Fresh().inletForm;
             velmora::InletModel model = Fresh().inletModel;
-            const KeptStorage body(KeptInletBody(), model.ReportBody);
-            const KeptStorage doc(KeptInletDoc(), model.ReportDoc);
+            const KeptStorage body(Keeper(Kept::InletBody), model.ReportBody);
+            const KeptStorage doc(Keeper(Kept::InletDoc), model.ReportDoc);
             velmora::InletProjectLoad(ini, form, model.Input);
             (void)velmora::InletRun(form, model, prompt);
         }

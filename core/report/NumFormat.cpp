@@ -519,10 +519,10 @@ std::string RepFix2(double x) {
             return out;
         }
     }
-    std::string buf(512, '\0');
-    // Exact digits with three more decimals than kept decide the rounding.
-    const int len = std::snprintf(buf.data(), buf.size(), "%.40f", std::fabs(x));
-    buf.resize(len);
+    // Exact digits with three more decimals than kept decide the rounding (to_chars
+    // writes what "%.40f" does, without printf's arbitrary-precision division).
+    char fixed[400];
+    const std::string buf(fixed, std::to_chars(fixed, fixed + sizeof fixed, std::fabs(x), std::chars_format::fixed, 40).ptr);
     const size_t dot = buf.find('.');
     std::string digits = buf.substr(0, dot) + buf.substr(dot + 1, 2);
     if (buf[dot + 3] >= '5') {

@@ -289,14 +289,18 @@ void RTFWriteResource(ReportBuffer& buffer, std::string_view resourceName) {
 
 void RTFTitleTable(ReportBuffer& buffer, bool borders, std::string_view resourceName,
                    std::string_view title, std::string_view subtitle) {
-    const std::string b = borders ? "\\clbrdrt\\brdrs\\brdrw1\\brdrcf2 \\clbrdrl\\brdrs\\brdrw1\\brdrcf2 "
-                                    "\\clbrdrb\\brdrs\\brdrw1\\brdrcf2 \\clbrdrr\\brdrs\\brdrw1\\brdrcf2 "
-                                  : "";
-    RTFWriteRaw(buffer, "\\trowd\\trgaph108\\trleft118" + b + "\\cellx" + std::to_string(1258) + " " + b +
-                            "\\cellx" + std::to_string(9808) + " " + "\\pard\\intbl ");
+    static constexpr std::string_view kBordered =
+        "\\trowd\\trgaph108\\trleft118"
+        "\\clbrdrt\\brdrs\\brdrw1\\brdrcf2 \\clbrdrl\\brdrs\\brdrw1\\brdrcf2 \\clbrdrb\\brdrs\\brdrw1\\brdrcf2 \\clbrdrr\\brdrs\\brdrw1\\brdrcf2 \\cellx1258 "
+        "\\clbrdrt\\brdrs\\brdrw1\\brdrcf2 \\clbrdrl\\brdrs\\brdrw1\\brdrcf2 \\clbrdrb\\brdrs\\brdrw1\\brdrcf2 \\clbrdrr\\brdrs\\brdrw1\\brdrcf2 \\cellx9808 "
+        "\\pard\\intbl ";
+    static constexpr std::string_view kPlain = "\\trowd\\trgaph108\\trleft118\\cellx1258 \\cellx9808 \\pard\\intbl ";
+    RTFWriteRaw(buffer, borders ? kBordered : kPlain);
     RTFWriteRaw(buffer, "\\sb36 ");
     RTFWriteResource(buffer, resourceName);
-    std::string cell = "\\cell \\sb144 ";
+    // The cell is escaped as one text; its scratch is kept, as every report writes one.
+    thread_local std::string cell;
+    cell.assign("\\cell \\sb144 ");
     cell += title;
     cell += "\\par ";
     cell += subtitle;
@@ -352,7 +356,8 @@ void ReportAssemble(ReportBuffer& doc, ReportBuffer& body, const ReportTitle& ti
     doc.truncate();
     RTFBegin(doc);
     RTFWriteRaw(doc, "\\par ");
-    std::string subtitle = "\\b Название системы:    ";
+    thread_local std::string subtitle;
+    subtitle.assign("\\b Название системы:    ");
     subtitle += systemName;
     subtitle += "\\b0";
     RTFTitleTable(doc, true, title.logoResource, title.title, subtitle);

@@ -83,7 +83,10 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
 
     std::vector<RunWarning> warnings;
     if (calculated) {
-        warnings = in.Warnings;
+        if (!in.Warnings.empty()) {
+            warnings.reserve(in.Warnings.size() + 2);  // with room for the duty fan's two
+            warnings.assign(in.Warnings.begin(), in.Warnings.end());
+        }
         FanPointWarnings(in.FanFlow, in.FanPress, warnings);
         // Marked after the report took its copy: warnings never change the report.
         ChartMarkWarnings(in.Chart, warnings);

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/exhaust/ExhaustForm.h"
 #include "core/report/FieldRules.h"
 
 namespace velmora {
 
-// The control of the exhaust page a form text belongs to (the cell of the
-// opening grid, with its row in the label); an empty control for any other text.
-FieldRef ExhaustFieldOf(const ExhaustForm& form, const std::string* text);
+// The text controls of the exhaust page by their members of ExhaustForm: the
+// edits, the fire-load masses and each cell of the opening grid (its row in
+// the label, "Ширина B1, м").
+const FormFields& ExhaustFormFields();
 
 }  // namespace velmora

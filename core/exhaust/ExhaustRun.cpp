@@ -53,8 +53,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     BodyStart(body);
     ExhaustRunContext c{form, in, model.Loads, prompt, body};
     // What the run reads from the page is read as typed: strictly, by field.
-    const StrictFormScope strict(FieldPage::Exhaust,
-                                 [&form](const std::string* text) { return ExhaustFieldOf(form, text); });
+    const StrictFormScope strict(ExhaustFormFields(), &form);
     NonFiniteWatch nonFinite;
 
     in.Variant = form.CheckedVariant();

@@ -8,6 +8,21 @@
 
 namespace velmora {
 
+namespace {
+
+// The edits of the inlet page by their members of InletForm.
+const FormFields& InletFormFields() {
+    static const FormFields fields = [] {
+        const InletForm form;  // any form: the members lie at the same places in all
+        FormFields f(FieldPage::Inlet, sizeof form);
+        for (const InletEditBinding& b : InletFormEdits()) f.add(&form, form.*b.member, ControlField(b.name));
+        return f;
+    }();
+    return fields;
+}
+
+}  // namespace
+
 int ReadFormInt(const std::string& text) { return ReadControlInt(text); }
 
 double ReadFormReal(const std::string& text) { return ReadControlReal(text); }
@@ -48,11 +63,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
     // What the run reads from the page is read as typed: strictly, by field.
-    const StrictFormScope strict(FieldPage::Inlet, [&page](const std::string* text) {
-        for (const InletEditBinding& b : InletFormEdits())
-            if (&(page.*b.member) == text) return ControlField(b.name);
-        return FieldRef{};
-    });
+    const StrictFormScope strict(InletFormFields(), &page);
 
     NonFiniteWatch nonFinite;
 

@@ -1,7 +1,10 @@
 #include "core/report/FieldRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/report/NumFormat.h"
@@ -303,10 +306,13 @@ FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_
     return {true, n.value == 0 ? 0.0 : n.value, {}};
 }
 
-double ReadField(FieldPage page, const FieldRef& field, std::string_view text) {
-    const FieldRule* rule = FindFieldRule(page, field.rule.empty() ? field.control : field.rule);
-    const FieldRule anyNumber{page, "", "", FieldKind::Real, -std::numeric_limits<double>::max(),
-                              std::numeric_limits<double>::max()};
+namespace {
+
+// A read by the rule a field resolved; the caption and the error are made only
+// when the text fails.
+double ReadByRule(const FieldRule* rule, const FieldRef& field, std::string_view text) {
+    static const FieldRule anyNumber{FieldPage::Exhaust, "", "", FieldKind::Real,
+                                     -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     const std::string_view label = !field.label.empty() ? std::string_view(field.label)
                                    : rule                 ? std::string_view(rule->label)
                                                           : std::string_view(field.control);
@@ -315,29 +321,69 @@ double ReadField(FieldPage page, const FieldRef& field, std::string_view text) {
     return check.value;
 }
 
-StrictFormScope::StrictFormScope(FieldPage page, Finder finder)
-    : page_(page), finder_(std::move(finder)), outer_(tCurrentScope) {
+// Where a text lies inside a form object (addresses as numbers: the text may
+// belong to another object); false when it lies outside.
+bool OffsetIn(const void* form, size_t size, const void* text, size_t& offset) {
+    const auto base = reinterpret_cast<std::uintptr_t>(form);
+    const auto at = reinterpret_cast<std::uintptr_t>(text);
+    if (at < base || at - base >= size) return false;
+    offset = at - base;
+    return true;
+}
+
+}  // namespace
+
+double ReadField(FieldPage page, const FieldRef& field, std::string_view text) {
+    return ReadByRule(FindFieldRule(page, field.rule.empty() ? field.control : field.rule), field, text);
+}
+
+void FormFields::add(const void* form, const std::string& text, FieldRef ref) {
+    FormField f;
+    if (!OffsetIn(form, size_, &text, f.offset)) throw std::logic_error("FormFields: a text outside its form");
+    const auto at = std::lower_bound(byOffset_.begin(), byOffset_.end(), f.offset,
+                                     [](const FormField& x, size_t offset) { return x.offset < offset; });
+    if (at != byOffset_.end() && at->offset == f.offset) return;
+    f.rule = FindFieldRule(page_, ref.rule.empty() ? ref.control : ref.rule);
+    f.ref = std::move(ref);
+    byOffset_.insert(at, std::move(f));
+}
+
+const FormField* FormFields::find(const void* form, const std::string* text) const {
+    size_t offset = 0;
+    if (!OffsetIn(form, size_, text, offset)) return nullptr;
+    const auto at = std::lower_bound(byOffset_.begin(), byOffset_.end(), offset,
+                                     [](const FormField& x, size_t o) { return x.offset < o; });
+    return at != byOffset_.end() && at->offset == offset ? &*at : nullptr;
+}
+
+StrictFormScope::StrictFormScope(const FormFields& fields, const void* form)
+    : fields_(fields), form_(form), outer_(tCurrentScope) {
     tCurrentScope = this;
 }
 
 StrictFormScope::~StrictFormScope() { tCurrentScope = outer_; }
 
-double ReadControlReal(const std::string& text) {
+const FormField* StrictFormScope::FieldOf(const std::string& text) {
     const StrictFormScope* scope = tCurrentScope;
-    const FieldRef field = scope ? scope->finder_(&text) : FieldRef{};
-    if (field.control.empty()) return ReadInputNum(text);
-    return ReadField(scope->page_, field, text);
+    return scope ? scope->fields_.find(scope->form_, &text) : nullptr;
+}
+
+double ReadControlReal(const std::string& text) {
+    const FormField* field = StrictFormScope::FieldOf(text);
+    if (!field) return ReadInputNum(text);
+    return ReadByRule(field->rule, field->ref, text);
 }
 
 int ReadControlInt(const std::string& text) {
-    const StrictFormScope* scope = tCurrentScope;
-    const FieldRef field = scope ? scope->finder_(&text) : FieldRef{};
-    if (field.control.empty()) return TextToInt(DigitsOnly(text));
-    const double v = ReadField(scope->page_, field, text);
+    const FormField* field = StrictFormScope::FieldOf(text);
+    if (!field) return TextToInt(DigitsOnly(text));
+    const double v = ReadByRule(field->rule, field->ref, text);
     // A rule without a range would let a fraction or a huge count through.
-    if (v != std::floor(v) || std::fabs(v) > 2147483647.0)
-        throw FieldError(field, "Поле \"" + (field.label.empty() ? field.control : field.label) + "\": \"" + text +
-                                    "\" — нужно целое число");
+    if (v != std::floor(v) || std::fabs(v) > 2147483647.0) {
+        const FieldRef& ref = field->ref;
+        throw FieldError(ref, "Поле \"" + (ref.label.empty() ? ref.control : ref.label) + "\": \"" + text +
+                                  "\" — нужно целое число");
+    }
     return static_cast<int>(v);
 }
 

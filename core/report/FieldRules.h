@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,21 +76,49 @@ struct ProjectKeyControls {
     std::vector<std::string*> texts;
 };
 
+// A text member of a form as a run reads it: its place in the form object, the
+// rule it is read by (null: a control without a rule, any number) and what a
+// FieldError names.
+struct FormField {
+    size_t offset = 0;
+    const FieldRule* rule = nullptr;
+    FieldRef ref;
+};
+
+// The text members of one form type by their place in a form object. Built once
+// per type from a sample object: a run then finds the field of a text it reads
+// by its address, with the rule already resolved and nothing built on the way.
+class FormFields {
+public:
+    FormFields(FieldPage page, size_t formSize) : page_(page), size_(formSize) {}
+    // text is a member of form (any object of the type); the first field added
+    // for a place wins.
+    void add(const void* form, const std::string& text, FieldRef ref);
+    // The field of a text of form; null for a text that is no member of it.
+    const FormField* find(const void* form, const std::string* text) const;
+
+private:
+    FieldPage page_;
+    size_t size_;
+    std::vector<FormField> byOffset_;
+};
+
 // While a calculation run reads its form, the controls of that form are read
-// strictly. The finder answers the control name of a text that is a member of
-// the form (an empty name for any other text). Scopes nest; each thread has
-// its own.
+// strictly; any other text is read forgivingly, as outside a run.
+// Scopes nest (the innermost one reads); each thread has its own.
 class StrictFormScope {
 public:
-    using Finder = std::function<FieldRef(const std::string* text)>;
-    StrictFormScope(FieldPage page, Finder finder);
+    StrictFormScope(const FormFields& fields, const void* form);
     ~StrictFormScope();
     StrictFormScope(const StrictFormScope&) = delete;
     StrictFormScope& operator=(const StrictFormScope&) = delete;
 
 private:
-    FieldPage page_;
-    Finder finder_;
+    // The field of the current scope's form that text is; null outside a scope.
+    static const FormField* FieldOf(const std::string& text);
+
+    const FormFields& fields_;
+    const void* form_;
     const StrictFormScope* outer_;
     friend double ReadControlReal(const std::string& text);
     friend int ReadControlInt(const std::string& text);

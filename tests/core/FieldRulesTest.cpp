@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
@@ -75,23 +76,38 @@ TEST(FieldRules, TypedTextsEndInAValueOrAMessageNamingTheField) {
 
 TEST(FieldRules, ControlsAreStrictOnlyInsideARunScope) {
     test::ScopedDS ds(',');
-    const std::string typed = "abc7";
-    const std::string other = "x8";
+    struct Form {
+        std::string typed = "abc7";
+        std::string other = "x8";  // a member without a control
+    };
+    Form form, copy;
+    FormFields fields(FieldPage::Inlet, sizeof(Form));
+    fields.add(&form, form.typed, ControlField("EditOutsideAirTemp"));
     // A save or any code outside a run reads as forgivingly as before.
-    EXPECT_EQ(ReadControlReal(typed), 7);
-    EXPECT_EQ(ReadControlInt(typed), 7);
+    EXPECT_EQ(ReadControlReal(form.typed), 7);
+    EXPECT_EQ(ReadControlInt(form.typed), 7);
     {
-        const StrictFormScope scope(FieldPage::Inlet, [&](const std::string* text) {
-            return text == &typed ? ControlField("EditOutsideAirTemp") : FieldRef{};
-        });
+        const StrictFormScope scope(fields, &form);
         try {
-            ReadControlReal(typed);
+            ReadControlReal(form.typed);
             ADD_FAILURE() << "read inside the scope";
         } catch (const FieldError& e) {
             EXPECT_EQ(e.control(), "EditOutsideAirTemp");
             EXPECT_STREQ(e.what(), "Поле \"Температура наружного воздуха, ta\": \"abc7\" — не число");
         }
-        EXPECT_EQ(ReadControlReal(other), 8);  // no control of the form
+        EXPECT_EQ(ReadControlReal(form.other), 8);  // no control of the form
+        EXPECT_EQ(ReadControlReal(copy.typed), 7);  // a control of another form
+        {
+            // A run inside the run reads its own form strictly, and only that one.
+            const StrictFormScope inner(fields, &copy);
+            EXPECT_THROW(ReadControlReal(copy.typed), FieldError);
+            EXPECT_EQ(ReadControlReal(form.typed), 7);
+        }
+        EXPECT_THROW(ReadControlInt(form.typed), FieldError);
+        // Another thread is in no run.
+        int elsewhere = 0;
+        std::thread([&] { elsewhere = ReadControlInt(form.typed); }).join();
+        EXPECT_EQ(elsewhere, 7);
     }
-    EXPECT_EQ(ReadControlReal(typed), 7);
+    EXPECT_EQ(ReadControlReal(form.typed), 7);
 }

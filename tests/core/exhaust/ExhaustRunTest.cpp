@@ -413,6 +413,46 @@ TEST(ExhaustRun, ConversionErrorChangesNothing) {
     }
 }
 
+// A refused text names what the window focuses: the edit, or the grid cell with
+// its row in the caption.
+TEST(ExhaustRun, ARefusedTextNamesItsControlAndCell) {
+    ScopedDS scoped(',');
+    struct Case {
+        std::string ExhaustForm::*edit;  // null: the grid cell
+        int row, column;
+        const char* text;
+        const char* control;
+        const char* rule;
+        const char* label;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, 2, 1, "x", "sgDoorSizes", "sgDoorSizesH", "Высота H3, м", "Поле \"Высота H3, м\": \"x\" — не число"},
+        {nullptr, 9, 0, "-5000", "sgDoorSizes", "sgDoorSizesW", "Ширина B10, м",
+         "Поле \"Ширина B10, м\": \"-5000\" — допустимо от -100 до 100"},
+        {&ExhaustForm::EditFLMass3, -1, -1, "abc", "EditFLMass3", "", "",
+         "Поле \"Масса горючего вещества 4, кг\": \"abc\" — не число"},
+        {&ExhaustForm::EditFireArea, -1, -1, "abc", "EditFireArea", "", "",
+         "Поле \"Площадь очага пожара, Fo\": \"abc\" — не число"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Window w;
+        (c.edit ? w.form.*c.edit : w.form.sgDoorSizes[c.row][c.column]) = c.text;
+        try {
+            w.Run();
+            ADD_FAILURE() << "ran";
+        } catch (const FieldError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.field().control, c.control);
+            EXPECT_EQ(e.field().row, c.row);
+            EXPECT_EQ(e.field().column, c.column);
+            EXPECT_EQ(e.field().rule, c.rule);
+            EXPECT_EQ(e.field().label, c.label);
+        }
+    }
+}
+
 TEST(ExhaustRun, OnlyOnTheStartPage) {
     Window w;
     const std::string doc = w.report.Doc.bytes();

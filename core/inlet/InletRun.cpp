@@ -94,10 +94,10 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
 
     std::vector<RunWarning> warnings;
     if (calculated) {
-        if (!in.Warnings.empty()) {
-            warnings.reserve(in.Warnings.size() + 2);  // with room for the duty fan's two
-            warnings.assign(in.Warnings.begin(), in.Warnings.end());
-        }
+        // The variant's own warnings go on to the model's list, not copied: a tall
+        // building has one a storey.
+        warnings = std::move(in.Warnings);
+        in.Warnings.clear();
         FanPointWarnings(in.FanFlow, in.FanPress, warnings);
         // Marked after the report took its copy: warnings never change the report.
         ChartMarkWarnings(in.Chart, warnings);

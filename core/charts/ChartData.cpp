@@ -2,20 +2,54 @@
 
 #include "core/report/NumFormat.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
+namespace {
+
+// The rows of each storey or segment as (key, row) pairs in that order: the rows of
+// one key are the run of pairs found by a binary search, in row order.
+using RowIndex = std::vector<std::pair<int, size_t>>;
+
+template <class Has>
+RowIndex IndexRows(const std::vector<ChartRow>& rows, int ChartRow::*key, Has has) {
+    RowIndex index;
+    size_t n = 0;
+    for (const ChartRow& r : rows) n += has(r);
+    index.reserve(n);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (has(rows[i])) index.emplace_back(rows[i].*key, i);
+    std::sort(index.begin(), index.end());
+    return index;
+}
+
+}  // namespace
+
 void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings) {
     if (warnings.empty()) return;
-    // The rows of each storey and segment, so that a network of a thousand segments with
-    // a warning on each is marked in one pass, not rows times warnings.
-    std::unordered_map<int, std::vector<size_t>> byStorey, bySegment;
-    for (size_t i = 0; i < chart.Rows.size(); ++i) {
-        if (chart.Rows[i].Storey != kNoStorey) byStorey[chart.Rows[i].Storey].push_back(i);
-        if (chart.Rows[i].Segment >= 0) bySegment[chart.Rows[i].Segment].push_back(i);
+    // Indexed, so that a network of a thousand segments with a warning on each is marked
+    // in one pass, not rows times warnings; sorted vectors, not a map, as a map costs an
+    // allocation per storey.
+    bool storeys = false, segments = false;
+    for (const RunWarning& w : warnings) {
+        storeys = storeys || w.storey != kNoStorey;
+        segments = segments || w.segment >= 0;
     }
+    const RowIndex byStorey =
+        storeys ? IndexRows(chart.Rows, &ChartRow::Storey, [](const ChartRow& r) { return r.Storey != kNoStorey; })
+                : RowIndex();
+    const RowIndex bySegment =
+        segments ? IndexRows(chart.Rows, &ChartRow::Segment, [](const ChartRow& r) { return r.Segment >= 0; })
+                 : RowIndex();
+    const auto rowsOf = [](const RowIndex& index, int key) {
+        const auto first = std::lower_bound(index.begin(), index.end(), std::pair<int, size_t>(key, 0));
+        auto last = first;
+        while (last != index.end() && last->first == key) ++last;
+        return std::pair(first, last);
+    };
     const auto mark = [&chart](size_t i, const RunWarning& w) {
         chart.Rows[i].Marked = true;
         chart.Rows[i].Warnings.push_back(w.text);
@@ -23,12 +57,10 @@ void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings
     for (const RunWarning& w : warnings) {
         const bool byItsStorey = w.storey != kNoStorey;
         if (byItsStorey)
-            if (const auto it = byStorey.find(w.storey); it != byStorey.end())
-                for (size_t i : it->second) mark(i, w);
+            for (auto [it, end] = rowsOf(byStorey, w.storey); it != end; ++it) mark(it->second, w);
         if (w.segment < 0) continue;
-        if (const auto it = bySegment.find(w.segment); it != bySegment.end())
-            for (size_t i : it->second)
-                if (!byItsStorey || chart.Rows[i].Storey != w.storey) mark(i, w);  // once a row
+        for (auto [it, end] = rowsOf(bySegment, w.segment); it != end; ++it)
+            if (!byItsStorey || chart.Rows[it->second].Storey != w.storey) mark(it->second, w);  // once a row
     }
 }
 

@@ -11,16 +11,35 @@ ChartData ExhaustChart(const ExhInput& in) {
     const TSegments& segs = in.Segments;
     if (!in.NetOk || segs.empty()) return c;
 
-    ChartSeries p{"P, Па", {}, ChartFormat::Num2, 0};
-    ChartSeries g{"G, кг/с", {}, ChartFormat::Num4, 2};
-    ChartSeries vShaft{"Vш, м/с", {}, ChartFormat::Num2, 1};
-    ChartSeries vDuct{"Vвв, м/с", {}, ChartFormat::Num2, 3};
-    ChartSeries t{"T, K", {}, ChartFormat::Num2, 4};
-    for (int k = static_cast<int>(segs.size()) - 1; k >= 0; --k) {
+    // Every row and value in storage of its final size: a network has a row a segment.
+    const size_t n = segs.size();
+    const auto series = [n](const char* name, ChartFormat format, int colour) {
+        ChartSeries s{name, {}, format, colour};
+        s.Values.reserve(n);
+        return s;
+    };
+    ChartSeries p = series("P, Па", ChartFormat::Num2, 0);
+    ChartSeries g = series("G, кг/с", ChartFormat::Num4, 2);
+    ChartSeries vShaft = series("Vш, м/с", ChartFormat::Num2, 1);
+    ChartSeries vDuct = series("Vвв, м/с", ChartFormat::Num2, 3);
+    ChartSeries t = series("T, K", ChartFormat::Num2, 4);
+    c.Rows.reserve(n);
+    for (int k = static_cast<int>(n) - 1; k >= 0; --k) {
         const Ychastok_record& s = segs[k];
-        std::string name = in.WithShaft ? "Участок " + std::to_string(k + 1) : std::string("Сеть");
-        if (in.WithShaft && !s.Storey.empty()) name += " - " + s.Storey;
-        c.Rows.push_back({std::to_string(k + 1), name, false, kNoStorey, k, {}});
+        ChartRow& row = c.Rows.emplace_back();
+        row.Label = std::to_string(k + 1);
+        row.Segment = k;
+        if (in.WithShaft) {
+            row.Name.reserve(sizeof "Участок " + row.Label.size() + (s.Storey.empty() ? 0 : 3 + s.Storey.size()));
+            row.Name += "Участок ";
+            row.Name += row.Label;
+            if (!s.Storey.empty()) {
+                row.Name += " - ";
+                row.Name += s.Storey;
+            }
+        } else {
+            row.Name = "Сеть";
+        }
         p.Values.push_back(s.PShaft);
         g.Values.push_back(s.GFlow);
         vShaft.Values.push_back(in.WithShaft ? s.VelV : kChartNoValue);
@@ -28,16 +47,25 @@ ChartData ExhaustChart(const ExhInput& in) {
         vDuct.Values.push_back(s.VelH != 0 ? s.VelH : kChartNoValue);
         t.Values.push_back(s.TGas);
     }
-    ChartPanel speed{"Скорость, м/с", {}, false, {kPlausibility.ductSpeedMax}, false};
-    if (in.WithShaft) speed.Series.push_back(vShaft);
-    speed.Series.push_back(vDuct);
     // Along a network the values change by a few per cent: the axes span them.
-    c.Panels = {{"Давление в сети, Па", {p}, false, {}, false},
-                {"Расход с подсосами, кг/с", {g}, false, {}, false},
-                speed,
-                {"Температура, K", {t}, false, {}, false}};
-    c.Notes.push_back(std::string("Вентилятор: L = ") + RepRoundInt(in.FanL) + " м³/ч, P = " + RepNum2(in.FanP) +
-                      " Па");
+    const auto panel = [&c](const char* title, std::vector<double> limits) -> ChartPanel& {
+        return c.Panels.emplace_back(ChartPanel{title, {}, false, std::move(limits), false});
+    };
+    c.Panels.reserve(4);
+    panel("Давление в сети, Па", {}).Series.push_back(std::move(p));
+    panel("Расход с подсосами, кг/с", {}).Series.push_back(std::move(g));
+    ChartPanel& speed = panel("Скорость, м/с", {kPlausibility.ductSpeedMax});
+    speed.Series.reserve(in.WithShaft ? 2 : 1);
+    if (in.WithShaft) speed.Series.push_back(std::move(vShaft));
+    speed.Series.push_back(std::move(vDuct));
+    panel("Температура, K", {}).Series.push_back(std::move(t));
+    std::string& note = c.Notes.emplace_back();
+    note.reserve(64);
+    note += "Вентилятор: L = ";
+    note += RepRoundInt(in.FanL);
+    note += " м³/ч, P = ";
+    note += RepNum2(in.FanP);
+    note += " Па";
     return c;
 }
 

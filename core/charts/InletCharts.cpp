@@ -2,6 +2,11 @@
 
 #include "core/report/NumFormat.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -11,28 +16,64 @@ enum : int { kRed = 0, kBlue = 1, kGreen = 2, kOrange = 3, kViolet = 4, kGrey = 
 
 double EmptyIfZero(double v) { return v == 0 ? kChartNoValue : v; }
 
-std::string StoreyName(int floor) { return "Этаж " + std::to_string(floor); }
-
 template <class Rows>
 void StoreyRows(ChartData& c, const Rows& rows) {
     c.RowAxis = "Этаж";
-    for (const auto& r : rows) c.Rows.push_back({std::to_string(r.Floor), StoreyName(r.Floor), false, r.Floor, -1, {}});
+    c.Rows.reserve(rows.size());
+    for (const auto& r : rows) {
+        ChartRow& row = c.Rows.emplace_back();
+        row.Label = std::to_string(r.Floor);
+        row.Name = "Этаж ";
+        row.Name += row.Label;
+        row.Storey = r.Floor;
+    }
 }
 
-std::string FanNote(const std::string& who, double lv, double psv) {
-    return who + ": L = " + RepRoundInt(lv) + " м³/ч, P = " + RepRoundInt(psv) + " Па";
+// A series with room for a value per row.
+ChartSeries Series(const char* name, ChartFormat format, int colour, size_t rows) {
+    ChartSeries s{name, {}, format, colour};
+    s.Values.reserve(rows);
+    return s;
+}
+
+// The series of a panel, moved in (a braced list would copy them).
+template <class... S>
+std::vector<ChartSeries> SeriesOf(S&&... series) {
+    std::vector<ChartSeries> v;
+    v.reserve(sizeof...(series));
+    (v.push_back(std::forward<S>(series)), ...);
+    return v;
+}
+template <class... P>
+std::vector<ChartPanel> PanelsOf(P&&... panels) {
+    std::vector<ChartPanel> v;
+    v.reserve(sizeof...(panels));
+    (v.push_back(std::forward<P>(panels)), ...);
+    return v;
+}
+
+std::string FanNote(std::string_view who, double lv, double psv) {
+    std::string note;
+    note.reserve(who.size() + 64);
+    note += who;
+    note += ": L = ";
+    note += RepRoundInt(lv);
+    note += " м³/ч, P = ";
+    note += RepRoundInt(psv);
+    note += " Па";
+    return note;
 }
 
 // The tambour-lock and safe-zone tables share their columns.
 template <class Rows>
-void RoomPressures(ChartPanel& p, const Rows& rows, const std::string& required, const std::string& created) {
-    ChartSeries need{required, {}, ChartFormat::Fix2, kBlue};
-    ChartSeries fan{created, {}, ChartFormat::Fix2, kRed};
+void RoomPressures(ChartPanel& p, const Rows& rows, const char* required, const char* created) {
+    ChartSeries need = Series(required, ChartFormat::Fix2, kBlue, rows.size());
+    ChartSeries fan = Series(created, ChartFormat::Fix2, kRed, rows.size());
     for (const auto& r : rows) {
         need.Values.push_back(r.Pr);
         fan.Values.push_back(r.PFan);
     }
-    p.Series = {need, fan};
+    p.Series = SeriesOf(std::move(need), std::move(fan));
     p.DoorBand = true;
 }
 
@@ -42,11 +83,12 @@ ChartData OverGndStairChart(const TOverGndStairResult& rows) {
     ChartData c;
     c.Title = "Лестничная клетка: давление и расход по этажам";
     StoreyRows(c, rows);
-    ChartSeries p{"P, Па", {}, ChartFormat::Fix2, kBlue};
-    ChartSeries door{"ΔP двери, Па", {}, ChartFormat::Fix2, kRed};
-    ChartSeries g{"G, кг/с", {}, ChartFormat::Fix2, kGreen};
-    ChartSeries dgDoor{"ΔG двери, кг/с", {}, ChartFormat::Fix2, kOrange};
-    ChartSeries dgWin{"ΔG окна, кг/с", {}, ChartFormat::Fix2, kViolet};
+    const size_t n = rows.size();
+    ChartSeries p = Series("P, Па", ChartFormat::Fix2, kBlue, n);
+    ChartSeries door = Series("ΔP двери, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries g = Series("G, кг/с", ChartFormat::Fix2, kGreen, n);
+    ChartSeries dgDoor = Series("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
+    ChartSeries dgWin = Series("ΔG окна, кг/с", ChartFormat::Fix2, kViolet, n);
     for (const TOverGndStairFloor& r : rows) {
         p.Values.push_back(EmptyIfZero(r.P));
         // Across the closed door: the stairwell pressure plus the stack term at
@@ -57,12 +99,11 @@ ChartData OverGndStairChart(const TOverGndStairResult& rows) {
         dgWin.Values.push_back(EmptyIfZero(r.DGWin));
         if (r.Lv != 0 || r.Psv != 0) c.Notes.push_back(FanNote("Вентилятор (этаж " + std::to_string(r.Floor) + ")", r.Lv, r.Psv));
     }
-    ChartPanel pressure{"Давление, Па", {p, door}, true, {}};
-    ChartPanel flow{"Расход, кг/с", {g, dgDoor}, false, {}};
     bool windows = false;
     for (double v : dgWin.Values) windows = windows || ChartHasValue(v);
-    if (windows) flow.Series.push_back(dgWin);
-    c.Panels = {pressure, flow};
+    ChartPanel flow{"Расход, кг/с", windows ? SeriesOf(std::move(g), std::move(dgDoor), std::move(dgWin))
+                                            : SeriesOf(std::move(g), std::move(dgDoor)), false, {}};
+    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(p), std::move(door)), true, {}}, std::move(flow));
     return c;
 }
 
@@ -70,16 +111,18 @@ ChartData UnderGndStairChart(const TUnderGndStairResult& rows) {
     ChartData c;
     c.Title = "Подземная лестничная клетка: давление и расход по этажам";
     StoreyRows(c, rows);
-    ChartSeries p{"P, Па", {}, ChartFormat::Fix2, kRed};
-    ChartSeries g{"G, кг/с", {}, ChartFormat::Fix2, kGreen};
-    ChartSeries dg{"ΔG двери, кг/с", {}, ChartFormat::Fix2, kOrange};
+    const size_t n = rows.size();
+    ChartSeries p = Series("P, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries g = Series("G, кг/с", ChartFormat::Fix2, kGreen, n);
+    ChartSeries dg = Series("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
     for (const TUnderGndStairFloor& r : rows) {
         p.Values.push_back(r.P);
         g.Values.push_back(r.G);
         dg.Values.push_back(r.DG);
         if (r.Lv != 0 || r.Psv != 0) c.Notes.push_back(FanNote("Вентилятор", r.Lv, r.Psv));
     }
-    c.Panels = {{"Давление, Па", {p}, true, {}}, {"Расход, кг/с", {g, dg}, false, {}}};
+    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(p)), true, {}},
+                        ChartPanel{"Расход, кг/с", SeriesOf(std::move(g), std::move(dg)), false, {}});
     return c;
 }
 
@@ -87,21 +130,33 @@ ChartData LiftShaftChart(const TLiftShaftResult& rows, const LiftFanPoint& upper
     ChartData c;
     c.Title = "Лифтовая шахта: давление и расход по этажам";
     StoreyRows(c, rows);
-    ChartSeries pg{"Pg, Па", {}, ChartFormat::Fix2, kBlue};
-    ChartSeries pl{"PL, Па", {}, ChartFormat::Fix2, kRed};
-    ChartSeries dg{"ΔG, кг/с", {}, ChartFormat::Round3, kOrange};
-    ChartSeries g{"G, кг/с", {}, ChartFormat::Round3, kGreen};
+    const size_t n = rows.size();
+    ChartSeries pg = Series("Pg, Па", ChartFormat::Fix2, kBlue, n);
+    ChartSeries pl = Series("PL, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries dg = Series("ΔG, кг/с", ChartFormat::Round3, kOrange, n);
+    ChartSeries g = Series("G, кг/с", ChartFormat::Round3, kGreen, n);
     for (const TLiftShaftFloor& r : rows) {
         pg.Values.push_back(r.Pg);
         pl.Values.push_back(EmptyIfZero(r.PL));
         dg.Values.push_back(EmptyIfZero(r.DG));
         g.Values.push_back(r.G);
     }
-    c.Panels = {{"Давление, Па", {pg, pl}, true, {}}, {"Расход, кг/с", {dg, g}, false, {}}};
-    const auto note = [&](const std::string& who, const LiftFanPoint& f) {
-        if (f.Present)
-            c.Notes.push_back(who + ": G = " + RepRoundInt(f.G) + " кг/с, P = " + RepRoundInt(f.PL) + " Па, L = " +
-                              RepRoundInt(f.Lv) + " м³/ч, Psv = " + RepRoundInt(f.Psv) + " Па");
+    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(pg), std::move(pl)), true, {}},
+                        ChartPanel{"Расход, кг/с", SeriesOf(std::move(dg), std::move(g)), false, {}});
+    const auto note = [&](std::string_view who, const LiftFanPoint& f) {
+        if (!f.Present) return;
+        std::string& text = c.Notes.emplace_back();
+        text.reserve(who.size() + 96);
+        text += who;
+        text += ": G = ";
+        text += RepRoundInt(f.G);
+        text += " кг/с, P = ";
+        text += RepRoundInt(f.PL);
+        text += " Па, L = ";
+        text += RepRoundInt(f.Lv);
+        text += " м³/ч, Psv = ";
+        text += RepRoundInt(f.Psv);
+        text += " Па";
     };
     note("Верхний вентилятор", upper);
     note("Нижний вентилятор", lower);
@@ -114,13 +169,13 @@ ChartData TambourChart(const TTmbrPressForFloors& rows, double fanFlow, double f
     StoreyRows(c, rows);
     ChartPanel room{"Давление в тамбур-шлюзе, Па", {}, true, {}};
     RoomPressures(room, rows, "Pr требуемое, Па", "Pr от вентилятора, Па");
-    ChartSeries dp{"ΔP сети, Па", {}, ChartFormat::Fix2, kGrey};
-    ChartSeries psv{"Psv, Па", {}, ChartFormat::Fix2, kViolet};
+    ChartSeries dp = Series("ΔP сети, Па", ChartFormat::Fix2, kGrey, rows.size());
+    ChartSeries psv = Series("Psv, Па", ChartFormat::Fix2, kViolet, rows.size());
     for (const TTmbrPressForFloor& r : rows) {
         dp.Values.push_back(r.DP);
         psv.Values.push_back(r.Psv);
     }
-    c.Panels = {room, {"Сеть и вентилятор, Па", {dp, psv}, false, {}}};
+    c.Panels = PanelsOf(std::move(room), ChartPanel{"Сеть и вентилятор, Па", SeriesOf(std::move(dp), std::move(psv)), false, {}});
     c.Notes.push_back(FanNote("Вентилятор", fanFlow, fanPress));
     return c;
 }
@@ -134,7 +189,7 @@ ChartData SafeZoneChart(const TZonePressForFloors& evacuation, const TZonePressF
     RoomPressures(e, evacuation, "Psf требуемое, Па", "Pr от вентилятора, Па");
     ChartPanel s{"Пребывание, Па", {}, true, {}};
     RoomPressures(s, stay, "Psf требуемое, Па", "Pr от вентилятора, Па");
-    c.Panels = {e, s};
+    c.Panels = PanelsOf(std::move(e), std::move(s));
     c.Notes.push_back(FanNote("Вентилятор (эвакуация)", flowE, evacuation.empty() ? 0 : evacuation.back().Psv));
     c.Notes.push_back(FanNote("Вентилятор (пребывание)", flowP, stay.empty() ? 0 : stay.back().Psv));
     return c;

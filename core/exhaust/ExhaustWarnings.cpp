@@ -4,22 +4,50 @@
 
 #include "core/report/NumFormat.h"
 
+#include <string>
+#include <string_view>
+
 namespace velmora {
 
 namespace {
 
+// "Участок 3 (Этаж 2)", appended to `text`.
+void AppendSegmentName(std::string& text, const Ychastok_record& s, size_t k) {
+    text += "Участок ";
+    text += std::to_string(k + 1);
+    if (!s.Storey.empty()) {
+        text += " (";
+        text += s.Storey;
+        text += ')';
+    }
+}
+
 std::string SegmentName(const Ychastok_record& s, size_t k) {
-    std::string name = "Участок " + std::to_string(k + 1);
-    if (!s.Storey.empty()) name += " (" + s.Storey + ")";
+    std::string name;
+    AppendSegmentName(name, s, k);
     return name;
 }
 
-void SpeedWarning(const TSegments& segs, size_t k, const char* where, double v, std::vector<RunWarning>& out) {
+void SpeedWarning(const TSegments& segs, size_t k, std::string_view where, double v, std::vector<RunWarning>& out) {
     const double limit = kPlausibility.ductSpeedMax;
     if (!(v > limit + kPlausibility.printSlack)) return;
-    out.push_back({WarningKind::DuctSpeed, kNoStorey, static_cast<int>(k), v,
-                   SegmentName(segs[k], k) + ": скорость " + where + " " + RepNum2(v) + " м/с больше " +
-                       RepNum2(limit) + " м/с"});
+    // Written straight into the warning: a network may have one a segment.
+    const std::string value = RepNum2(v);
+    const std::string bound = RepNum2(limit);
+    RunWarning& w = out.emplace_back();
+    w.kind = WarningKind::DuctSpeed;
+    w.segment = static_cast<int>(k);
+    w.value = v;
+    std::string& text = w.text;
+    text.reserve(96 + segs[k].Storey.size() + where.size() + value.size() + bound.size());
+    AppendSegmentName(text, segs[k], k);
+    text += ": скорость ";
+    text += where;
+    text += ' ';
+    text += value;
+    text += " м/с больше ";
+    text += bound;
+    text += " м/с";
 }
 
 }  // namespace

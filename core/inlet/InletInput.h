@@ -152,7 +152,8 @@ struct InletInput {
     double FanPress = 0;
     // the per-storey profile of the last calculation (empty when it stopped)
     ChartData Chart;
-    // the per-storey plausibility warnings of the last calculation (doors)
+    // the per-storey plausibility warnings (doors) of the variant's calculation, on
+    // their way to the run's list (InletModel::Warnings), which takes them over
     std::vector<RunWarning> Warnings;
 };
 

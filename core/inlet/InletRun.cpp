@@ -94,7 +94,10 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
 
     std::vector<RunWarning> warnings;
     if (calculated) {
-        warnings = in.Warnings;
+        // The variant's own warnings go on to the model's list, not copied: a tall
+        // building has one a storey.
+        warnings = std::move(in.Warnings);
+        in.Warnings.clear();
         FanPointWarnings(in.FanFlow, in.FanPress, warnings);
         // Marked after the report took its copy: warnings never change the report.
         ChartMarkWarnings(in.Chart, warnings);

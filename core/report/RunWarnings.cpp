@@ -2,6 +2,8 @@
 
 #include "core/report/NumFormat.h"
 
+#include <charconv>
+
 namespace velmora {
 
 const char* WarningKindName(WarningKind kind) {
@@ -17,41 +19,79 @@ const char* WarningKindName(WarningKind kind) {
     return "file";
 }
 
-void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out, const std::string& fan,
+namespace {
+
+// "Этаж 5: " ahead of the rest of a storey's warning.
+void AppendStorey(std::string& text, int storey) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, storey).ptr;
+    text += "Этаж ";
+    text.append(digits, end);
+    text += ": ";
+}
+
+}  // namespace
+
+void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out, std::string_view fan,
                       int storey) {
-    const std::string where = storey != kNoStorey ? "Этаж " + std::to_string(storey) + ": д" : "Д";
-    if (pressure > kPlausibility.fanPressureMax)
-        out.push_back({WarningKind::FanPressure, storey, -1, pressure,
-                       where + "авление " + fan + " " + RepNum2(pressure) + " Па больше " +
-                           RepNum2(kPlausibility.fanPressureMax) + " Па"});
+    // With a storey the sentence goes on after "Этаж 5: ", so it starts in lower case.
+    const auto start = [storey](std::string_view withStorey, std::string_view alone) {
+        std::string text;
+        if (storey != kNoStorey) AppendStorey(text, storey);
+        text += storey != kNoStorey ? withStorey : alone;
+        return text;
+    };
+    if (pressure > kPlausibility.fanPressureMax) {
+        std::string text = start("давление ", "Давление ");
+        text += fan;
+        text += ' ';
+        text += RepNum2(pressure);
+        text += " Па больше ";
+        text += RepNum2(kPlausibility.fanPressureMax);
+        text += " Па";
+        out.push_back({WarningKind::FanPressure, storey, -1, pressure, std::move(text)});
+    }
     if (flow < 0) {
-        const std::string r = storey != kNoStorey ? "Этаж " + std::to_string(storey) + ": р" : "Р";
-        out.push_back({WarningKind::NegativeFanFlow, storey, -1, flow,
-                       r + "асход " + fan + " отрицателен: " + RepNum2(flow) + " м³/ч"});
+        std::string text = start("расход ", "Расход ");
+        text += fan;
+        text += " отрицателен: ";
+        text += RepNum2(flow);
+        text += " м³/ч";
+        out.push_back({WarningKind::NegativeFanFlow, storey, -1, flow, std::move(text)});
     }
 }
 
 void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out) {
-    const PlausibilityLimits& l = kPlausibility;
-    std::string against;
-    if (dp < l.doorPressureMin - l.printSlack)
-        against = " меньше " + RepNum2(l.doorPressureMin);
-    else if (dp > l.doorPressureMax + l.printSlack)
-        against = " больше " + RepNum2(l.doorPressureMax);
-    else
-        return;
-    std::string text = "Этаж " + std::to_string(storey) + ": перепад давления на ";
+    if (!DoorPressureOutside(dp)) return;
+    // Written straight into the warning, in one allocation: a tall building
+    // gives one of these per storey.
+    const bool below = dp < kPlausibility.doorPressureMin - kPlausibility.printSlack;
+    const std::string value = RepFix2(dp);
+    const std::string limit = RepNum2(below ? kPlausibility.doorPressureMin : kPlausibility.doorPressureMax);
+    constexpr std::string_view kLead = "перепад давления на ";
+    constexpr std::string_view kUnit = " Па";
+    constexpr std::string_view kAgainst = " больше ";  // as long as " меньше "
+    RunWarning& w = out.emplace_back();
+    w.kind = WarningKind::DoorPressure;
+    w.storey = storey;
+    w.value = dp;
+    std::string& text = w.text;
+    text.reserve(sizeof "Этаж -2147483648: " + kLead.size() + door.size() + 1 + value.size() + kUnit.size() +
+                 kAgainst.size() + limit.size() + kUnit.size());
+    AppendStorey(text, storey);
+    text += kLead;
     text += door;
     text += ' ';
-    text += RepFix2(dp);
-    text += " Па";
-    text += against;
-    text += " Па";
-    out.push_back({WarningKind::DoorPressure, storey, -1, dp, std::move(text)});
+    text += value;
+    text += kUnit;
+    text += below ? " меньше " : kAgainst;
+    text += limit;
+    text += kUnit;
 }
 
 std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings) {
     std::vector<std::string> texts;
+    texts.reserve(warnings.size());
     for (const RunWarning& w : warnings) texts.push_back(w.text);
     return texts;
 }

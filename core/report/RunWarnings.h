@@ -51,7 +51,13 @@ const char* WarningKindName(WarningKind kind);
 // A second fan of a variant is named (`fan`: "вентилятора нижней зоны"), with
 // the storey it serves where the table gives one.
 void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out,
-                      const std::string& fan = "вентилятора", int storey = kNoStorey);
+                      std::string_view fan = "вентилятора", int storey = kNoStorey);
+
+// Whether a door pressure difference is outside the band (a NaN is not).
+inline bool DoorPressureOutside(double dp) {
+    const PlausibilityLimits& l = kPlausibility;
+    return dp < l.doorPressureMin - l.printSlack || dp > l.doorPressureMax + l.printSlack;
+}
 
 // The warning of a storey's door pressure difference outside the band, if it
 // is; `door` names the door ("двери лестничной клетки").

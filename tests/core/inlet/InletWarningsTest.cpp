@@ -64,7 +64,9 @@ TEST(InletWarnings, EachVariantNamesTheStoreysWhoseDoorIsOutsideTheBand) {
     TUnderGndStairResult ug(2);
     ug[0] = {-1, 20, 0, 0, 0, 0};
     ug[1] = {-2, 12.5, 0, 0, 0, 0};
-    ExpectDoorWarnings(UnderGndStairWarnings(ug), {{-2, 12.5}});
+    const std::vector<RunWarning> under = UnderGndStairWarnings(ug);
+    ExpectDoorWarnings(under, {{-2, 12.5}});
+    EXPECT_EQ(under[0].text, "Этаж -2: перепад давления на двери лестничной клетки 12,50 Па меньше 20 Па");
 
     // Storey 1 of a lift shaft has its doors open; a storey without PL has none.
     TLiftShaftResult lift(4);

@@ -72,8 +72,29 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+// The lines from pos up to the next section header: room for a new section's lines,
+// which then go in without regrowth. Each new section looks ahead once, so the text is
+// read at most twice.
+size_t LinesBeforeNextHeader(std::string_view text, size_t pos) {
+    size_t lines = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty()) continue;
+        if (line.front() == '[') break;
+        ++lines;
+    }
+    return lines;
+}
+}  // namespace
+
 IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
+    // A project file has a dozen or so sections.
+    ini.sections_.reserve(16);
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Section* current = nullptr;
     const auto indexOf = [&ini](const Section* sec) { return static_cast<size_t>(sec - ini.sections_.data()); };
@@ -93,7 +114,10 @@ IniFile IniFile::Parse(std::string_view text) {
             const size_t close = line.find(']');
             const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             current = ini.FindSection(name);
-            if (!current) current = &ini.AddSection(name);
+            if (!current) {
+                current = &ini.AddSection(name);
+                current->lines.reserve(LinesBeforeNextHeader(text, pos));
+            }
             continue;
         }
         const size_t eq = line.find('=');

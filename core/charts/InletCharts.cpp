@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,19 +37,13 @@ ChartSeries Series(const char* name, ChartFormat format, int colour, size_t rows
     return s;
 }
 
-// The series of a panel, moved in (a braced list would copy them).
-template <class... S>
-std::vector<ChartSeries> SeriesOf(S&&... series) {
-    std::vector<ChartSeries> v;
-    v.reserve(sizeof...(series));
-    (v.push_back(std::forward<S>(series)), ...);
-    return v;
-}
-template <class... P>
-std::vector<ChartPanel> PanelsOf(P&&... panels) {
-    std::vector<ChartPanel> v;
-    v.reserve(sizeof...(panels));
-    (v.push_back(std::forward<P>(panels)), ...);
+// Series or panels moved into a vector (a braced list would copy them).
+template <class First, class... Rest>
+std::vector<std::decay_t<First>> VectorOf(First&& first, Rest&&... rest) {
+    std::vector<std::decay_t<First>> v;
+    v.reserve(1 + sizeof...(rest));
+    v.push_back(std::forward<First>(first));
+    (v.push_back(std::forward<Rest>(rest)), ...);
     return v;
 }
 
@@ -73,7 +68,7 @@ void RoomPressures(ChartPanel& p, const Rows& rows, const char* required, const 
         need.Values.push_back(r.Pr);
         fan.Values.push_back(r.PFan);
     }
-    p.Series = SeriesOf(std::move(need), std::move(fan));
+    p.Series = VectorOf(std::move(need), std::move(fan));
     p.DoorBand = true;
 }
 
@@ -101,9 +96,9 @@ ChartData OverGndStairChart(const TOverGndStairResult& rows) {
     }
     bool windows = false;
     for (double v : dgWin.Values) windows = windows || ChartHasValue(v);
-    ChartPanel flow{"Расход, кг/с", windows ? SeriesOf(std::move(g), std::move(dgDoor), std::move(dgWin))
-                                            : SeriesOf(std::move(g), std::move(dgDoor)), false, {}};
-    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(p), std::move(door)), true, {}}, std::move(flow));
+    ChartPanel flow{"Расход, кг/с", windows ? VectorOf(std::move(g), std::move(dgDoor), std::move(dgWin))
+                                            : VectorOf(std::move(g), std::move(dgDoor)), false, {}};
+    c.Panels = VectorOf(ChartPanel{"Давление, Па", VectorOf(std::move(p), std::move(door)), true, {}}, std::move(flow));
     return c;
 }
 
@@ -121,8 +116,8 @@ ChartData UnderGndStairChart(const TUnderGndStairResult& rows) {
         dg.Values.push_back(r.DG);
         if (r.Lv != 0 || r.Psv != 0) c.Notes.push_back(FanNote("Вентилятор", r.Lv, r.Psv));
     }
-    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(p)), true, {}},
-                        ChartPanel{"Расход, кг/с", SeriesOf(std::move(g), std::move(dg)), false, {}});
+    c.Panels = VectorOf(ChartPanel{"Давление, Па", VectorOf(std::move(p)), true, {}},
+                        ChartPanel{"Расход, кг/с", VectorOf(std::move(g), std::move(dg)), false, {}});
     return c;
 }
 
@@ -141,8 +136,8 @@ ChartData LiftShaftChart(const TLiftShaftResult& rows, const LiftFanPoint& upper
         dg.Values.push_back(EmptyIfZero(r.DG));
         g.Values.push_back(r.G);
     }
-    c.Panels = PanelsOf(ChartPanel{"Давление, Па", SeriesOf(std::move(pg), std::move(pl)), true, {}},
-                        ChartPanel{"Расход, кг/с", SeriesOf(std::move(dg), std::move(g)), false, {}});
+    c.Panels = VectorOf(ChartPanel{"Давление, Па", VectorOf(std::move(pg), std::move(pl)), true, {}},
+                        ChartPanel{"Расход, кг/с", VectorOf(std::move(dg), std::move(g)), false, {}});
     const auto note = [&](std::string_view who, const LiftFanPoint& f) {
         if (!f.Present) return;
         std::string& text = c.Notes.emplace_back();
@@ -175,7 +170,7 @@ ChartData TambourChart(const TTmbrPressForFloors& rows, double fanFlow, double f
         dp.Values.push_back(r.DP);
         psv.Values.push_back(r.Psv);
     }
-    c.Panels = PanelsOf(std::move(room), ChartPanel{"Сеть и вентилятор, Па", SeriesOf(std::move(dp), std::move(psv)), false, {}});
+    c.Panels = VectorOf(std::move(room), ChartPanel{"Сеть и вентилятор, Па", VectorOf(std::move(dp), std::move(psv)), false, {}});
     c.Notes.push_back(FanNote("Вентилятор", fanFlow, fanPress));
     return c;
 }
@@ -189,7 +184,7 @@ ChartData SafeZoneChart(const TZonePressForFloors& evacuation, const TZonePressF
     RoomPressures(e, evacuation, "Psf требуемое, Па", "Pr от вентилятора, Па");
     ChartPanel s{"Пребывание, Па", {}, true, {}};
     RoomPressures(s, stay, "Psf требуемое, Па", "Pr от вентилятора, Па");
-    c.Panels = PanelsOf(std::move(e), std::move(s));
+    c.Panels = VectorOf(std::move(e), std::move(s));
     c.Notes.push_back(FanNote("Вентилятор (эвакуация)", flowE, evacuation.empty() ? 0 : evacuation.back().Psv));
     c.Notes.push_back(FanNote("Вентилятор (пребывание)", flowP, stay.empty() ? 0 : stay.back().Psv));
     return c;

@@ -63,6 +63,13 @@ TEST(RepFix2Rounding, QuickPathAgreesWithTheExactDigits) {
         const double y = cents(gen) / 1000.0;  // many near-ties
         ASSERT_EQ(RepFix2(y), ExactFix2(y)) << y;
     }
+    // Up to the largest double every digit is exact (hundreds of them).
+    std::uniform_real_distribution<double> huge(9, 308);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = std::copysign(std::pow(10.0, huge(gen)), (i % 2) ? 1.0 : -1.0);
+        ASSERT_EQ(RepFix2(x), ExactFix2(x)) << x;
+    }
+    ASSERT_EQ(RepFix2(1.7976931348623157e308), ExactFix2(1.7976931348623157e308));
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ RowIndex IndexRows(const std::vector<ChartRow>& rows, int ChartRow::*key, Has ha
 
 }  // namespace
 
+ChartSeries SeriesWithRoom(const char* name, ChartFormat format, int colour, size_t rows) {
+    ChartSeries s{name, {}, format, colour};
+    s.Values.reserve(rows);
+    return s;
+}
+
 void ChartMarkWarnings(ChartData& chart, const std::vector<RunWarning>& warnings) {
     if (warnings.empty()) return;
     // Indexed, so that a network of a thousand segments with a warning on each is marked

@@ -29,6 +29,9 @@ struct ChartSeries {
     int Colour = 0;    // index into ChartPalette
 };
 
+// A series with room for a value per row, so that filling it never regrows.
+ChartSeries SeriesWithRoom(const char* name, ChartFormat format, int colour, size_t rows);
+
 // A plot beside the others; all panels share the rows (the vertical axis).
 struct ChartPanel {
     std::string Title;  // "Давление, Па"

@@ -13,16 +13,11 @@ ChartData ExhaustChart(const ExhInput& in) {
 
     // Every row and value in storage of its final size: a network has a row a segment.
     const size_t n = segs.size();
-    const auto series = [n](const char* name, ChartFormat format, int colour) {
-        ChartSeries s{name, {}, format, colour};
-        s.Values.reserve(n);
-        return s;
-    };
-    ChartSeries p = series("P, Па", ChartFormat::Num2, 0);
-    ChartSeries g = series("G, кг/с", ChartFormat::Num4, 2);
-    ChartSeries vShaft = series("Vш, м/с", ChartFormat::Num2, 1);
-    ChartSeries vDuct = series("Vвв, м/с", ChartFormat::Num2, 3);
-    ChartSeries t = series("T, K", ChartFormat::Num2, 4);
+    ChartSeries p = SeriesWithRoom("P, Па", ChartFormat::Num2, 0, n);
+    ChartSeries g = SeriesWithRoom("G, кг/с", ChartFormat::Num4, 2, n);
+    ChartSeries vShaft = SeriesWithRoom("Vш, м/с", ChartFormat::Num2, 1, n);
+    ChartSeries vDuct = SeriesWithRoom("Vвв, м/с", ChartFormat::Num2, 3, n);
+    ChartSeries t = SeriesWithRoom("T, K", ChartFormat::Num2, 4, n);
     c.Rows.reserve(n);
     for (int k = static_cast<int>(n) - 1; k >= 0; --k) {
         const Ychastok_record& s = segs[k];

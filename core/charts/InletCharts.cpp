@@ -30,13 +30,6 @@ void StoreyRows(ChartData& c, const Rows& rows) {
     }
 }
 
-// A series with room for a value per row.
-ChartSeries Series(const char* name, ChartFormat format, int colour, size_t rows) {
-    ChartSeries s{name, {}, format, colour};
-    s.Values.reserve(rows);
-    return s;
-}
-
 // Series or panels moved into a vector (a braced list would copy them).
 template <class First, class... Rest>
 std::vector<std::decay_t<First>> VectorOf(First&& first, Rest&&... rest) {
@@ -62,8 +55,8 @@ std::string FanNote(std::string_view who, double lv, double psv) {
 // The tambour-lock and safe-zone tables share their columns.
 template <class Rows>
 void RoomPressures(ChartPanel& p, const Rows& rows, const char* required, const char* created) {
-    ChartSeries need = Series(required, ChartFormat::Fix2, kBlue, rows.size());
-    ChartSeries fan = Series(created, ChartFormat::Fix2, kRed, rows.size());
+    ChartSeries need = SeriesWithRoom(required, ChartFormat::Fix2, kBlue, rows.size());
+    ChartSeries fan = SeriesWithRoom(created, ChartFormat::Fix2, kRed, rows.size());
     for (const auto& r : rows) {
         need.Values.push_back(r.Pr);
         fan.Values.push_back(r.PFan);
@@ -79,11 +72,11 @@ ChartData OverGndStairChart(const TOverGndStairResult& rows) {
     c.Title = "Лестничная клетка: давление и расход по этажам";
     StoreyRows(c, rows);
     const size_t n = rows.size();
-    ChartSeries p = Series("P, Па", ChartFormat::Fix2, kBlue, n);
-    ChartSeries door = Series("ΔP двери, Па", ChartFormat::Fix2, kRed, n);
-    ChartSeries g = Series("G, кг/с", ChartFormat::Fix2, kGreen, n);
-    ChartSeries dgDoor = Series("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
-    ChartSeries dgWin = Series("ΔG окна, кг/с", ChartFormat::Fix2, kViolet, n);
+    ChartSeries p = SeriesWithRoom("P, Па", ChartFormat::Fix2, kBlue, n);
+    ChartSeries door = SeriesWithRoom("ΔP двери, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries g = SeriesWithRoom("G, кг/с", ChartFormat::Fix2, kGreen, n);
+    ChartSeries dgDoor = SeriesWithRoom("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
+    ChartSeries dgWin = SeriesWithRoom("ΔG окна, кг/с", ChartFormat::Fix2, kViolet, n);
     for (const TOverGndStairFloor& r : rows) {
         p.Values.push_back(EmptyIfZero(r.P));
         // Across the closed door: the stairwell pressure plus the stack term at
@@ -107,9 +100,9 @@ ChartData UnderGndStairChart(const TUnderGndStairResult& rows) {
     c.Title = "Подземная лестничная клетка: давление и расход по этажам";
     StoreyRows(c, rows);
     const size_t n = rows.size();
-    ChartSeries p = Series("P, Па", ChartFormat::Fix2, kRed, n);
-    ChartSeries g = Series("G, кг/с", ChartFormat::Fix2, kGreen, n);
-    ChartSeries dg = Series("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
+    ChartSeries p = SeriesWithRoom("P, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries g = SeriesWithRoom("G, кг/с", ChartFormat::Fix2, kGreen, n);
+    ChartSeries dg = SeriesWithRoom("ΔG двери, кг/с", ChartFormat::Fix2, kOrange, n);
     for (const TUnderGndStairFloor& r : rows) {
         p.Values.push_back(r.P);
         g.Values.push_back(r.G);
@@ -126,10 +119,10 @@ ChartData LiftShaftChart(const TLiftShaftResult& rows, const LiftFanPoint& upper
     c.Title = "Лифтовая шахта: давление и расход по этажам";
     StoreyRows(c, rows);
     const size_t n = rows.size();
-    ChartSeries pg = Series("Pg, Па", ChartFormat::Fix2, kBlue, n);
-    ChartSeries pl = Series("PL, Па", ChartFormat::Fix2, kRed, n);
-    ChartSeries dg = Series("ΔG, кг/с", ChartFormat::Round3, kOrange, n);
-    ChartSeries g = Series("G, кг/с", ChartFormat::Round3, kGreen, n);
+    ChartSeries pg = SeriesWithRoom("Pg, Па", ChartFormat::Fix2, kBlue, n);
+    ChartSeries pl = SeriesWithRoom("PL, Па", ChartFormat::Fix2, kRed, n);
+    ChartSeries dg = SeriesWithRoom("ΔG, кг/с", ChartFormat::Round3, kOrange, n);
+    ChartSeries g = SeriesWithRoom("G, кг/с", ChartFormat::Round3, kGreen, n);
     for (const TLiftShaftFloor& r : rows) {
         pg.Values.push_back(r.Pg);
         pl.Values.push_back(EmptyIfZero(r.PL));
@@ -164,8 +157,8 @@ ChartData TambourChart(const TTmbrPressForFloors& rows, double fanFlow, double f
     StoreyRows(c, rows);
     ChartPanel room{"Давление в тамбур-шлюзе, Па", {}, true, {}};
     RoomPressures(room, rows, "Pr требуемое, Па", "Pr от вентилятора, Па");
-    ChartSeries dp = Series("ΔP сети, Па", ChartFormat::Fix2, kGrey, rows.size());
-    ChartSeries psv = Series("Psv, Па", ChartFormat::Fix2, kViolet, rows.size());
+    ChartSeries dp = SeriesWithRoom("ΔP сети, Па", ChartFormat::Fix2, kGrey, rows.size());
+    ChartSeries psv = SeriesWithRoom("Psv, Па", ChartFormat::Fix2, kViolet, rows.size());
     for (const TTmbrPressForFloor& r : rows) {
         dp.Values.push_back(r.DP);
         psv.Values.push_back(r.Psv);

@@ -73,16 +73,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 namespace {
+// The line at pos, trimmed; pos moves past its end.
+std::string_view NextLine(std::string_view text, size_t& pos) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    return line;
+}
+
 // The lines from pos up to the next section header: room for a new section's lines,
 // which then go in without regrowth. Each new section looks ahead once, so the text is
 // read at most twice.
 size_t LinesBeforeNextHeader(std::string_view text, size_t pos) {
     size_t lines = 0;
     while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
-        pos = end + 1;
+        const std::string_view line = NextLine(text, pos);
         if (line.empty()) continue;
         if (line.front() == '[') break;
         ++lines;
@@ -100,10 +106,7 @@ IniFile IniFile::Parse(std::string_view text) {
     const auto indexOf = [&ini](const Section* sec) { return static_cast<size_t>(sec - ini.sections_.data()); };
     size_t pos = 0;
     while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
-        pos = end + 1;
+        const std::string_view line = NextLine(text, pos);
         if (line.empty()) continue;
         if (line.front() == ';') {
             if (current) ini.AddLine(indexOf(current), {true, std::string(line), {}});

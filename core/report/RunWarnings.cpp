@@ -62,31 +62,27 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
 }
 
 void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out) {
-    if (!DoorPressureOutside(dp)) return;
+    const PlausibilityLimits& l = kPlausibility;
+    const bool below = dp < l.doorPressureMin - l.printSlack;
+    if (!below && !(dp > l.doorPressureMax + l.printSlack)) return;
     // Written straight into the warning, in one allocation: a tall building
     // gives one of these per storey.
-    const bool below = dp < kPlausibility.doorPressureMin - kPlausibility.printSlack;
     const std::string value = RepFix2(dp);
-    const std::string limit = RepNum2(below ? kPlausibility.doorPressureMin : kPlausibility.doorPressureMax);
-    constexpr std::string_view kLead = "перепад давления на ";
-    constexpr std::string_view kUnit = " Па";
-    constexpr std::string_view kAgainst = " больше ";  // as long as " меньше "
+    const std::string limit = RepNum2(below ? l.doorPressureMin : l.doorPressureMax);
     RunWarning& w = out.emplace_back();
     w.kind = WarningKind::DoorPressure;
     w.storey = storey;
     w.value = dp;
     std::string& text = w.text;
-    text.reserve(sizeof "Этаж -2147483648: " + kLead.size() + door.size() + 1 + value.size() + kUnit.size() +
-                 kAgainst.size() + limit.size() + kUnit.size());
+    text.reserve(96 + door.size() + value.size() + limit.size());
     AppendStorey(text, storey);
-    text += kLead;
+    text += "перепад давления на ";
     text += door;
     text += ' ';
     text += value;
-    text += kUnit;
-    text += below ? " меньше " : kAgainst;
+    text += below ? " Па меньше " : " Па больше ";
     text += limit;
-    text += kUnit;
+    text += " Па";
 }
 
 std::vector<std::string> WarningTexts(const std::vector<RunWarning>& warnings) {

@@ -53,12 +53,6 @@ const char* WarningKindName(WarningKind kind);
 void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out,
                       std::string_view fan = "вентилятора", int storey = kNoStorey);
 
-// Whether a door pressure difference is outside the band (a NaN is not).
-inline bool DoorPressureOutside(double dp) {
-    const PlausibilityLimits& l = kPlausibility;
-    return dp < l.doorPressureMin - l.printSlack || dp > l.doorPressureMax + l.printSlack;
-}
-
 // The warning of a storey's door pressure difference outside the band, if it
 // is; `door` names the door ("двери лестничной клетки").
 void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out);

@@ -16,6 +16,7 @@
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ProjectValues.h"
+#include "core/report/SavedControlValues.h"
 
 namespace velmora {
 
@@ -229,14 +230,14 @@ int SizeModeFromFile(int mode) { return mode == 1 ? 1 : 0; }
 void ReadRoomSize(const ExhaustForm& f, ExhInput& in) {
     in.RSVrnt = f.cbRoomSizeVariant == 1 ? 1 : 0;
     if (in.RSVrnt == 0) {
-        in.RoomL = ReadInputNum(f.EditRoomLength);
-        in.RoomW = ReadInputNum(f.EditRoomWidth);
-        in.RoomH = ReadInputNum(f.EditRoomHeight);
+        in.RoomL = SavedControlReal(f.EditRoomLength);
+        in.RoomW = SavedControlReal(f.EditRoomWidth);
+        in.RoomH = SavedControlReal(f.EditRoomHeight);
         in.FloorA = in.RoomW * in.RoomL;
     } else {
-        in.FloorA = ReadInputNum(f.EditFloorAreaSH);
-        in.RoomW = ReadInputNum(f.EditRoomWidthSH);
-        in.RoomH = ReadInputNum(f.EditRoomHeightSH);
+        in.FloorA = SavedControlReal(f.EditFloorAreaSH);
+        in.RoomW = SavedControlReal(f.EditRoomWidthSH);
+        in.RoomH = SavedControlReal(f.EditRoomHeightSH);
     }
 }
 void ShowRoomSize(ExhaustForm& f, ExhInput& in) { RoomSizeModeChange(f, in, in.RSVrnt); }
@@ -244,8 +245,8 @@ void ShowRoomSize(ExhaustForm& f, ExhInput& in) { RoomSizeModeChange(f, in, in.R
 // Opening rows: an empty cell reads as 0; a row without any size is shown empty.
 void ReadDoors(const ExhaustForm& f, ExhInput& in) {
     for (size_t i = 0; i < kDoorCount; ++i) {
-        in.Door[i].W = ReadInputNum(f.sgDoorSizes[i][0]);
-        in.Door[i].H = ReadInputNum(f.sgDoorSizes[i][1]);
+        in.Door[i].W = SavedControlReal(f.sgDoorSizes[i][0]);
+        in.Door[i].H = SavedControlReal(f.sgDoorSizes[i][1]);
     }
 }
 void ShowDoors(ExhaustForm& f, ExhInput& in) {
@@ -259,7 +260,7 @@ void ShowDoors(ExhaustForm& f, ExhInput& in) {
 
 // The corridor variant has its own smoke-free height edit; loading fills both.
 void ReadNoSmokeHeight(const ExhaustForm& f, ExhInput& in) {
-    in.NoSmkH = ReadInputNum(ExhVariantUses(f.CheckedVariant(), kGroupCorridor) ? f.EditCrdrNoSmokeHeight
+    in.NoSmkH = SavedControlReal(ExhVariantUses(f.CheckedVariant(), kGroupCorridor) ? f.EditCrdrNoSmokeHeight
                                                                                  : f.EditNoSmokeHeight);
 }
 void ShowNoSmokeHeight(ExhaustForm& f, ExhInput& in) {
@@ -267,7 +268,7 @@ void ShowNoSmokeHeight(ExhaustForm& f, ExhInput& in) {
 }
 
 void ReadSlotMasses(const ExhaustForm& f, ExhInput& in) {
-    for (int i = 0; i < kFireLoadSlotCount; ++i) in.FLoad[static_cast<size_t>(i)].Mass = ReadInputNum(f.EditFLMass(i));
+    for (int i = 0; i < kFireLoadSlotCount; ++i) in.FLoad[static_cast<size_t>(i)].Mass = SavedControlReal(f.EditFLMass(i));
 }
 void ShowSlotMasses(ExhaustForm& f, ExhInput& in) {
     for (int i = 0; i < kFireLoadSlotCount; ++i) ShowFireLoadMass(f, in, i);
@@ -400,7 +401,7 @@ void ReadControl(const Key& k, const ExhaustForm& f, ExhInput& in) {
         if (k.value.kind == Kind::Text) {
             in.*k.value.text = f.*k.edit;
         } else {
-            double x = ReadInputNum(f.*k.edit);
+            double x = SavedControlReal(f.*k.edit);
             if (k.value.flags & kNotNegative) x = std::max(0.0, x);
             in.*k.value.real = x + ((k.value.flags & kCelsius) ? kKelvinOffset : 0);
         }

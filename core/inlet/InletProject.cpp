@@ -12,6 +12,7 @@
 #include "core/platform/Regional.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ProjectValues.h"
+#include "core/report/SavedControlValues.h"
 
 namespace velmora {
 
@@ -259,14 +260,14 @@ std::string InletProjectText(InletForm& form, InletInput& in, const std::tm& mom
     for (const Key& k : KeysOf(rec.Variant)) {
         switch (k.kind) {
         case Kind::Real: {
-            double x = ReadFormReal(form.*k.edit);
+            double x = SavedControlReal(form.*k.edit);
             if (k.flags & kAbsolute) x = std::fabs(x);
             rec.*k.real = x;
             ini.WriteString(k.section, k.key, GeneralFormat(x));
             break;
         }
         case Kind::Int:
-            rec.*k.integer = ReadFormInt(form.*k.edit);
+            rec.*k.integer = SavedControlInt(form.*k.edit);
             ini.WriteInteger(k.section, k.key, rec.*k.integer);
             break;
         case Kind::Bool:

@@ -7,6 +7,7 @@
 
 #include "core/exhaust/ExhaustProject.h"
 #include "core/platform/Errors.h"
+#include "core/report/SavedControlValues.h"
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "ui/frame/FieldValidation.h"
 #include "ui/frame/UnitWPopupTip.h"
@@ -121,9 +122,12 @@ std::string TFormSmkOutVentCalc::InputSnapshot() const {
     const ExhaustForm form = ReadForm();
     std::string detail = form.cbDetailed ? "detailed\n" : "compact\n";
     try {
-        // What a save would write (at a fixed date), from a copy of the model.
+        // What a save would write (at a fixed date), from a copy of the model, and
+        // the texts a run would read no number from.
         ExhaustModel copy = model_;
-        return detail + ExhaustProjectText(form, copy, std::tm{});
+        const UntypedControlTexts untyped;
+        const std::string text = ExhaustProjectText(form, copy, std::tm{});
+        return detail + text + untyped.summary();
     } catch (const ConversionError&) {
         // A field that is no number: its text stands for the inputs.
         return detail + "?" + PageSnapshot();

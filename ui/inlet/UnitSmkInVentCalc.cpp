@@ -8,6 +8,7 @@
 #include "core/inlet/InletProject.h"
 #include "core/platform/Errors.h"
 #include "core/report/ProjectValues.h"
+#include "core/report/SavedControlValues.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "ui/frame/FieldValidation.h"
 #include "ui/frame/UnitWPopupTip.h"
@@ -115,9 +116,12 @@ std::string TFormSmkInVentCalc::InputSnapshot() const {
     page_->ReadForm(form);
     form.cbChartsInReport = cbChartsInReport->isChecked();
     try {
-        // What a save would write (at a fixed date), from copies.
+        // What a save would write (at a fixed date), from copies, and the texts a
+        // run would read no number from.
         InletInput in = model_.Input;
-        return InletProjectText(form, in, std::tm{});
+        const UntypedControlTexts untyped;
+        const std::string text = InletProjectText(form, in, std::tm{});
+        return text + untyped.summary();
     } catch (const ConversionError&) {
         // A field that is no number: its text stands for the inputs.
         return "?" + PageSnapshot();

@@ -79,6 +79,11 @@ void ReportLoadNotes(const CliOptions& options, const std::vector<std::string>& 
         throw FileError(options.project, "не все значения прочитаны, с --strict расчёт не выполняется");
 }
 
+void RefuseUntypedTexts(const CliOptions& options, const UntypedControlTexts& untyped) {
+    if (const std::string* text = untyped.firstNotBlank())
+        throw FileError(options.savePath, "\"" + *text + "\" - не число, проект не записан");
+}
+
 void WriteReport(const CliOptions& options, const std::string& bytes) {
     // The project would be lost under its own report (also through a link).
     for (const std::string* out : {&options.reportPath, &options.pdfPath})

@@ -7,6 +7,7 @@
 #include "core/charts/ChartData.h"
 #include "core/platform/Prompt.h"
 #include "core/report/FieldRules.h"
+#include "core/report/SavedControlValues.h"
 #include "core/report/RunWarnings.h"
 
 namespace velmora::cli {
@@ -27,6 +28,7 @@ struct CliOptions {
     std::string reportPath;  // -o REPORT; empty: no report file
     std::string pdfPath;     // --pdf FILE; empty: no PDF
     std::string chartPath;   // --chart FILE (.svg or .png); empty: no chart
+    std::string savePath;    // --save-project FILE; empty: the project is not saved
     bool json = false;
     bool strict = false;  // --strict: a value the project file cannot give stops the run
     char separator = ',';
@@ -83,6 +85,11 @@ void WriteReport(const CliOptions& options, const std::string& bytes);
 // extension, drawn by the core alone (no Qt). A run that stopped gives the
 // picture of an empty chart.
 void WriteChart(const CliOptions& options, const ChartData& chart);
+// --save-project: a text that a run reads no number from (letters given with
+// --set to a field the run did not read) would be saved as some other number,
+// so the project is not saved (FileError).
+void RefuseUntypedTexts(const CliOptions& options, const UntypedControlTexts& untyped);
+
 // Whether the name ends in .svg or .png (any case).
 bool ChartPathSupported(const std::string& path);
 

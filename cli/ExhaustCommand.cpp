@@ -21,6 +21,16 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     const bool completed = result == ExhaustRunResult::Completed;
     WriteReport(options, report.Doc.bytes());
     WriteChart(options, model.In.Chart);
+    if (!options.savePath.empty()) {
+        {
+            const UntypedControlTexts untyped;
+            ExhaustModel copy = model;
+            ExhaustProjectText(form, copy, std::tm{});
+            RefuseUntypedTexts(options, untyped);
+        }
+        // As the window's save: the page after the run, through the same writer.
+        ExhaustProjectSave(options.savePath, form, model);
+    }
 
     const ExhInput& in = model.In;
     RunOutcome out;

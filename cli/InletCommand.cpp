@@ -19,6 +19,16 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     const bool completed = InletRun(form, model, prompt);
     WriteReport(options, model.ReportDoc.bytes());
     WriteChart(options, model.Input.Chart);
+    if (!options.savePath.empty()) {
+        {
+            const UntypedControlTexts untyped;
+            InletInput copy = model.Input;
+            InletProjectText(form, copy, std::tm{});
+            RefuseUntypedTexts(options, untyped);
+        }
+        // As the window's save: the page after the run, through the same writer.
+        InletProjectSave(options.savePath, form, model.Input);
+    }
 
     const InletInput& in = model.Input;
     RunOutcome out;

@@ -13,6 +13,8 @@
 #include "cli/ExhaustCommand.h"
 #include "cli/InletCommand.h"
 #include "cli/JsonWriter.h"
+#include "core/exhaust/ExhaustProject.h"
+#include "core/inlet/InletProject.h"
 #include "core/platform/CommandLine.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
@@ -26,7 +28,7 @@ using namespace velmora::cli;
 
 constexpr const char* kUsage =
     "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [--strict] [-o REPORT] [--pdf FILE] "
-    "[--chart FILE] [--set KEY=TEXT]... PROJECT...\n";
+    "[--chart FILE] [--set KEY=TEXT]... [--save-project FILE] PROJECT...\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -72,6 +74,16 @@ constexpr const char* kHelp = R"(
                       (код 1, сообщение называет поле). KEY - имя ключа (AirTempO) или,
                       если имя есть в нескольких разделах, Раздел.Ключ (Outside.AirTmp);
                       при неизвестном ключе выводится список ключей проекта этого вида.
+  --save-project FILE
+                      после расчёта записать проект (со значениями --set) в FILE
+                      так же, как его сохраняет окно расчёта: числа, с которыми шёл
+                      расчёт, с минусом "-" и десятичным разделителем отчёта. FILE -
+                      файл проекта того же вида (.exhprj или .smkprj, .incprj или
+                      .isrprj), файл с этим именем заменяется. Только с одним файлом
+                      PROJECT. Проект записывается и тогда, когда расчёт остановлен
+                      проверкой исходных данных (код 2), но не при ошибке (код 1),
+                      в том числе когда текст --set в поле, которое расчёт не
+                      прочитал, не является числом.
   --strict            не считать проект, в файле которого есть значение, которое не
                       удалось прочитать, или неизвестный код варианта расчёта: код
                       завершения 1. Без --strict такое значение заменяется значением
@@ -270,6 +282,9 @@ int main(int rawArgc, char** rawArgv) {
             if (!PdfAvailable())
                 return Fail("эта сборка не умеет записывать PDF (рядом с velmora-calc нет программы velmora-pdf)");
             options.pdfPath = argv[++i];
+        } else if (arg == "--save-project") {
+            if (i + 1 >= argc) return Fail("после --save-project нужно значение\n" + std::string(kUsage));
+            options.savePath = argv[++i];
         } else if (arg == "--chart") {
             if (i + 1 >= argc) return Fail("после --chart нужно значение\n" + std::string(kUsage));
             options.chartPath = argv[++i];
@@ -310,6 +325,17 @@ int main(int rawArgc, char** rawArgv) {
     // Several projects: -o and --pdf name folders, and every report is named after
     // its project. Two projects that would overwrite one report stop everything.
     const bool batch = projects.size() > 1;
+    if (!options.savePath.empty()) {
+        // One page is saved; a project is written only over a project of its kind.
+        if (batch) return Fail("--save-project записывает один проект: укажите один файл проекта");
+        const bool exhaust = IsExhaustProjectPath(projects[0]), inlet = IsInletProjectPath(projects[0]);
+        if (exhaust && !IsExhaustProjectPath(options.savePath))
+            return Fail("--save-project: проект вытяжной вентиляции записывается в файл .exhprj или .smkprj: " +
+                        options.savePath);
+        if (inlet && !IsInletProjectPath(options.savePath))
+            return Fail("--save-project: проект приточной вентиляции записывается в файл .incprj или .isrprj: " +
+                        options.savePath);
+    }
     if (!batch && !options.chartPath.empty() && !ChartPathSupported(options.chartPath))
         return Fail("файл графиков должен иметь расширение .svg или .png: " + options.chartPath);
     std::vector<CliOptions> runs(projects.size(), options);

@@ -19,18 +19,17 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     StderrPrompt prompt;
     const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
     const bool completed = result == ExhaustRunResult::Completed;
+    if (!options.savePath.empty()) {
+        // Refused before any file is written.
+        const UntypedControlTexts untyped;
+        ExhaustModel copy = model;
+        ExhaustProjectText(form, copy, std::tm{});
+        RefuseUntypedTexts(options, untyped);
+    }
     WriteReport(options, report.Doc.bytes());
     WriteChart(options, model.In.Chart);
-    if (!options.savePath.empty()) {
-        {
-            const UntypedControlTexts untyped;
-            ExhaustModel copy = model;
-            ExhaustProjectText(form, copy, std::tm{});
-            RefuseUntypedTexts(options, untyped);
-        }
-        // As the window's save: the page after the run, through the same writer.
-        ExhaustProjectSave(options.savePath, form, model);
-    }
+    // As the window's save: the page after the run, through the same writer.
+    if (!options.savePath.empty()) ExhaustProjectSave(options.savePath, form, model);
 
     const ExhInput& in = model.In;
     RunOutcome out;

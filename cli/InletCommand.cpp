@@ -17,18 +17,17 @@ RunOutcome RunInletCommand(const CliOptions& options) {
 
     StderrPrompt prompt;
     const bool completed = InletRun(form, model, prompt);
+    if (!options.savePath.empty()) {
+        // Refused before any file is written.
+        const UntypedControlTexts untyped;
+        InletInput copy = model.Input;
+        InletProjectText(form, copy, std::tm{});
+        RefuseUntypedTexts(options, untyped);
+    }
     WriteReport(options, model.ReportDoc.bytes());
     WriteChart(options, model.Input.Chart);
-    if (!options.savePath.empty()) {
-        {
-            const UntypedControlTexts untyped;
-            InletInput copy = model.Input;
-            InletProjectText(form, copy, std::tm{});
-            RefuseUntypedTexts(options, untyped);
-        }
-        // As the window's save: the page after the run, through the same writer.
-        InletProjectSave(options.savePath, form, model.Input);
-    }
+    // As the window's save: the page after the run, through the same writer.
+    if (!options.savePath.empty()) InletProjectSave(options.savePath, form, model.Input);
 
     const InletInput& in = model.Input;
     RunOutcome out;

@@ -111,7 +111,8 @@ refused "$TMP/report.doc" 'проект приточной вентиляции 
 calc --set GTopH=abc "$OFFICE" >/dev/null 2>&1 || fail "GTopH=abc without a save: exit $?"
 cp "$PARKING" "$TMP/kept.exhprj"
 refused "$TMP/kept.exhprj" '"abc" - не число, проект не записан' \
-    --set GTopH=abc --save-project "$TMP/kept.exhprj" "$OFFICE"
+    --set GTopH=abc --save-project "$TMP/kept.exhprj" -o "$TMP/kept.doc" "$OFFICE"
+[ -e "$TMP/kept.doc" ] && fail "refused save: the report was written"
 calc --save-project 2>/dev/null
 [ $? -eq 1 ] || fail "--save-project without a file"
 calc --help | grep -q -- '--save-project FILE' || fail "help"

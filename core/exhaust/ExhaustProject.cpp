@@ -550,6 +550,11 @@ double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, 
         // A code the file format does not know opens another calculation: say so.
         if (k.value.integer == &ExhInput::Variant && code != in.Variant && ini.Value(k.section, k.value.name))
             first.push_back(UnknownVariantNote(*ini.Value(k.section, k.value.name), kCorridorOpened));
+        // Any other code the format does not know (a sprinkler spacing of 5 m) is said too.
+        const int stored = k.toFile ? k.toFile(in.*k.value.integer) : in.*k.value.integer;
+        if (k.value.integer != &ExhInput::Variant && stored != code)
+            notes.push_back("[" + std::string(k.section) + "] " + k.value.name + "=" + NoteText(*ini.Value(k.section, k.value.name)) +
+                            ": не прочитано, взято " + std::to_string(stored));
     }
     return x;
 }

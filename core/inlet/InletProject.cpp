@@ -234,6 +234,12 @@ std::vector<std::string> SectionsOf(int variant) {
     return out;
 }
 
+// A code outside the radio buttons checks the button of `shown`: said.
+void NoteUnknownCode(const IniFile& ini, const Key& k, int shown, ProjectNotes& notes) {
+    notes.push_back("[" + std::string(k.section) + "] " + k.key + "=" + NoteText(ini.ReadString(k.section, k.key, "")) +
+                    ": не прочитано, взято " + std::to_string(shown));
+}
+
 // The second header line names the kind of the file.
 bool HeaderNamesKind(const IniFile& ini, std::string_view kind) {
     for (const std::string& line : ini.LeadingComments()) {
@@ -354,12 +360,14 @@ ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& i
         case Kind::LiftKind: {
             const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.LiftType = x == 0 ? 1 : x == 1 ? 2 : 3;
+            if (x < 0 || x > 2) NoteUnknownCode(ini, k, 2, notes);
             CheckLiftTypeRadio(form, in.LiftType);
             break;
         }
         case Kind::TmbrKind: {
             const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.TmbrVariant = x;
+            if (x < 0 || x > 9) NoteUnknownCode(ini, k, 0, notes);
             CheckTmbrVariantRadio(form, x);
             break;
         }

@@ -55,6 +55,8 @@ key_gone.incprj|$LIFT|/^LCageQty=/d|[Shaft] LCageQty: нет в файле, вз
 value_empty.exhprj|$PARK|0,/^ValveW=.*/s//ValveW=\r/|[Shaft0] ValveW=: пустое значение, взято 800
 flag_text.exhprj|$OFFICE|s/^WithShaft=.*/WithShaft=yes\r/|[Shaft] WithShaft=yes: не прочитано, взято 0
 flag_empty.incprj|$STAIR|s/^Term2=.*/Term2=\r/|[Terms] Term2=: пустое значение, взято 1
+code_unknown.exhprj|$OFFICE|s/^AUPT=.*/AUPT=5\r/|[Room] AUPT=5: не прочитано, взято 0
+code_unknown.incprj|$LIFT|s/^Term4=.*/Term4=7\r/|[Terms] Term4=7: не прочитано, взято 2
 material_latin.exhprj|$OFFICE|s/^VMtrl=Б/VMtrl=B/|[Shaft1] VMtrl=B: не прочитано, взято М (Металл)
 text_gone.exhprj|$OFFICE|/^Storey=/d|[Shaft0] Storey: нет в файле, взят пустой текст
 section_gone.exhprj|$OFFICE|/^\[Corridor\]/,/^\r$/d|В файле нет раздела [Corridor]: его значения взяты по умолчанию

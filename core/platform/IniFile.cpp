@@ -267,8 +267,8 @@ std::vector<IniFile::Unread> IniFile::UnreadEntries(size_t max, size_t& total) c
         if (l) {
             u.key = l->key;
             u.value = l->value;
-            u.repeated = FindKey(static_cast<size_t>(&s - sections_.data()), l->key) !=
-                         static_cast<long>(l - s.lines.data());
+            const long first = FindKey(static_cast<size_t>(&s - sections_.data()), l->key);
+            u.repeated = first != static_cast<long>(l - s.lines.data()) && s.lines[static_cast<size_t>(first)].read;
         }
         out.push_back(std::move(u));
     };

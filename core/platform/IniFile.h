@@ -72,7 +72,7 @@ public:
         std::string section;
         std::string key;    // empty: the whole section was never looked into
         std::string value;
-        bool repeated = false;  // the key stands earlier in the section: that value was read
+        bool repeated = false;  // the key stands earlier in the section, and that value was read
     };
     // The first `max` of them in file order; total counts them all.
     std::vector<Unread> UnreadEntries(size_t max, size_t& total) const;

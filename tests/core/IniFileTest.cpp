@@ -231,22 +231,24 @@ TEST(IniFile, KeepsOnlyWhatCanBeReadAndRefusesHostileSizes) {
 
 // What a reader asked for, found or not, is read; the rest is listed in file order.
 TEST(IniFile, ListsWhatNoReaderAskedFor) {
-    const IniFile ini = IniFile::Parse("[A]\r\nx=1\r\ny=2\r\nX=3\r\n; remark\r\n[B]\r\nz=4\r\n[C]\r\nw=5\r\n");
+    const IniFile ini = IniFile::Parse("[A]\r\nx=1\r\ny=2\r\nX=3\r\n; remark\r\nY=6\r\n[B]\r\nz=4\r\n[C]\r\nw=5\r\n");
     ini.ReadString("a", "X", "");
     ini.Value("A", "missing");
     ini.MarkRead("c");
     size_t total = 0;
     std::vector<IniFile::Unread> unread = ini.UnreadEntries(10, total);
-    ASSERT_EQ(total, 3u);
-    ASSERT_EQ(unread.size(), 3u);
+    ASSERT_EQ(total, 4u);
+    ASSERT_EQ(unread.size(), 4u);
     EXPECT_EQ(unread[0].key, "y");
     EXPECT_FALSE(unread[0].repeated);
     EXPECT_EQ(unread[1].key, "X");
     EXPECT_EQ(unread[1].value, "3");
-    EXPECT_TRUE(unread[1].repeated);
-    EXPECT_EQ(unread[2].section, "B");
-    EXPECT_EQ(unread[2].key, "");  // never looked into
+    EXPECT_TRUE(unread[1].repeated);  // x=1 was read
+    EXPECT_EQ(unread[2].key, "Y");
+    EXPECT_FALSE(unread[2].repeated);  // neither y was read
+    EXPECT_EQ(unread[3].section, "B");
+    EXPECT_EQ(unread[3].key, "");  // never looked into
     unread = ini.UnreadEntries(1, total);
     EXPECT_EQ(unread.size(), 1u);
-    EXPECT_EQ(total, 3u);
+    EXPECT_EQ(total, 4u);
 }

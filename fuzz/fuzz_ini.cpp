@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/platform/Errors.h"
 #include "core/platform/IniFile.h"
 #include "core/report/NumFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const velmora::IniFile ini = velmora::IniFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    velmora::IniFile ini;
+    try {
+        ini = velmora::IniFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const velmora::FileError&) {
+        return 0;  // more sections or lines than any project: refused
+    }
     for (const auto& section : ini.Sections()) {
         bool first = true;
         for (const auto& key : ini.Keys(section)) {

@@ -55,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const bool exhaust = data[0] & 1;
     const std::string text = velmora::DecodeTextFile(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    const velmora::IniFile ini = velmora::IniFile::Parse(text);
     velmora::RecordingPrompt prompt;
     try {
+        const velmora::IniFile ini = velmora::IniFile::Parse(text);
         if (exhaust) {
-            ini.RequireAnySection("fuzz.exhprj", {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"}, "");
+            velmora::RequireExhaustProject(ini, "fuzz.exhprj");
             velmora::ExhaustForm form = Fresh().exhaustForm;
             velmora::ExhaustModel model = Fresh().exhaustModel;
             velmora::ExhaustReport report;
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             velmora::ExhaustProjectLoad(ini, form, model);
             (void)velmora::ExhaustRun(form, model, prompt, report);
         } else {
-            ini.RequireAnySection("fuzz.incprj", {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"}, "");
+            velmora::RequireInletProject(ini, "fuzz.incprj");
             velmora::InletForm form = Fresh().inletForm;
             velmora::InletModel model = Fresh().inletModel;
             const KeptStorage body(Keeper(Kept::InletBody), model.ReportBody);

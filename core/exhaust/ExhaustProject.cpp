@@ -2,6 +2,7 @@
 #include "core/exhaust/ExhaustProject.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -92,13 +93,29 @@ std::string MaterialLetter(int idx) {
     return "-";
 }
 
-// The material index of a letter read from a file, lower case too; anything
-// else is metal.
+// The material index of a letter read from a file, lower case too; 0 for any
+// other text.
 int MaterialOfLetter(std::string_view text) {
     static constexpr std::string_view kUpper[] = {"М", "Б", "К", "Ш"};
     static constexpr std::string_view kLower[] = {"м", "б", "к", "ш"};
     for (int i = 0; i < 4; ++i)
         if (text.starts_with(kUpper[i]) || text.starts_with(kLower[i])) return i + 1;
+    return 0;
+}
+
+// A material is metal unless its letter names another; "-" (written for no
+// material) is metal without a word, any other text is said, a Latin "B" for
+// a Cyrillic "Б" too.
+int ReadMaterial(const IniFile& ini, const std::string& section, const std::string& key, ProjectNotes& notes) {
+    const std::string* text = ini.FindValue(section, key);
+    const std::string used = "М (" + std::string(kMaterialNames[0]) + ")";
+    if (!text) {
+        if (ini.HasSection(section)) notes.push_back("[" + section + "] " + key + ": нет в файле, взято " + used);
+        return 1;
+    }
+    const int idx = MaterialOfLetter(*text);
+    if (idx > 0) return idx;
+    if (*text != "-") notes.push_back("[" + section + "] " + key + "=" + NoteText(*text) + ": не прочитано, взято " + used);
     return 1;
 }
 
@@ -123,10 +140,10 @@ template <class Rec>
 double ReadField(const IniFile& ini, const std::string& section, const std::string& key, const Field<Rec>& f, Rec& r,
                  ProjectNotes& notes) {
     switch (f.kind) {
-        case Kind::Text: r.*f.text = ini.ReadString(section, key, ""); break;
+        case Kind::Text: r.*f.text = ReadProjectText(ini, section, key, notes); break;
         case Kind::Int: r.*f.integer = ReadProjectInteger(ini, section, key, static_cast<int>(f.def), notes); break;
-        case Kind::Flag: r.*f.flag = ReadProjectFlag(ini, section, key, f.def != 0); break;
-        case Kind::Material: r.*f.integer = MaterialOfLetter(ini.ReadString(section, key, "-")); break;
+        case Kind::Flag: r.*f.flag = ReadProjectFlag(ini, section, key, f.def != 0, notes); break;
+        case Kind::Material: r.*f.integer = ReadMaterial(ini, section, key, notes); break;
         case Kind::Real: {
             double x = ReadProjectNumber(ini, section, key, f.def, notes);
             if (f.flags & kLoadNotNegative) x = std::max(0.0, x);
@@ -150,6 +167,8 @@ void ReadFields(const IniFile& ini, const std::string& section, std::string_view
 }
 
 std::string Numbered(const char* name, int n) { return name + std::to_string(n); }
+
+constexpr const char* kCorridorOpened = "0 (коридор или холл)";
 
 // The sections of a repeated group are read up to a bound, so that a damaged
 // or hostile file cannot ask for more memory and time than any building does.
@@ -456,9 +475,18 @@ void ReadGroup(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, 
         case Group::UserLoads:
             // User loads until the first section that is not marked.
             m.Loads.ClearUser();
-            for (int i = 0; ReadProjectFlag(ini, Numbered(k.section, i), kUserLoadMark, false); ++i) {
+            for (int i = 0; ini.HasSection(Numbered(k.section, i)); ++i) {
+                const std::string s = Numbered(k.section, i);
+                if (!ReadProjectFlag(ini, s, kUserLoadMark, false)) {
+                    // The list ends here: the loads from this one on are not read.
+                    notes.push_back("[" + s + "] без " + kUserLoadMark + "=1: этот и следующие разделы " + k.section +
+                                    " не прочитаны");
+                    for (int rest = i; ini.HasSection(Numbered(k.section, rest)); ++rest) ini.MarkRead(Numbered(k.section, rest));
+                    break;
+                }
                 if (i == kMaxProjectUserLoads) {
                     notes.push_back(TooManySections(Numbered(k.section, i), kMaxProjectUserLoads, "пользовательских горючих нагрузок"));
+                    for (int rest = i; ini.HasSection(Numbered(k.section, rest)); ++rest) ini.MarkRead(Numbered(k.section, rest));
                     break;
                 }
                 TFireLoad load;
@@ -476,6 +504,7 @@ void ReadGroup(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, 
             for (int j = 0; ini.HasSection(Numbered(k.section, j)); ++j) {
                 if (j == kMaxProjectSegments) {
                     notes.push_back(TooManySections(Numbered(k.section, j), kMaxProjectSegments, "участков сети"));
+                    for (int rest = j; ini.HasSection(Numbered(k.section, rest)); ++rest) ini.MarkRead(Numbered(k.section, rest));
                     break;
                 }
                 Seg seg;
@@ -499,10 +528,21 @@ void WriteKey(IniFile& ini, const Key& k, const ExhaustModel& m, const ExhInput&
     WriteField(ini, k.section, k.value.name, k.value, in);
 }
 
-double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, ProjectNotes& notes) {
+// The notes of the variant go to `first`: they open the list.
+double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, ProjectNotes& notes,
+               ProjectNotes& first) {
     if (k.group != Group::None) {
         ReadGroup(ini, k, m, in, notes);
         return 0;
+    }
+    if (k.value.integer == &ExhInput::Variant) {
+        // No code opens the corridor, another calculation than the file may hold.
+        const std::string* code = ini.FindValue(k.section, k.value.name);
+        if (!code || code->empty()) {
+            first.push_back(NoVariantNote(kCorridorOpened));
+            in.Variant = kVariantCorridor;
+            return 0;
+        }
     }
     const double x = ReadField(ini, k.section, k.value.name, k.value, in, notes);
     if (k.fromFile) {
@@ -510,7 +550,12 @@ double ReadKey(const IniFile& ini, const Key& k, ExhaustModel& m, ExhInput& in, 
         in.*k.value.integer = k.fromFile(code);
         // A code the file format does not know opens another calculation: say so.
         if (k.value.integer == &ExhInput::Variant && code != in.Variant && ini.Value(k.section, k.value.name))
-            notes.push_back(UnknownVariantNote(*ini.Value(k.section, k.value.name), "0 (коридор или холл)"));
+            first.push_back(UnknownVariantNote(*ini.Value(k.section, k.value.name), kCorridorOpened));
+        // Any other code the format does not know (a sprinkler spacing of 5 m) is said too.
+        const int stored = k.toFile ? k.toFile(in.*k.value.integer) : in.*k.value.integer;
+        if (k.value.integer != &ExhInput::Variant && stored != code)
+            notes.push_back("[" + std::string(k.section) + "] " + k.value.name + "=" + NoteText(*ini.Value(k.section, k.value.name)) +
+                            ": не прочитано, взято " + std::to_string(stored));
     }
     return x;
 }
@@ -589,22 +634,50 @@ ProjectNotes ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustMo
     ExhaustForm f = form;
     ExhaustModel m = model;
     ProjectNotes notes;
+    // Every file the program writes holds these, whatever the variant.
+    std::vector<std::string> sections;
+    for (const Key& k : kKeys) {
+        if (k.group == Group::UserLoads || k.group == Group::Segments) continue;
+        if (sections.empty() || sections.back() != k.section) sections.push_back(k.section);
+        if (k.group == Group::Slots)
+            for (int i = 0; i < kFireLoadSlotCount; ++i) sections.push_back(Numbered(k.section, i));
+    }
+    NoteMissingSections(ini, sections, notes);
     f.PageControlSmk = "tshStart";
-    for (const Key& k : kKeys) ShowControl(k, f, m.In, ReadKey(ini, k, m, m.In, notes));
+    ProjectNotes variantNotes;
+    for (const Key& k : kKeys) ShowControl(k, f, m.In, ReadKey(ini, k, m, m.In, notes, variantNotes));
     // Rules that show several keys at once run when every key is read.
     for (const Key& k : kKeys)
         if (k.show) k.show(f, m.In);
     f.cbChartsInReport = ReadChartsInReportKey(ini);
+    NoteUnread(ini, notes);
+    notes.insert(notes.begin(), variantNotes.begin(), variantNotes.end());
     form = std::move(f);
     model = std::move(m);
     return notes;
 }
 
+void RequireExhaustProject(const IniFile& ini, const std::string& path) {
+    // [Room] and [Shaft] are left out: inlet files have sections of those names.
+    for (std::string_view s : {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"})
+        if (ini.HasSection(s)) return;
+    // A minimal project: the header or the variant code says what the file is.
+    for (const std::string& line : ini.LeadingComments()) {
+        std::string_view text = std::string_view(line).substr(1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (EqualsNoCase(text, "Exhaust Smoke Removal Project")) return;
+    }
+    const std::string* code = ini.FindValue("Room", "Variant");
+    int n = 0;
+    if (code && std::from_chars(code->data(), code->data() + code->size(), n).ptr == code->data() + code->size() &&
+        !code->empty() && FindExhVariant(n))
+        return;
+    ini.RequireAnySection(path, {}, "вытяжной противодымной вентиляции");
+}
+
 ProjectNotes ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model) {
     const IniFile ini = IniFile::Load(path);
-    // [Room] and [Shaft] are left out: inlet files have sections of those names.
-    ini.RequireAnySection(path, {"FLoad", "FLoad0", "UFLoad0", "Corridor", "FPlace", "Outside", "Shaft0", "ShaftEnd"},
-                          "вытяжной противодымной вентиляции");
+    RequireExhaustProject(ini, path);
     return ExhaustProjectLoad(ini, form, model);
 }
 

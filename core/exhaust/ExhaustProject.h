@@ -42,11 +42,15 @@ void ExhaustProjectSave(const std::string& path, const ExhaustForm& form, Exhaus
 // Fills the page, the record, the user fire loads and the segments from a
 // project as the window's load does (every missing or unreadable value takes the
 // reader's default); the saved segments of the shaft option stay. The caller
-// then runs the calculation. Returns a note for each value that could not be
-// read and for an unknown variant code.
+// then runs the calculation. Returns the notes of what was taken by default or
+// left unread (ProjectNotes).
 ProjectNotes ExhaustProjectLoad(const IniFile& ini, ExhaustForm& form, ExhaustModel& model);
-// The same from a file; FileError when it cannot be read (then nothing changes).
+// The same from a file; FileError when it cannot be read or is no exhaust
+// project (then nothing changes).
 ProjectNotes ExhaustProjectLoad(const std::string& path, ExhaustForm& form, ExhaustModel& model);
+// FileError naming the file as no exhaust project unless it has a section of
+// one, the exhaust header line or a [Room] variant code of an exhaust calculation.
+void RequireExhaustProject(const IniFile& ini, const std::string& path);
 
 // The edits each numeric project key fills when a project is loaded, from the
 // key table, in the file's order (the room-size keys fill the panel of the

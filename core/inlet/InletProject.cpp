@@ -227,7 +227,29 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool ReadFlag(const IniFile& ini, const Key& k) { return ReadProjectFlag(ini, k.section, k.key, k.def != 0); }
+// The sections a file of the variant holds, in writing order.
+std::vector<std::string> SectionsOf(int variant) {
+    std::vector<std::string> out = {"Project"};
+    for (const Key& k : KeysOf(variant))
+        if (out.back() != k.section) out.push_back(k.section);
+    return out;
+}
+
+// A code outside the radio buttons checks the button of `shown`: said.
+void NoteUnknownCode(const IniFile& ini, const Key& k, int shown, ProjectNotes& notes) {
+    notes.push_back("[" + std::string(k.section) + "] " + k.key + "=" + NoteText(ini.ReadString(k.section, k.key, "")) +
+                    ": не прочитано, взято " + std::to_string(shown));
+}
+
+// The second header line names the kind of the file.
+bool HeaderNamesKind(const IniFile& ini, std::string_view kind) {
+    for (const std::string& line : ini.LeadingComments()) {
+        std::string_view text = std::string_view(line).substr(1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        if (EqualsNoCase(text, kind)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -300,15 +322,21 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in) 
 ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in) {
     ProjectNotes notes;
     form.PageControlSmk = "tshStart";
-    form.EditProjectName = in.ProjectName = ini.ReadString("Project", "Name", "");
-    form.EditSystemName = in.SystemName = ini.ReadString("Project", "System", "");
     const std::string code = ini.ReadString("Project", "Variant", "");
     in.Variant = VariantFromCode(code);
-    // An empty code is the format's own default; any other unknown code is said.
-    if (!code.empty() && !EqualsNoCase(code, VariantCode(in.Variant)))
-        notes.push_back(UnknownVariantNote(code, VariantCode(in.Variant) + " (" + VariantText(in.Variant) + ")"));
+    // A file without a code opens the default variant, another calculation than
+    // the file may hold: said as an unknown code is.
+    const std::string opened = VariantCode(in.Variant) + " (" + VariantText(in.Variant) + ")";
+    if (code.empty()) notes.push_back(NoVariantNote(opened));
+    else if (!EqualsNoCase(code, VariantCode(in.Variant))) notes.push_back(UnknownVariantNote(code, opened));
     CheckVariantRadio(form, in.Variant);
     form.cbChartsInReport = ReadChartsInReportKey(ini);
+    // Written for other programs, not read.
+    ini.FindValue("Project", "Descr1");
+    ini.FindValue("Project", "Descr2");
+    NoteMissingSections(ini, SectionsOf(in.Variant), notes);
+    form.EditProjectName = in.ProjectName = ReadProjectText(ini, "Project", "Name", notes);
+    form.EditSystemName = in.SystemName = ReadProjectText(ini, "Project", "System", notes);
 
     for (const Key& k : KeysOf(in.Variant)) {
         switch (k.kind) {
@@ -325,7 +353,7 @@ ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& i
             break;
         }
         case Kind::Bool: {
-            const bool x = ReadFlag(ini, k);
+            const bool x = ReadProjectFlag(ini, k.section, k.key, k.def != 0, notes);
             in.*k.flag = x;
             CheckPair(form, k.checked, k.unchecked, x);
             break;
@@ -333,25 +361,37 @@ ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& i
         case Kind::LiftKind: {
             const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.LiftType = x == 0 ? 1 : x == 1 ? 2 : 3;
+            if (x < 0 || x > 2) NoteUnknownCode(ini, k, 2, notes);
             CheckLiftTypeRadio(form, in.LiftType);
             break;
         }
         case Kind::TmbrKind: {
             const int x = ReadProjectInteger(ini, k.section, k.key, static_cast<int>(k.def), notes);
             in.TmbrVariant = x;
+            if (x < 0 || x > 9) NoteUnknownCode(ini, k, 0, notes);
             CheckTmbrVariantRadio(form, x);
             break;
         }
         }
     }
+    NoteUnread(ini, notes);
     return notes;
+}
+
+void RequireInletProject(const IniFile& ini, const std::string& path) {
+    // [Shaft] and [Room] are left out: exhaust files have sections of those names.
+    for (std::string_view s : {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"})
+        if (ini.HasSection(s)) return;
+    // A minimal project: the header or the variant code says what the file is.
+    if (HeaderNamesKind(ini, "Inlet Smoke Removal Project")) return;
+    const std::string code = ini.ReadString("Project", "Variant", "");
+    if (!code.empty() && EqualsNoCase(code, VariantCode(VariantFromCode(code)))) return;
+    ini.RequireAnySection(path, {}, "приточной противодымной вентиляции");
 }
 
 ProjectNotes InletProjectLoad(const std::string& path, InletForm& form, InletInput& in) {
     const IniFile ini = IniFile::Load(path);
-    // [Shaft] and [Room] are left out: exhaust files have sections of those names.
-    ini.RequireAnySection(path, {"Terms", "Building", "Air", "StairWell", "Tambour", "Screen", "FanData"},
-                          "приточной противодымной вентиляции");
+    RequireInletProject(ini, path);
     return InletProjectLoad(ini, form, in);
 }
 

@@ -36,10 +36,15 @@ void InletProjectSave(const std::string& path, InletForm& form, InletInput& in);
 // Fills the page and the record from a project: the names, the variant and the
 // inputs of that variant (every missing or unreadable value takes the reader's
 // default); the controls of the other variants keep what they held. The caller
-// then runs the calculation.
+// then runs the calculation. Returns the notes of what was taken by default or
+// left unread.
 ProjectNotes InletProjectLoad(const IniFile& ini, InletForm& form, InletInput& in);
-// The same from a file; FileError when it cannot be read (then nothing changes).
+// The same from a file; FileError when it cannot be read or is no inlet project
+// (then nothing changes).
 ProjectNotes InletProjectLoad(const std::string& path, InletForm& form, InletInput& in);
+// FileError naming the file as no inlet project unless it has a section of one,
+// the inlet header line or a [Project] variant code of an inlet calculation.
+void RequireInletProject(const IniFile& ini, const std::string& path);
 
 // The edits each project key of the variant fills when a project is loaded.
 std::vector<ProjectKeyControls> InletProjectKeyControls(InletForm& form, int variant);

@@ -182,7 +182,9 @@ std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes) {
     if (S_ISDIR(st.st_mode)) throw FileError(path, Reason(EISDIR));
     if (!S_ISREG(st.st_mode)) throw FileError(path, kNotRegular);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw FileError(path, TooLarge(maxBytes));
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    // One byte more than the size: the end of the file is seen without growing (and
+    // so copying) the buffer.
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {

@@ -87,7 +87,8 @@ std::string_view NextLine(std::string_view text, size_t& pos) {
 // read at most twice.
 size_t LinesBeforeNextHeader(std::string_view text, size_t pos) {
     size_t lines = 0;
-    while (pos < text.size()) {
+    // More lines than a text may have are never kept: no need to count them.
+    while (pos < text.size() && lines <= IniFile::kMaxLines) {
         const std::string_view line = NextLine(text, pos);
         if (line.empty()) continue;
         if (line.front() == '[') break;
@@ -105,11 +106,18 @@ IniFile IniFile::Parse(std::string_view text) {
     Section* current = nullptr;
     const auto indexOf = [&ini](const Section* sec) { return static_cast<size_t>(sec - ini.sections_.data()); };
     size_t pos = 0;
-    while (pos <= text.size()) {
+    size_t lineNo = 0;
+    while (pos < text.size()) {
+        // Blank lines count too: millions of them cost time, if not memory.
+        if (++lineNo > kMaxLines)
+            throw FileError("", "в файле больше " + std::to_string(kMaxLines) +
+                                    " строк — это больше, чем в любом проекте; файл не прочитан");
+        const bool last = text.find('\n', pos) == std::string_view::npos;
         const std::string_view line = NextLine(text, pos);
         if (line.empty()) continue;
+        ini.openLast_.clear();
         if (line.front() == ';') {
-            if (current) ini.AddLine(indexOf(current), {true, std::string(line), {}});
+            if (current) ini.AddLine(indexOf(current), {true, false, std::string(line), {}});
             else ini.leading_.emplace_back(line);
             continue;
         }
@@ -118,19 +126,36 @@ IniFile IniFile::Parse(std::string_view text) {
             const std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
             current = ini.FindSection(name);
             if (!current) {
+                if (ini.sections_.size() == kMaxSections)
+                    throw FileError("", "в файле больше " + std::to_string(kMaxSections) +
+                                            " разделов — это больше, чем в любом проекте; файл не прочитан");
                 current = &ini.AddSection(name);
                 current->lines.reserve(LinesBeforeNextHeader(text, pos));
             }
             continue;
         }
         const size_t eq = line.find('=');
-        if (!current || eq == std::string_view::npos) continue;
-        ini.AddLine(indexOf(current), {false, std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        const std::string_view key = eq == std::string_view::npos ? std::string_view() : Trim(line.substr(0, eq));
+        // A line without a key is nothing a reader could ask for: counted, not kept.
+        if (!current || key.empty()) {
+            if (ini.skipped_++ == 0) ini.firstSkipped_ = lineNo;
+            continue;
+        }
+        ini.AddLine(indexOf(current), {false, false, std::string(key), std::string(Trim(line.substr(eq + 1)))});
+        if (last) ini.openLast_ = line.substr(0, 256);  // only ever quoted
     }
     return ini;
 }
 
-IniFile IniFile::Load(const std::string& path) { return Parse(DecodeTextFile(ReadWholeFile(path))); }
+IniFile IniFile::Load(const std::string& path) {
+    // The raw bytes are gone before parsing: the decoded text is the only copy.
+    const std::string text = DecodeTextFile(ReadWholeFile(path));
+    try {
+        return Parse(text);
+    } catch (const FileError& e) {
+        throw FileError(path, e.reason());
+    }
+}
 
 template <class NameOf>
 long NameTable::Find(std::string_view name, const NameOf& nameOf) const {
@@ -218,8 +243,44 @@ bool IniFile::HasSection(std::string_view section) const { return FindSection(se
 const std::string* IniFile::FindValue(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return nullptr;
+    s->looked = true;
     const long l = FindKey(static_cast<size_t>(s - sections_.data()), key);
-    return l < 0 ? nullptr : &s->lines[static_cast<size_t>(l)].value;
+    if (l < 0) return nullptr;
+    const Line& line = s->lines[static_cast<size_t>(l)];
+    line.read = true;
+    return &line.value;
+}
+
+void IniFile::MarkRead(std::string_view section) const {
+    const Section* s = FindSection(section);
+    if (!s) return;
+    s->looked = true;
+    for (const Line& l : s->lines) l.read = true;
+}
+
+std::vector<IniFile::Unread> IniFile::UnreadEntries(size_t max, size_t& total) const {
+    std::vector<Unread> out;
+    total = 0;
+    const auto add = [&](const Section& s, const Line* l) {
+        if (total++ >= max) return;
+        Unread u{s.name, {}, {}, false};
+        if (l) {
+            u.key = l->key;
+            u.value = l->value;
+            const long first = FindKey(static_cast<size_t>(&s - sections_.data()), l->key);
+            u.repeated = first != static_cast<long>(l - s.lines.data()) && s.lines[static_cast<size_t>(first)].read;
+        }
+        out.push_back(std::move(u));
+    };
+    for (const Section& s : sections_) {
+        if (!s.looked) {
+            add(s, nullptr);
+            continue;
+        }
+        for (const Line& l : s.lines)
+            if (!l.comment && !l.read) add(s, &l);
+    }
+    return out;
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
@@ -270,7 +331,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         s->lines[static_cast<size_t>(l)].value = std::string(value);
         return;
     }
-    AddLine(si, {false, std::string(key), std::string(value)});
+    AddLine(si, {false, false, std::string(key), std::string(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {

@@ -35,9 +35,16 @@ class IniFile {
 public:
     IniFile() = default;
 
+    // FileError (without a path) for a text with more sections or lines than any
+    // project has: such a text is refused as soon as it passes the bound, so that a
+    // hostile file cannot take memory and time out of proportion to its size.
     static IniFile Parse(std::string_view text);
     // The file decoded to UTF-8 (DecodeTextFile); FileError when it cannot be read.
     static IniFile Load(const std::string& path);
+
+    // The bounds of Parse: ten thousand network segments of 16 lines each fit twice.
+    static constexpr size_t kMaxSections = 20000;
+    static constexpr size_t kMaxLines = 400000;
     // FileError naming the file as no project of the kind when it has none of
     // the sections given (an empty file has none).
     void RequireAnySection(const std::string& path, std::initializer_list<std::string_view> sections,
@@ -58,6 +65,28 @@ public:
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;
 
+    // What a reader never asked for, so that a load can say what it left unread:
+    // every value found by Value, FindValue or the Read getters counts as asked, and
+    // so does every section looked into that way (a key asked and absent too).
+    struct Unread {
+        std::string section;
+        std::string key;    // empty: the whole section was never looked into
+        std::string value;
+        bool repeated = false;  // the key stands earlier in the section, and that value was read
+    };
+    // The first `max` of them in file order; total counts them all.
+    std::vector<Unread> UnreadEntries(size_t max, size_t& total) const;
+    // Marks a section and all its keys as asked.
+    void MarkRead(std::string_view section) const;
+
+    // Lines inside sections that are neither a comment nor "key=value" with a key
+    // (also any such line before the first section); they are not kept.
+    size_t SkippedLines() const { return skipped_; }
+    size_t FirstSkippedLine() const { return firstSkipped_; }  // 1-based; 0 when none
+    // The last "key=value" line when the text does not end with a line end (a file
+    // cut short ends that way, the writer never), its first 256 bytes; empty otherwise.
+    const std::string& OpenLastLine() const { return openLast_; }
+
     // Comment lines before the first section, without line ends (";..." each).
     const std::vector<std::string>& LeadingComments() const { return leading_; }
     void SetLeadingComments(std::vector<std::string> lines) { leading_ = std::move(lines); }
@@ -73,6 +102,7 @@ public:
 private:
     struct Line {
         bool comment = false;
+        mutable bool read = false;
         std::string key;    // comment: the whole line
         std::string value;
     };
@@ -84,6 +114,7 @@ private:
         std::string name;
         std::vector<Line> lines;
         NameTable keys;  // key -> line, the first when repeated; only in long sections
+        mutable bool looked = false;
     };
 
     const Section* FindSection(std::string_view name) const;
@@ -96,6 +127,9 @@ private:
     std::vector<std::string> leading_;
     std::vector<Section> sections_;
     NameTable index_;  // section name -> section, the first when repeated
+    size_t skipped_ = 0;
+    size_t firstSkipped_ = 0;
+    std::string openLast_;
 };
 
 // ASCII-only case-insensitive comparison, as section and key names are matched.

@@ -1,6 +1,7 @@
 #include "core/platform/TextEncoding.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 
@@ -87,19 +88,42 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
-std::string DecodeTextFile(std::string_view b) {
-    if (b.substr(0, 3) == "\xEF\xBB\xBF") return std::string(b.substr(3));
-    if (b.substr(0, 2) == "\xFF\xFE") return FromUtf16(b.substr(2), false);
-    if (b.substr(0, 2) == "\xFE\xFF") return FromUtf16(b.substr(2), true);
-    if (IsValidUtf8(b)) return std::string(b);
+namespace {
+// cp1251 bytes as UTF-8, sized exactly first: a file of high bytes may triple.
+std::string FromCp1251(std::string_view b) {
+    size_t size = 0;
+    for (char ch : b) {
+        const auto c = static_cast<std::uint8_t>(ch);
+        size += c < 0x80 ? 1 : kCp1251[c - 0x80] < 0x800 ? 2 : 3;
+    }
     std::string out;
-    out.reserve(b.size() * 2);
+    out.reserve(size);
     for (char ch : b) {
         const auto c = static_cast<std::uint8_t>(ch);
         if (c < 0x80) out += ch;
         else AppendUtf8(out, kCp1251[c - 0x80]);
     }
     return out;
+}
+}  // namespace
+
+std::string DecodeTextFile(std::string_view b) {
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") return std::string(b.substr(3));
+    if (b.substr(0, 2) == "\xFF\xFE") return FromUtf16(b.substr(2), false);
+    if (b.substr(0, 2) == "\xFE\xFF") return FromUtf16(b.substr(2), true);
+    if (IsValidUtf8(b)) return std::string(b);
+    return FromCp1251(b);
+}
+
+std::string DecodeTextFile(std::string&& bytes) {
+    const std::string_view b = bytes;
+    // UTF-8 stays where it is: a large file is not held twice.
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.erase(0, 3);
+        return std::move(bytes);
+    }
+    if (b.substr(0, 2) == "\xFF\xFE" || b.substr(0, 2) == "\xFE\xFF" || !IsValidUtf8(b)) return DecodeTextFile(b);
+    return std::move(bytes);
 }
 
 }  // namespace velmora

@@ -61,7 +61,9 @@ printf '%s' "$typed" | grep -q '"warnings":\[\]}$' || fail "typed values warned:
 sed -e 's/^Variant=LIFT/Variant=LIFTX/' -e 's/^OGFloorQty=17/OGFloorQty=17 эт./' "$DATA/repro/cp1251_as_utf8.incprj" >"$TMP/notes.incprj"
 out="$(calc --json "$TMP/notes.incprj" 2>"$TMP/err")"
 printf '%s' "$out" | grep -qF '"variant":"SW-OG","completed":true,' || fail "LIFTX variant: $out"
-printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"LIFTX\": открыт вариант SW-OG (Подача воздуха в лестничную клетку надземной части)"]}' || fail "LIFTX: $out"
+printf '%s' "$out" | grep -qF '"warnings":["Неизвестный вариант расчёта \"LIFTX\": открыт вариант SW-OG (Подача воздуха в лестничную клетку надземной части)",' || fail "LIFTX: $out"
+# The lift's own values are not read as a stairwell's: said too.
+printf '%s' "$out" | grep -qF '"[Shaft]: неизвестный раздел, не прочитан"' || fail "LIFTX unread: $out"
 grep -q 'LIFTX' "$TMP/err" || fail "LIFTX not on stderr"
 calc --strict "$TMP/notes.incprj" 2>/dev/null; [ $? -eq 1 ] || fail "strict LIFTX"
 

@@ -192,3 +192,63 @@ TEST(Regional, ProjectHeaderDateAndTime) {
     regional::SetShortDateFormat("dd.MM.yyyy");
     regional::SetLongTimeFormat("HH:mm:ss");
 }
+
+// Lines a reader cannot ask for are counted, not kept; a text with more sections or
+// lines than any project is refused while it is read.
+TEST(IniFile, KeepsOnlyWhatCanBeReadAndRefusesHostileSizes) {
+    const IniFile ini = IniFile::Parse("junk before\r\n[S]\r\n=\r\n = 5\r\nno equals\r\nk=1\r\n\r\n\r\n[T]\r\nv=2");
+    EXPECT_EQ(ini.Keys("S"), std::vector<std::string>{"k"});
+    EXPECT_EQ(ini.SkippedLines(), 4u);
+    EXPECT_EQ(ini.FirstSkippedLine(), 1u);
+    EXPECT_EQ(ini.OpenLastLine(), "v=2");  // no line end after the last value
+    EXPECT_EQ(IniFile::Parse("[S]\r\nk=1\r\n").OpenLastLine(), "");
+    EXPECT_EQ(IniFile::Parse("[S]\r\nk=1\r\n[T]").OpenLastLine(), "");
+
+    std::string lines = "[S]\n";
+    for (size_t i = 1; i < IniFile::kMaxLines; ++i) lines += "=\n";
+    EXPECT_EQ(IniFile::Parse(lines).SkippedLines(), IniFile::kMaxLines - 1);
+    lines += "=\n";
+    EXPECT_THROW(IniFile::Parse(lines), FileError);
+    std::string sections;
+    for (size_t i = 0; i < IniFile::kMaxSections; ++i) sections += "[S" + std::to_string(i) + "]\n[s0]\n";
+    EXPECT_EQ(IniFile::Parse(sections).Sections().size(), IniFile::kMaxSections);
+    sections += "[Snew]\n";
+    EXPECT_THROW(IniFile::Parse(sections), FileError);
+
+    // Load names the file.
+    const auto dir = TempDir();
+    const std::string path = (dir / "many.incprj").string();
+    WriteFileAtomic(path, sections);
+    try {
+        IniFile::Load(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(std::string(e.what()).find("больше 20000 разделов"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// What a reader asked for, found or not, is read; the rest is listed in file order.
+TEST(IniFile, ListsWhatNoReaderAskedFor) {
+    const IniFile ini = IniFile::Parse("[A]\r\nx=1\r\ny=2\r\nX=3\r\n; remark\r\nY=6\r\n[B]\r\nz=4\r\n[C]\r\nw=5\r\n");
+    ini.ReadString("a", "X", "");
+    ini.Value("A", "missing");
+    ini.MarkRead("c");
+    size_t total = 0;
+    std::vector<IniFile::Unread> unread = ini.UnreadEntries(10, total);
+    ASSERT_EQ(total, 4u);
+    ASSERT_EQ(unread.size(), 4u);
+    EXPECT_EQ(unread[0].key, "y");
+    EXPECT_FALSE(unread[0].repeated);
+    EXPECT_EQ(unread[1].key, "X");
+    EXPECT_EQ(unread[1].value, "3");
+    EXPECT_TRUE(unread[1].repeated);  // x=1 was read
+    EXPECT_EQ(unread[2].key, "Y");
+    EXPECT_FALSE(unread[2].repeated);  // neither y was read
+    EXPECT_EQ(unread[3].section, "B");
+    EXPECT_EQ(unread[3].key, "");  // never looked into
+    unread = ini.UnreadEntries(1, total);
+    EXPECT_EQ(unread.size(), 1u);
+    EXPECT_EQ(total, 4u);
+}

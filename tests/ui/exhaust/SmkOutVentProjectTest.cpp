@@ -189,20 +189,45 @@ TEST_F(ProjectFixture, NotProjectsAreRefusedAndUnreadValuesAreSaidOnce) {
     EXPECT_NE(w.prompt.entries()[0].text.find("не является файлом проекта"), std::string::npos);
     EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Старый");
 
-    // Two values that cannot be read: loaded with their defaults, one warning lists both.
+    // Two values of the office sample that cannot be read: loaded with their defaults,
+    // one warning lists both.
+    QFile sample(QString::fromUtf8(VELMORA_SAMPLES "/Офис_коридор_5_этажей.exhprj"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray bytes = sample.readAll();
+    bytes.replace("Name=", "Name=Новый ").replace("CrdrL=42,5\r\n", "CrdrL=30 м\r\n");
+    bytes.replace("[Outside]\r\nAirTmp=-28\r\n", "[Outside]\r\nAirTmp=-28\xC2\xB0\r\n");
     QFile bad(path("плохой.exhprj"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("[Project]\r\nName=Новый\r\n[Corridor]\r\nCrdrL=30 м\r\n[Outside]\r\nAirTmp=-28\xC2\xB0\r\n");
+    bad.write(bytes);
     bad.close();
     w.prompt.clear();
     w.page.askOpenProjectName = [&] { return path("плохой.exhprj"); };
     EXPECT_TRUE(w.page.OpenProject(f));
-    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Новый");
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()).rfind("Новый ", 0), 0u);
     ASSERT_EQ(w.prompt.entries().size(), 1u);
     EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
     EXPECT_EQ(w.prompt.entries()[0].text,
               "Не все значения файла проекта прочитаны, вместо них взяты значения по умолчанию:"
               "\r[Corridor] CrdrL=30 м: не прочитано, взято 30\r[Outside] AirTmp=-28°: не прочитано, взято 26");
+
+    // A minimal project (the header line and a name) opens with its defaults and says
+    // which sections it lacks.
+    QFile minimal(path("малый.exhprj"));
+    ASSERT_TRUE(minimal.open(QIODevice::WriteOnly));
+    minimal.write(";\r\n; Exhaust Smoke Removal Project\r\n;\r\n[Project]\r\nName=Малый\r\nSystem=\r\n");
+    minimal.close();
+    w.prompt.clear();
+    w.page.askOpenProjectName = [&] { return path("малый.exhprj"); };
+    EXPECT_TRUE(w.page.OpenProject(f));
+    EXPECT_EQ(T(w.get<QLineEdit>("EditProjectName")->text()), "Малый");
+    ASSERT_EQ(w.prompt.entries().size(), 1u);
+    EXPECT_EQ(w.prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
+    EXPECT_EQ(w.prompt.entries()[0].text,
+              "Не все значения файла проекта прочитаны, вместо них взяты значения по умолчанию:"
+              "\rВариант расчёта в файле не указан: открыт вариант 0 (коридор или холл)"
+              "\rВ файле нет разделов [Room], [FLoad], [FLoad0], [FLoad1], [FLoad2], [FLoad3], [FLoad4], [FLoad5], "
+              "[FLoad6], [FLoad7], [FLoad8], [FLoad9], [Corridor], [FPlace], [Outside], [Shaft], [ShaftEnd]: их "
+              "значения взяты по умолчанию");
 }
 
 TEST_F(ProjectFixture, AFileThatCannotBeWrittenIsReported) {

@@ -1,6 +1,7 @@
 #include "core/inlet/InletRun.h"
 
 #include "core/inlet/InletVariants.h"
+#include "core/inlet/TambourLocks.h"
 #include "core/report/FieldRules.h"
 #include "core/charts/ChartReport.h"
 #include "core/report/NumFormat.h"
@@ -82,13 +83,14 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             RTFWriteRaw(body, "\\par ");
             RTFHeading(body, "РАСЧЁТ");
             steps.calculation(run);
-            calculated = true;
-            if (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress})) {
+            // A system without a solution has said so; its report stays as written.
+            calculated = !run.unsolved;
+            if (calculated && (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress}))) {
                 ReportNonFinite(body);
                 prompt.warning(kNonFiniteMessage);
                 calculated = false;
             }
-            else if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
+            else if (calculated && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
     }
 
@@ -99,6 +101,9 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
         warnings = std::move(in.Warnings);
         in.Warnings.clear();
         FanPointWarnings(in.FanFlow, in.FanPress, warnings);
+        // An air curtain has no fan of its own; every other variant supplies air.
+        if (!(in.Variant == kVariantTambour && TmbrKindOf(in.TmbrVariant) == 3))
+            ZeroFanFlowWarning(in.FanFlow, warnings);
         // Marked after the report took its copy: warnings never change the report.
         ChartMarkWarnings(in.Chart, warnings);
     }

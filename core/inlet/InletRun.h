@@ -28,6 +28,9 @@ struct InletRunContext {
     InletInput& in;
     ReportBuffer& body;
     Prompt& prompt;
+    // The calculation's equations found no solution (the prompt has said so): the
+    // report goes on, but the run is not completed.
+    bool unsolved = false;
 
     // One RTFWriteText call.
     void Text(std::string_view text) const { RTFWriteText(body, text); }

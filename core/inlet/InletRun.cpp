@@ -44,6 +44,18 @@ bool ProjectSection(InletRunContext& run) {
     return true;
 }
 
+bool BuildingHasStoreys(InletRunContext& run, const char* aboveControl, const char* belowControl) {
+    if (run.in.OGFloorQty != 0 || run.in.UGFloorQty != 0) return true;
+    const auto label = [](const char* control) {
+        const FieldRule* rule = FindFieldRule(FieldPage::Inlet, control);
+        return std::string(rule ? rule->label : control);
+    };
+    run.form.FocusControl = aboveControl;
+    run.prompt.warning("Поля \"" + label(aboveControl) + "\" и \"" + label(belowControl) +
+                       "\" равны 0:\rв здании нет ни одного этажа.");
+    return false;
+}
+
 void InletSetDefaults(InletForm& form, InletModel& model) {
     form = InletForm();
     model.Input = InletInput();

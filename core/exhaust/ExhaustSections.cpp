@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/exhaust/ExhaustVariants.h"
+#include "core/exhaust/SegmentEditor.h"
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 
@@ -59,6 +60,20 @@ bool CorridorRoomEnclosed(ExhaustRunContext& c) {
         return false;
     }
     return true;
+}
+
+// A user fire load comes from a project file as it was saved: its values get
+// the rules of the dialog's fields. The first refusal, named; empty when fine.
+std::string UserLoadFault(const TFireLoad& load) {
+    const std::pair<const char*, double> values[] = {
+        {"EditUserMBEnergy", load.MBEnergy}, {"EditUserFireSpeed", load.FSpeed}, {"EditUserSBSpeed", load.SBSpeed}};
+    for (const auto& [control, value] : values) {
+        const FieldRule* rule = FindFieldRule(FieldPage::FireLoad, control);
+        if (!rule) continue;
+        const FieldCheck check = CheckFieldValue(*rule, value);
+        if (!check.ok) return "Горючая нагрузка \"" + load.FLName + "\" (добавлено пользователем): " + check.message;
+    }
+    return {};
 }
 
 }  // namespace
@@ -179,6 +194,13 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
                            R"(      Q\sub нi\nosupersub  = )"_rtf, GeneralFormat(load->MBEnergy), " МДж/кг"_rtf,
                            R"(      \u0936?\sub i\nosupersub  = )"_rtf, GeneralFormat(load->SBSpeed),
                            R"( кг/м\super 2\nosupersub /с)"_rtf, R"(\par )"_rtf});
+            if (c.loads.IsUser(slot.Indx)) {
+                const std::string fault = UserLoadFault(*load);
+                if (!fault.empty()) {
+                    c.prompt.warning(fault);
+                    return false;
+                }
+            }
         }
         if (count == 0) {
             c.prompt.error("Не заданы горючие вещества.");
@@ -360,6 +382,13 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
     if (in.EndExhaust && in.HasExitSpeed)
         ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )"_rtf,
                        RepNum2(in.ExhaustGasSpeed), " м/с"_rtf, R"(\b0\par )"_rtf});
+    // Segments come from the editor or, as saved, from a project file: the
+    // editor's rules hold for both.
+    const std::string fault = SegmentValuesFault(segs, in.WithShaft);
+    if (!fault.empty()) {
+        c.prompt.warning(fault);
+        return false;
+    }
     return true;
 }
 

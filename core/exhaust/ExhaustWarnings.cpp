@@ -85,6 +85,7 @@ std::vector<RunWarning> ExhaustWarnings(const ExhInput& in) {
         if (in.WithShaft && s.VF > 0 && s.VL > 0) SpeedWarning(segs, k, "в шахте", s.VelV, out);
     }
     FanPointWarnings(in.FanL, in.FanP, out);
+    ZeroFanFlowWarning(in.FanL, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "core/exhaust/SegmentEditor.h"
 
 #include <climits>
+#include <utility>
 
 #include "core/exhaust/Segments.h"
 #include "core/exhaust/ValveSizes.h"
@@ -139,16 +140,21 @@ bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& p
     const bool group = d.EditMode == 2;
     // Read everything first: a text that is no number changes nothing.
     const double nodeZ = ReadField(FieldPage::Segment, ControlField("EditNodeZ"), f.EditNodeZ);
-    const double ha = ReadPartEdit("EditHorPartA", f.EditHorPartA, group);
-    const double hb = ReadPartEdit("EditHorPartB", f.EditHorPartB, group);
-    const double hl = ReadPartEdit("EditHorPartL", f.EditHorPartL, group);
-    const double hz = ReadPartEdit("EditHorPartZ", f.EditHorPartZ, group);
+    // A hidden part's edits hold texts of an earlier use: only a shown part is read.
+    double ha = d.HA, hb = d.HB, hl = d.HL, hz = d.HZ;
+    if (d.HorEnabled) {
+        ha = ReadPartEdit("EditHorPartA", f.EditHorPartA, group);
+        hb = ReadPartEdit("EditHorPartB", f.EditHorPartB, group);
+        hl = ReadPartEdit("EditHorPartL", f.EditHorPartL, group);
+        hz = ReadPartEdit("EditHorPartZ", f.EditHorPartZ, group);
+    }
     double va = d.VA, vb = d.VB, vl = d.VL, vz = d.VZ;
     if (d.WithShaft) {
         va = ReadPartEdit("EditVertPartA", f.EditVertPartA, group);
         vb = ReadPartEdit("EditVertPartB", f.EditVertPartB, group);
         vl = ReadPartEdit("EditVertPartL", f.EditVertPartL, group);
         vz = ReadPartEdit("EditVertPartZ", f.EditVertPartZ, group);
+        // The fields' rules refuse these already; the network cannot do without them.
         if (!group && (va <= 0 || vb <= 0 || vl <= 0)) {
             prompt.warning("Необходимо задать для вертикального участка\rразмеры > 0.");
             if (focus) *focus = va <= 0 ? "EditVertPartA" : vb <= 0 ? "EditVertPartB" : "EditVertPartL";
@@ -186,6 +192,50 @@ bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& p
     }
     BuildGroupSelection(d, f.EditStoreys);
     return true;
+}
+
+namespace {
+
+// "Участок 3 (Этаж 2)".
+std::string SegmentTitle(const Ychastok_record& s, size_t k) {
+    std::string title = "Участок " + std::to_string(k + 1);
+    if (!s.Storey.empty()) title += " (" + s.Storey + ")";
+    return title;
+}
+
+}  // namespace
+
+std::string SegmentValuesFault(const std::vector<Ychastok_record>& segs, bool withShaft) {
+    const size_t n = segs.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Ychastok_record& s = segs[k];
+        const auto fault = [&](const std::string& what) { return SegmentTitle(s, k) + ": " + what; };
+        // The open damper of the fire storey and the closed ones above it; the
+        // top segment has none.
+        if ((k == 0 || k + 1 < n) && FindValveSize(s.ValveW, s.ValveH) < 0)
+            return fault("клапан " + std::to_string(s.ValveW) + " x " + std::to_string(s.ValveH) +
+                         " мм — такого размера нет в таблице клапанов");
+        std::vector<std::pair<const char*, double>> values;
+        if (k == 0) values.push_back({"EditNodeZ", s.NodeZ});
+        values.push_back({"EditHorPartL", s.HL});
+        values.push_back({"EditHorPartZ", s.HZ});
+        // A horizontal part of length 0 is none, whatever its section says.
+        if (s.HL > 0) {
+            values.push_back({"EditHorPartA", s.HA});
+            values.push_back({"EditHorPartB", s.HB});
+        }
+        if (withShaft)
+            for (const auto& v : {std::pair<const char*, double>{"EditVertPartA", s.VA}, {"EditVertPartB", s.VB},
+                                  {"EditVertPartL", s.VL}, {"EditVertPartZ", s.VZ}})
+                values.push_back(v);
+        for (const auto& [control, value] : values) {
+            const FieldRule* rule = FindFieldRule(FieldPage::Segment, control);
+            if (!rule) continue;
+            const FieldCheck check = CheckFieldValue(*rule, value);
+            if (!check.ok) return fault(check.message);
+        }
+    }
+    return {};
 }
 
 // ---- storey lists of the group edit -------------------------------------------

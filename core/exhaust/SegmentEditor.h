@@ -9,6 +9,7 @@
 namespace velmora {
 
 class Prompt;
+struct Ychastok_record;
 
 // The rules of the segment editor: what its fields show for a dialog, what OK
 // reads back, and the storey lists of the group edit.
@@ -93,12 +94,20 @@ std::string AllStoreysText(int segCount);
 // Characters EditStoreys accepts from the keyboard.
 bool StoreyListKeyAllowed(char c);
 
-// OK of the editor: reads the fields into the dialog. With a shaft, outside group
-// mode, vertical sizes that are not > 0 give a warning; the dialog stays open
-// (false) and focus names the edit to focus. ConversionError for a number that
-// cannot be read.
+// OK of the editor: reads the fields of the shown parts into the dialog, each by
+// its rule: a text that is no number, empty (outside group mode) or outside the
+// field's range throws FieldError naming the field, and nothing is taken. With a
+// shaft, outside group mode, vertical sizes that are not > 0 give a warning; the
+// dialog stays open (false) and focus names the edit to focus.
 bool SegmentEditorOk(TSegmentDialog& d, const TSegmentEditorFields& f, Prompt& prompt,
                      std::string* focus = nullptr);
+
+// The first segment value (as a project file may hold it) that the editor's
+// rules refuse, named: "Участок 2 (Этаж 1): Поле ...". Only what the network
+// uses is checked: the dampers below the top against the damper table, the node
+// coefficient of segment 0, a horizontal part's section where it has a length,
+// the vertical parts with a shaft. Empty when every value is fine.
+std::string SegmentValuesFault(const std::vector<Ychastok_record>& segs, bool withShaft);
 
 // Storey lists of the group edit, e.g. "1 - 3, 5".
 std::string NormalizeStoreyList(std::string_view text);

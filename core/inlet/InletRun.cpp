@@ -1,6 +1,7 @@
 #include "core/inlet/InletRun.h"
 
 #include "core/inlet/InletVariants.h"
+#include "core/inlet/TambourLocks.h"
 #include "core/report/FieldRules.h"
 #include "core/charts/ChartReport.h"
 #include "core/report/NumFormat.h"
@@ -43,6 +44,18 @@ bool ProjectSection(InletRunContext& run) {
     return true;
 }
 
+bool BuildingHasStoreys(InletRunContext& run, const char* aboveControl, const char* belowControl) {
+    if (run.in.OGFloorQty != 0 || run.in.UGFloorQty != 0) return true;
+    const auto label = [](const char* control) {
+        const FieldRule* rule = FindFieldRule(FieldPage::Inlet, control);
+        return std::string(rule ? rule->label : control);
+    };
+    run.form.FocusControl = aboveControl;
+    run.prompt.warning("Поля \"" + label(aboveControl) + "\" и \"" + label(belowControl) +
+                       "\" равны 0:\rв здании нет ни одного этажа.");
+    return false;
+}
+
 void InletSetDefaults(InletForm& form, InletModel& model) {
     form = InletForm();
     model.Input = InletInput();
@@ -82,13 +95,14 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             RTFWriteRaw(body, "\\par ");
             RTFHeading(body, "РАСЧЁТ");
             steps.calculation(run);
-            calculated = true;
-            if (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress})) {
+            // A system without a solution has said so; its report stays as written.
+            calculated = !run.unsolved;
+            if (calculated && (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress}))) {
                 ReportNonFinite(body);
                 prompt.warning(kNonFiniteMessage);
                 calculated = false;
             }
-            else if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
+            else if (calculated && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
     }
 
@@ -99,6 +113,9 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
         warnings = std::move(in.Warnings);
         in.Warnings.clear();
         FanPointWarnings(in.FanFlow, in.FanPress, warnings);
+        // An air curtain has no fan of its own; every other variant supplies air.
+        if (!(in.Variant == kVariantTambour && TmbrKindOf(in.TmbrVariant) == 3))
+            ZeroFanFlowWarning(in.FanFlow, warnings);
         // Marked after the report took its copy: warnings never change the report.
         ChartMarkWarnings(in.Chart, warnings);
     }

@@ -28,6 +28,9 @@ struct InletRunContext {
     InletInput& in;
     ReportBuffer& body;
     Prompt& prompt;
+    // The calculation's equations found no solution (the prompt has said so): the
+    // report goes on, but the run is not completed.
+    bool unsolved = false;
 
     // One RTFWriteText call.
     void Text(std::string_view text) const { RTFWriteText(body, text); }
@@ -48,6 +51,10 @@ void InletReportShow(InletModel& model, const InletForm& form);
 
 // The project and variant lines; always true.
 bool ProjectSection(InletRunContext& run);
+
+// Tambour-locks and safe zones may lie above or below ground, not in a building
+// of no storeys: with both counts 0 the run stops naming both fields.
+bool BuildingHasStoreys(InletRunContext& run, const char* aboveControl, const char* belowControl);
 
 // A new window: the form and the record take their defaults, FanFlow and
 // FanPress are 0, and the report shows the title row and "ИСХОДНЫЕ ДАННЫЕ".

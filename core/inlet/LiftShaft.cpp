@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/inlet/InletReportText.h"
+#include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 #include "core/inlet/InletWarnings.h"
 
@@ -44,6 +45,20 @@ bool ReadExPress(InletRunContext& run, std::string InletForm::*control, const ch
     }
     ValueLine(run.body, label, F2(value), kPa);
     return true;
+}
+
+// A served storey (0: not given) must be one of the building's above-ground
+// storeys; otherwise the run stops naming both fields.
+bool ServedStoreyInBuilding(InletRunContext& run, const char* control, int storey) {
+    const int N = run.in.OGFloorQty;
+    if (storey <= N) return true;
+    const FieldRule* served = FindFieldRule(FieldPage::Inlet, control);
+    const FieldRule* count = FindFieldRule(FieldPage::Inlet, "EditLiftOGFloorQty");
+    run.form.FocusControl = control;
+    run.prompt.warning(std::string("Поле \"") + (served ? served->label : control) + "\": \"" +
+                       std::to_string(storey) + "\" — больше, чем поле \"" + (count ? count->label : "Nнэ") +
+                       "\" = " + std::to_string(N) + ":\rтакого этажа в здании нет.");
+    return false;
 }
 
 }  // namespace
@@ -154,6 +169,7 @@ bool LiftSolveFlows(const TLiftSystem& s, Prompt& prompt, double& Gl2, double& G
         return true;
     }
     Gl2 = Gl1 = 0;
+    if (!solver.Diverged) prompt.warning(kLiftNotSolvedMessage);
     return false;
 }
 
@@ -229,6 +245,9 @@ bool LiftShaftSection(InletRunContext& run) {
     if (HasUpperPart(in)) {
         ValueLine(run.body, R"~(    Нижний обслуживаемый этаж:    \b НЭ\sub н\nosupersub  = )~", Int(in.LLvlStart));
         ValueLine(run.body, R"~(    Верхний обслуживаемый этаж:    \b НЭ\sub в\nosupersub  = )~", Int(in.LLvlFinish));
+        if (!ServedStoreyInBuilding(run, "EditLiftLevelStart", in.LLvlStart) ||
+            !ServedStoreyInBuilding(run, "EditLiftLevelFinish", in.LLvlFinish))
+            return false;
     }
     in.LShaftDoorA = ReadFormReal(f.EditLiftShaftDoorArea);
     ValueLine(run.body, R"~(    Площадь дверей лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.LShaftDoorA), kM2);
@@ -473,7 +492,8 @@ void LiftCalc(InletRunContext& run) {
         run.Text(R"~(\par\b ¦  P\sub l(-1)\nosupersub\b0  = G\sub l(-1)\super 2\nosupersub \u8729?\u0958?\sub l\nosupersub  / (2\u8729?\u0961?\sub l\nosupersub \u8729?(n\u8729?F\sub dl\nosupersub )\super 2\nosupersub ) + )~" +
                  continuation + R"~(]\par )~");
         const TLiftSystem sys{n, Fdl, rhoL, in.Term0H1, m, Fdr, in.LHallDoorXid, xil, Pl2, Pl1};
-        LiftSolveFlows(sys, run.prompt, Gl2, Gl1);
+        // Without a solution the report goes on with both flows 0, but the run is not completed.
+        if (!LiftSolveFlows(sys, run.prompt, Gl2, Gl1)) run.unsolved = true;
         run.Text(R"~(\par Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего сверху)~"
                  R"~(\par\b G\sub l(2)\nosupersub\b0  = \b )~" +
                  F2(Gl2) + R"~( кг/с\b0\par )~");

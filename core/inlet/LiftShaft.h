@@ -51,8 +51,15 @@ struct TLiftSystem {
 // Residual at x = (G2, G1); false (and F = 0) when a divisor of the system is zero.
 bool LiftResidual(const TLiftSystem& s, const TVector& x, TVector& F);
 
+// What a run says when the system found no solution and the solver has not said
+// why (a point it cannot evaluate, a declined continuation).
+inline constexpr const char* kLiftNotSolvedMessage =
+    "Расчёт не выполнен: система уравнений для расчёта надземно-подземной ЛШ не решена,\r"
+    "расходы воздуха на 1-м этаже приняты равными 0.";
+
 // Solves the system with the damped Newton method from (1, 1); false leaves both
-// flows 0. Divergence and the "continue?" question go through the prompt.
+// flows 0. Divergence and the "continue?" question go through the prompt; any
+// other end without a solution says kLiftNotSolvedMessage there.
 bool LiftSolveFlows(const TLiftSystem& s, Prompt& prompt, double& Gl2, double& Gl1);
 
 // Input sections of the lift shaft variant and its calculation.

@@ -83,6 +83,7 @@ bool ZoneInputSection(InletRunContext& run) {
     in.UGFloorH = std::fabs(ReadFormReal(f.EditZoneUGFloorHeight));
     ValueLine(run.body, R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
                   F2(in.UGFloorH), kM);
+    if (!BuildingHasStoreys(run, "EditZoneOGFloorQty", "EditZoneUGFloorQty")) return false;
 
     run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
     in.AirTempO = ReadFormReal(f.EditZoneOutsideAirTemp);

@@ -95,6 +95,7 @@ bool TmbrBuildingSection(InletRunContext& run) {
     ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
     in.UGFloorH = std::fabs(ReadFormReal(f.EditTmbrUGFloorHeight));
     ValueLine(run.body, R"~(    Высота подземных этажей:    \b \u0916?h\sub ПЭ\nosupersub  = )~", F2(in.UGFloorH), kM);
+    if (!BuildingHasStoreys(run, "EditTmbrOGFloorQty", "EditTmbrUGFloorQty")) return false;
 
     run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
     in.AirTempO = ReadFormReal(f.EditTmbrOutsideAirTemp);

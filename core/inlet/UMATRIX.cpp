@@ -141,6 +141,7 @@ bool TMatrixSolver::evaluate(const TVector& x, TVector& f, int n) {
 bool TMatrixSolver::Newton(int n) {
     MatError = false;
     EvalCount = 0;
+    Diverged = false;
     if (n <= 0 || NewtonX0.size() < static_cast<size_t>(n) || !NewtonResidual) {
         fail("Функция Newton :\rНе задан вектор");
         return false;
@@ -194,6 +195,7 @@ bool TMatrixSolver::Newton(int n) {
             while (norm > prevNorm) {
                 lambda *= 0.5;
                 if (lambda < 0.001) {
+                    Diverged = true;
                     prompt_.error("Метод расходится!\rСмените исходную точку или метод");
                     return false;
                 }

@@ -57,6 +57,8 @@ public:
     std::int32_t AskEvery = 10000;
     // Residual evaluations of the current solve; Newton counts each call.
     std::int32_t EvalCount = 0;
+    // The current solve ended with its divergence message shown through the prompt.
+    bool Diverged = false;
 
     // Finite-difference step and convergence threshold of component i of
     // the current point: max(|StepRel * X[i]|, StepMin).

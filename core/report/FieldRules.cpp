@@ -31,6 +31,8 @@ FieldRule On(FieldPage page, FieldRule r) {
 }
 FieldRule Temp(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, -100, 1300); }
 FieldRule Storeys(const char* c, const char* l) { return Rule(c, l, FieldKind::Integer, 0, 500); }
+// The storeys a variant is calculated for: none leaves nothing to pressurise.
+FieldRule SomeStoreys(const char* c, const char* l) { return Rule(c, l, FieldKind::Integer, 1, 500); }
 FieldRule Count(const char* c, const char* l) { return Rule(c, l, FieldKind::Integer, 0, 100); }
 FieldRule Size(const char* c, const char* l, double max) { return Rule(c, l, FieldKind::Real, 0, max); }
 FieldRule Level(const char* c, const char* l) { return Rule(c, l, FieldKind::Real, -1000, 1000); }
@@ -69,7 +71,8 @@ std::vector<FieldRule> MakeRules() {
         Optional(Rule("sgDoorSizesW", "Ширина Bi, м", FieldKind::Real, -kStorey, kStorey)),
         Optional(Rule("sgDoorSizesH", "Высота Hi, м", FieldKind::Real, -kStorey, kStorey)),
         Wide("EditNoSmokeHeight", "Высота незадымляемой зоны, Hнз"),
-        Size("EditFireHeatPower", "Мощность тепловыделения", 1e7),
+        // No heat, no smoke: a fire of 0 kW leaves the plume without a source.
+        Positive(Size("EditFireHeatPower", "Мощность тепловыделения", 1e7)),
         Temp("EditRoomAirTemp", "Температура воздуха в помещении, tr"),
         Positive(Size("EditCorridorLength", "Длина коридора, lc", kLength)),
         Size("EditCorridorArea", "Площадь коридора, Ac", kArea),
@@ -94,11 +97,11 @@ std::vector<FieldRule> MakeRules() {
 
     };
     std::vector<FieldRule> inlet = {
-        Storeys("EditOGFloorQty", "Число этажей, Nнэ"),
+        SomeStoreys("EditOGFloorQty", "Число этажей, Nнэ"),
         Level("EditSecondFloorLevel", "Отметка уровня второго этажа, h2"),
         Size("EditOGFloorHeight", "Высота этажей (второго и выше), dhнэ", kStorey),
         Count("EditOGStairWellQty", "Количество лестничных клеток, p"),
-        Storeys("EditUGFloorQty", "Чмсло этажей, Nпэ"),
+        SomeStoreys("EditUGFloorQty", "Чмсло этажей, Nпэ"),
         Rule("EditUGFloorHeight", "Высота подземных этажей, dhпэ", FieldKind::Real, -kStorey, kStorey),
         Count("EditUGStairWellQty", "Количество лестничных клеток, p"),
         Size("EditGasMassExps", "Массовый расход удаляемых продуктов горения, Gsm", 10000),
@@ -129,22 +132,24 @@ std::vector<FieldRule> MakeRules() {
 
         // The run itself says "Nнэ > 0" for a count below 1.
         Rule("EditLiftOGFloorQty", "Число надземных этажей, Nнэ", FieldKind::Integer, -500, 500),
-        Storeys("EditLiftUGFloorQty", "Число подземных этажей, Nпэ"),
+        // Read only for a shaft with an underground part, which then has storeys.
+        SomeStoreys("EditLiftUGFloorQty", "Число подземных этажей, Nпэ"),
         Level("EditLiftSecondFloorLevel", "Отметка уровня второго этажа"),
         Size("EditLiftOGFloorHeight", "Высота вышележащих этажей (от пола до пола), dhнэ", kStorey),
         Rule("EditLiftUGFloorHeight", "Высота подземных этажей (от пола до пола), dhпэ", FieldKind::Real,
              -kStorey, kStorey),
         Storeys("EditLiftLevelStart", "Нижний обслуживаемый этаж, НЭн"),
         Storeys("EditLiftLevelFinish", "Верхний обслуживаемый этаж, НЭв"),
-        Size("EditLiftShaftDoorArea", "Площадь дверей лифтовой шахты, Fdl", kDoorArea),
+        // The door resistances divide by (n · Fdl)², the cage coefficient by Fls.
+        Positive(Size("EditLiftShaftDoorArea", "Площадь дверей лифтовой шахты, Fdl", kDoorArea)),
         Size("EditLiftHallDoorArea", "Площадь дверей лифтовых холлов, Fdr", kDoorArea),
         Size("EditLiftShaftDoorHeight", "Высота дверей лифтовой шахты, hdl", kStorey),
-        Count("EditLiftCageQty", "Количество кабин лифтов в шахте, n"),
+        Rule("EditLiftCageQty", "Количество кабин лифтов в шахте, n", FieldKind::Integer, 1, 100),
         Count("EditLiftHallDoorQty", "Количество дверей каждого лифтового холла, m"),
         Size("EditLiftCageArea", "Площадь поперечного сечения кабины лифта по внешнему контуру ограждений, Flc",
              kDoorArea),
-        Size("EditLiftShaftArea", "Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений, Fls",
-             kDoorArea),
+        Positive(Size("EditLiftShaftArea",
+                      "Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений, Fls", kDoorArea)),
         Resist("EditLiftShaftDoorSpecResist", "Сопротивление воздухопроницанию дверей лифтовой шахты, Sdl"),
         Resist("EditLiftHallDoorSpecResist", "Сопротивление воздухопроницанию дверей лифтового холла, Sdr"),
         Coef("EditLiftHallDoorKoefXid", "КМС проёма дверей выгороженного лифтового холла"),
@@ -209,27 +214,30 @@ std::vector<FieldRule> MakeRules() {
         Press("EditZonePh_2", "Удельные потери давления воздуховодов вертикального участка, Ph"),
     };
     for (const FieldRule& x : inlet) r.push_back(On(FieldPage::Inlet, x));
-    // The segment editor. A resistance coefficient of a tee may be negative; a part
-    // size of 0 or below means "no such part" (the editor says so for the shaft).
-    // An empty part field reads 0 ("no such part"; in group mode "unchanged").
-    const auto Part = [](const char* c, const char* l, double max) {
-        return Rule(c, l, FieldKind::Real, -max, max, false, true);
+    // The segment editor. A duct's section is a divisor of its speed, a shaft part
+    // needs a length; a horizontal part of length 0 is none. A resistance
+    // coefficient of a tee may be negative, and an empty one is 0. (In group mode
+    // an empty field means "unchanged"; the editor reads that before the rule.)
+    const auto Side = [](const char* c, const char* l) { return Positive(Size(c, l, kStorey)); };
+    const auto Coefficient = [](const char* c, const char* l) {
+        return Rule(c, l, FieldKind::Real, -10000, 10000, false, true);
     };
     const FieldRule segment[] = {
-        Part("EditNodeZ", "Коэффициент сопротивления узла присоединения Z'", 10000),
-        Part("EditHorPartA", "Горизонтальный участок: ширина сечения A", kStorey),
-        Part("EditHorPartB", "Горизонтальный участок: высота сечения B", kStorey),
-        Part("EditHorPartL", "Горизонтальный участок: длина L", kLength),
-        Part("EditHorPartZ", "Горизонтальный участок: сумма КМС Z", 10000),
-        Part("EditVertPartA", "Вертикальный участок: ширина сечения A", kStorey),
-        Part("EditVertPartB", "Вертикальный участок: высота сечения B", kStorey),
-        Part("EditVertPartL", "Вертикальный участок: длина L", kLength),
-        Part("EditVertPartZ", "Вертикальный участок: сумма КМС Z", 10000),
+        Coefficient("EditNodeZ", "Коэффициент сопротивления узла присоединения Z'"),
+        Side("EditHorPartA", "Горизонтальный участок: ширина сечения A"),
+        Side("EditHorPartB", "Горизонтальный участок: высота сечения B"),
+        Size("EditHorPartL", "Горизонтальный участок: длина L", kLength),
+        Coefficient("EditHorPartZ", "Горизонтальный участок: сумма КМС Z"),
+        Side("EditVertPartA", "Вертикальный участок: ширина сечения A"),
+        Side("EditVertPartB", "Вертикальный участок: высота сечения B"),
+        Positive(Size("EditVertPartL", "Вертикальный участок: длина L", kLength)),
+        Coefficient("EditVertPartZ", "Вертикальный участок: сумма КМС Z"),
     };
     for (const FieldRule& x : segment) r.push_back(On(FieldPage::Segment, x));
     // A user fire load of the fire-load dialog.
     const FieldRule fireLoad[] = {
-        Size("EditUserMBEnergy", "Низшая рабочая теплота сгорания", 1000),
+        // The fire's mean heat of combustion divides the heat power.
+        Positive(Size("EditUserMBEnergy", "Низшая рабочая теплота сгорания", 1000)),
         Size("EditUserFireSpeed", "Линейная скорость распространения пламени", 100),
         Size("EditUserSBSpeed", "Удельная скорость выгорания", 100),
     };
@@ -304,6 +312,17 @@ FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_
     if (below || n.value > rule.max) return {false, 0, field() + ": " + Quoted(text) + " — " + RangeText(rule)};
     // "-0" is 0: no minus zero reaches a report.
     return {true, n.value == 0 ? 0.0 : n.value, {}};
+}
+
+FieldCheck CheckFieldValue(const FieldRule& rule, double value, std::string_view label) {
+    const auto field = [&] { return "Поле \"" + std::string(label.empty() ? rule.label : label) + "\""; };
+    const std::string text = "\"" + GeneralFormat(value) + "\"";
+    if (std::isnan(value)) return {false, 0, field() + ": " + text + " — не число"};
+    if (rule.kind == FieldKind::Integer && value != std::floor(value))
+        return {false, 0, field() + ": " + text + " — нужно целое число"};
+    const bool below = rule.minOpen ? !(value > rule.min) : value < rule.min;
+    if (below || value > rule.max) return {false, 0, field() + ": " + text + " — " + RangeText(rule)};
+    return {true, value == 0 ? 0.0 : value, {}};
 }
 
 namespace {

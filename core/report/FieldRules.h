@@ -66,6 +66,9 @@ struct FieldCheck {
 // Reads a typed text by its rule (the strict reader, then the empty, whole
 // number and range rules). label overrides the rule's label (a grid cell).
 FieldCheck CheckField(const FieldRule& rule, std::string_view text, std::string_view label = {});
+// A value that was never typed (a project file's segment or fire load) checked
+// by the same rule; the message quotes it in the general format.
+FieldCheck CheckFieldValue(const FieldRule& rule, double value, std::string_view label = {});
 // The same for a named form text; FieldError when it fails. A control without
 // a rule is read by the strict reader alone.
 double ReadField(FieldPage page, const FieldRef& field, std::string_view text);

@@ -11,6 +11,8 @@ const char* WarningKindName(WarningKind kind) {
         case WarningKind::DoorPressure: return "door-pressure";
         case WarningKind::DuctSpeed: return "duct-speed";
         case WarningKind::FanPressure: return "fan-pressure";
+        case WarningKind::NegativeFanPressure: return "negative-fan-pressure";
+        case WarningKind::ZeroFanFlow: return "zero-fan-flow";
         case WarningKind::SmokeLayer: return "smoke-layer";
         case WarningKind::NetworkNotSolved: return "network-not-solved";
         case WarningKind::NegativeFanFlow: return "negative-fan-flow";
@@ -51,6 +53,16 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
         text += " Па";
         out.push_back({WarningKind::FanPressure, storey, -1, pressure, std::move(text)});
     }
+    if (pressure < kPlausibility.fanPressureMin) {
+        std::string text = start("давление ", "Давление ");
+        text += fan;
+        text += ' ';
+        text += RepNum2(pressure);
+        text += " Па меньше ";
+        text += RepNum2(kPlausibility.fanPressureMin);
+        text += " Па";
+        out.push_back({WarningKind::NegativeFanPressure, storey, -1, pressure, std::move(text)});
+    }
     if (flow < 0) {
         std::string text = start("расход ", "Расход ");
         text += fan;
@@ -59,6 +71,11 @@ void FanPointWarnings(double flow, double pressure, std::vector<RunWarning>& out
         text += " м³/ч";
         out.push_back({WarningKind::NegativeFanFlow, storey, -1, flow, std::move(text)});
     }
+}
+
+void ZeroFanFlowWarning(double flow, std::vector<RunWarning>& out) {
+    if (!(flow >= 0 && flow < kPlausibility.fanFlowMin)) return;
+    out.push_back({WarningKind::ZeroFanFlow, kNoStorey, -1, flow, "Расход вентилятора равен 0 м³/ч"});
 }
 
 void DoorPressureWarning(int storey, std::string_view door, double dp, std::vector<RunWarning>& out) {

@@ -27,6 +27,10 @@ size_t BlankBefore(std::string_view s) {
     return 0;
 }
 
+// Length of a blank that may group digits (no tab: a tab between digits is a
+// slip of the keyboard, not a thousands separator).
+size_t GroupBlankAt(std::string_view s) { return !s.empty() && s[0] == '\t' ? 0 : BlankAt(s); }
+
 // Length of a minus sign at the start of s: "-", U+2212 or U+2013.
 size_t MinusAt(std::string_view s) {
     if (!s.empty() && s[0] == '-') return 1;
@@ -54,26 +58,35 @@ TypedNumber ReadTypedNumber(std::string_view text) {
 
     size_t digits = 0;
     bool separator = false;
+    // Digits of the integer part since the last group blank, and whether there was one:
+    // "1 500" and "12 345,5" are groups of three, "2 5" is no number.
+    size_t groupDigits = 0;
+    bool grouped = false;
     while (!s.empty()) {
         const char c = s.front();
         if (IsDigit(c)) {
             canonical += c;
             ++digits;
+            if (!separator) ++groupDigits;
             s.remove_prefix(1);
         } else if (c == '.' || c == ',') {
-            if (separator) return notNumber;
+            if (separator || (grouped && groupDigits != 3)) return notNumber;
             separator = true;
             canonical += '.';
             s.remove_prefix(1);
-        } else if (BlankAt(s) > 0) {
-            // A group blank stands between two digits.
-            if (canonical.empty() || !IsDigit(canonical.back())) return notNumber;
-            while (size_t n = BlankAt(s)) s.remove_prefix(n);
+        } else if (const size_t n = GroupBlankAt(s)) {
+            // One group blank, after a group of one to three digits (exactly three
+            // after an earlier blank), before the next digit of the integer part.
+            if (separator || groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3)) return notNumber;
+            s.remove_prefix(n);
             if (s.empty() || !IsDigit(s.front())) return notNumber;
+            grouped = true;
+            groupDigits = 0;
         } else {
             return notNumber;
         }
     }
+    if (grouped && !separator && groupDigits != 3) return notNumber;
     if (digits == 0) return notNumber;
 
     double value = 0;

@@ -37,11 +37,11 @@ refused 'AirTempO=1,2,3' "$STAIR" "$TA: \"1,2,3\" — не число"
 refused 'FloorQty=abc' "$STAIR" "$NQ: \"abc\" — не число"
 refused 'FloorQty=' "$STAIR" "$NQ не заполнено — нужно число"
 refused 'FloorQty=1,2,3' "$STAIR" "$NQ: \"1,2,3\" — не число"
-refused 'FloorQty=747' "$STAIR" "$NQ: \"747\" — допустимо от 0 до 500"
+refused 'FloorQty=747' "$STAIR" "$NQ: \"747\" — допустимо от 1 до 500"
 refused 'KWW=1e308' "$STAIR" 'Поле "Наветренная сторона, Kww": "1e308" — не число'
 refused 'CrdrL=0' "$OFFICE" 'Поле "Длина коридора, lc": "0" — допустимо больше 0 и не более 10000'
 refused 'FHPwr=-1' "$SAMPLES/Автостоянка_подземная.exhprj" \
-    'Поле "Мощность тепловыделения": "-1" — допустимо от 0 до 10000000'
+    'Поле "Мощность тепловыделения": "-1" — допустимо больше 0 и не более 10000000'
 
 # The Unicode minus (and the en dash) computes as a minus: the same numbers as "-31", not as "31".
 # (The sample holds -28.)

@@ -38,6 +38,9 @@ TEST_P(TypedNumberBothSeparators, ReadsWhatPeopleType) {
         {"\xE2\x88\x92 28", -28},            // a blank after the sign
         {"+4", 4},
         {"1 000,5", 1000.5},
+        {"1 500", 1500},
+        {"12 345,5", 12345.5},
+        {"-1 234 567", -1234567},
         {"1\xC2\xA0" "000\xC2\xA0" "000", 1000000},  // no-break spaces
         {"12\xE2\x80\xAF" "345.25", 12345.25},       // narrow no-break space
         {"2\xE2\x80\x89" "500", 2500},               // thin space
@@ -81,6 +84,17 @@ TEST_P(TypedNumberBothSeparators, RefusesWhatItWouldHaveToGuess) {
         {"nan", TypedNumberFault::NotNumber},
         {"0x10", TypedNumberFault::NotNumber},
         {"1'000", TypedNumberFault::NotNumber},
+        // A blank groups three digits of the integer part, nothing else; a tab never.
+        {"2 5", TypedNumberFault::NotNumber},
+        {"-3\t0", TypedNumberFault::NotNumber},
+        {"1\t500", TypedNumberFault::NotNumber},
+        {"1  500", TypedNumberFault::NotNumber},
+        {"1 5000", TypedNumberFault::NotNumber},
+        {"1 50", TypedNumberFault::NotNumber},
+        {"1234 567", TypedNumberFault::NotNumber},
+        {"1 500 00", TypedNumberFault::NotNumber},
+        {"12 34,5", TypedNumberFault::NotNumber},
+        {"0,123 456", TypedNumberFault::NotNumber},
         {"\xE2\x88\x92", TypedNumberFault::NotNumber},
     };
     for (const auto& c : cases) {

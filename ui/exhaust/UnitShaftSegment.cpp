@@ -398,6 +398,9 @@ void TFormShaftSegment::FormActivate() {
     rgVertPartMaterial->setVisible(Dialog.WithShaft);
     PanVertPartParams->setVisible(Dialog.WithShaft);
     rgVertPartMaterial->setEnabled(!group);
+    // In group mode an empty field leaves the segments' value as it is. The
+    // marks also follow the parts just switched on or off.
+    AllowEmptyFields(this, FieldPage::Segment, group);
     setResult(0);
 }
 

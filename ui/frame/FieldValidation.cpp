@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kOwnTip = "velmoraOwnToolTip";
 constexpr const char* kOwnBase = "velmoraOwnBase";
 constexpr const char* kInvalid = "velmoraInvalid";
+constexpr const char* kEmptyAllowed = "velmoraEmptyAllowed";
 
 // The message for a text, empty when the rule takes it.
 QString Refusal(const FieldRule& rule, const QString& text, const std::string& label = {}) {
@@ -21,7 +22,8 @@ QString Refusal(const FieldRule& rule, const QString& text, const std::string& l
     return check.ok ? QString() : QString::fromStdString(check.message);
 }
 
-void ShowEditState(QLineEdit* edit, const FieldRule& rule) {
+void ShowEditState(QLineEdit* edit, FieldRule rule) {
+    if (edit->property(kEmptyAllowed).toBool()) rule.emptyNotGiven = true;
     // A disabled field holds nothing the user can fix: it keeps its own look.
     const QString why = edit->isEnabled() ? Refusal(rule, edit->text()) : QString();
     const bool wasInvalid = edit->property(kInvalid).toBool();
@@ -69,6 +71,15 @@ void WatchTypedFields(QWidget* root, FieldPage page) {
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c) ShowCellState(grid->item(r, c));
         }
+    }
+}
+
+void AllowEmptyFields(QWidget* root, FieldPage page, bool allowed) {
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        const FieldRule* rule = FindFieldRule(page, edit->objectName().toStdString());
+        if (!rule) continue;
+        edit->setProperty(kEmptyAllowed, allowed);
+        ShowEditState(edit, *rule);
     }
 }
 

@@ -340,6 +340,23 @@ TEST(ExhaustRun, StopsWithTheMessageAndShowsTheInputSoFar) {
         {"no segment without a shaft", 5,
          [](Window& w) { w.form.cbShaft = false; w.model.In.Segments.clear(); }, Kind::Warning,
          "Необходимо задать хотя бы 1 участок сети.", R"(:    2 м/с\b0\par )"},
+        // What a project file gives without the dialogs gets their fields' rules.
+        {"user fire load without heat of combustion", 2,
+         [](Window& w) {
+             w.model.Loads.AppendUser({"Склад", "", "", 0, 0.03, 0.021});
+             w.model.In.FLoad[0].Indx = 1000;
+         },
+         Kind::Warning,
+         "Горючая нагрузка \"Склад\" (добавлено пользователем): Поле \"Низшая рабочая теплота сгорания\": \"0\" — "
+         "допустимо больше 0 и не более 1000",
+         R"(\tab     m\sub i\nosupersub  = 500 кг      Q\sub нi\nosupersub  = 0 МДж/кг      \u0936?\sub i\nosupersub  = 0,021 кг/м\super 2\nosupersub /с\par )"},
+        {"damper outside the table", 5,
+         [](Window& w) {
+             w.model.In.Segments[0].ValveW = 1000;
+             w.model.In.Segments[0].ValveH = 200;
+         },
+         Kind::Warning, "Участок 1: клапан 1000 x 200 мм — такого размера нет в таблице клапанов",
+         R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    20 м/с\b0\par )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -587,8 +604,12 @@ TEST(ExhaustRun, NetworkLines) {
         s[k].HL = 4;
         s[k].HZ = 1.5 + static_cast<double>(k);
     }
-    s[2].VL = 0;  // no vertical part
-    ASSERT_EQ(w.Run(), ExhaustRunResult::Completed);
+    // A shaft piece without a length is listed without its vertical part, and then
+    // refused by the segment editor's rule, named.
+    s[2].VL = 0;
+    ASSERT_EQ(w.Run(), ExhaustRunResult::Stopped);
+    EXPECT_EQ(w.prompt.texts(), std::vector<std::string>{"Участок 3: Поле \"Вертикальный участок: длина L\": \"0\" — "
+                                                         "допустимо больше 0 и не более 10000"});
     const std::string expected =
         R"(\par\b Участки сети вытяжной противодымной вентиляции (всего 3)\b0\par )"
         R"(Участок 1 - 1 этаж:\par )"
@@ -608,6 +629,8 @@ TEST(ExhaustRun, NetworkLines) {
         R"(\tab F\sub ВВ\nosupersub  = 0,48 м\super 2\nosupersub ,     L\sub ВВ\nosupersub  = 4 м,     Z\sub ВВ\nosupersub  = 3,5,     Металл\par )"
         R"(\par\b Суммарное сопротивление)";
     EXPECT_TRUE(w.Has(expected));
+    s[2].VL = 2;
+    ASSERT_EQ(w.Run(), ExhaustRunResult::Completed);
 
     // Without a shaft only the fire storey is listed; a roof fan drops the end lines.
     w.form.cbShaft = false;

@@ -74,6 +74,44 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     EXPECT_EQ(chart.Rows[1].Warnings, std::vector<std::string>{w[1].text});
 }
 
+// A fan point against the table: above 3000 Pa, below 0 Pa, a negative flow; a
+// duty flow that prints as 0 m³/h on its own.
+TEST(ExhaustWarnings, FanPointsOutsideTheTable) {
+    test::ScopedDS ds(',');
+    struct Case {
+        double flow, pressure;
+        std::vector<WarningKind> kinds;
+        const char* firstText;
+    };
+    const Case cases[] = {
+        {30000, 1200, {}, ""},
+        {30000, 0, {}, ""},
+        {30000, -1755.4525, {WarningKind::NegativeFanPressure}, "Давление вентилятора -1755,45 Па меньше 0 Па"},
+        {-5, -1, {WarningKind::NegativeFanPressure, WarningKind::NegativeFanFlow}, "Давление вентилятора -1 Па меньше 0 Па"},
+        {0, 340, {WarningKind::ZeroFanFlow}, "Расход вентилятора равен 0 м³/ч"},
+        {0.4, 340, {WarningKind::ZeroFanFlow}, "Расход вентилятора равен 0 м³/ч"},
+        {0.5, 340, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flow) + " / " + std::to_string(c.pressure));
+        ExhInput in = SolvedNetwork();
+        in.FanL = c.flow;
+        in.FanP = c.pressure;
+        const std::vector<RunWarning> w = ExhaustWarnings(in);
+        ASSERT_EQ(w.size(), c.kinds.size());
+        for (size_t i = 0; i < w.size(); ++i) EXPECT_EQ(w[i].kind, c.kinds[i]);
+        if (!w.empty()) EXPECT_EQ(w[0].text, c.firstText);
+    }
+    EXPECT_STREQ(WarningKindName(WarningKind::NegativeFanPressure), "negative-fan-pressure");
+    EXPECT_STREQ(WarningKindName(WarningKind::ZeroFanFlow), "zero-fan-flow");
+
+    // A second fan is named with its storey.
+    std::vector<RunWarning> lower;
+    FanPointWarnings(100, -20, lower, "вентилятора нижней зоны", 8);
+    ASSERT_EQ(lower.size(), 1u);
+    EXPECT_EQ(lower[0].text, "Этаж 8: давление вентилятора нижней зоны -20 Па меньше 0 Па");
+}
+
 // Rows are marked by storey or by segment, each row once a warning, the warnings of a
 // row in their order; warnings that name neither mark nothing.
 TEST(ExhaustWarnings, TheChartMarksEachRowOnceAWarningInOrder) {

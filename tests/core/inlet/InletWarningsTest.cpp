@@ -144,5 +144,35 @@ TEST(InletWarnings, ATallStairwellWarnsForTheStoreysTheChartShowsOutsideTheBandA
     EXPECT_TRUE(model.Input.Warnings.empty());
 }
 
+// The duty fan of every variant that supplies air: a negative pressure is
+// warned; an air curtain, which has no fan of its own, is not a zero flow.
+TEST(InletWarnings, TheDutyFanBelowZero) {
+    test::ScopedDS ds(',');
+    InletForm form;
+    InletModel model;
+    RecordingPrompt prompt;
+    InletSetDefaults(form, model);
+    InletProjectLoad(std::string(VELMORA_SAMPLES) + "/Лестничная_клетка_Н2.incprj", form, model.Input);
+    form.EditOGH0Above = "-1000";
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    ASSERT_FALSE(model.Warnings.empty());
+    const RunWarning& fan = model.Warnings.back();
+    EXPECT_EQ(fan.kind, WarningKind::NegativeFanPressure);
+    EXPECT_EQ(fan.value, model.Input.FanPress);
+    // Psv = (1,2 / ρa) · (... + g · h0 · (ρa − ρr)): 1000 m of colder outside air
+    // pull far more than the stairwell's own pressure.
+    EXPECT_LT(fan.value, -1000);
+    EXPECT_EQ(fan.text.rfind("Давление вентилятора -", 0), 0u) << fan.text;
+
+    InletSetDefaults(form, model);
+    CheckVariantRadio(form, kVariantTambour);
+    form.rbTmbrVar0 = false;
+    form.rbTmbrVar7 = true;
+    ASSERT_TRUE(InletRun(form, model, prompt));
+    EXPECT_EQ(model.Input.FanFlow, 0);
+    EXPECT_TRUE(model.Warnings.empty());
+    EXPECT_TRUE(prompt.entries().empty());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -305,20 +305,22 @@ TEST(UnderGndStair, DefaultStairwell) {
 
 TEST(UnderGndStair, NoAndOneUndergroundStorey) {
     ScopedDS ds(',');
+    // An underground stairwell without underground storeys has nothing to pressurise.
     Page none(1);
     none.form.EditUGFloorQty = "0";
-    none.form.EditUGFloorHeight = "-3";  // taken as its absolute value
-    none.go();
-    EXPECT_EQ(none.model.Input.UGFloorH, 3);
-    EXPECT_EQ(none.model.Input.FanFlow, 0);
-    EXPECT_EQ(none.model.Input.FanPress, 0);
-    EXPECT_TRUE(none.has("= \\b 102,49 Па\\b0\\par "));
-    EXPECT_TRUE(none.has("\\cell \\row \\pard \\par "));  // the header row alone
-    EXPECT_TRUE(none.has("= \\b 0 м\\super 3\\nosupersub /ч"));
+    try {
+        none.go();
+        ADD_FAILURE() << "0 underground storeys computed";
+    } catch (const FieldError& e) {
+        EXPECT_STREQ(e.what(), "Поле \"Чмсло этажей, Nпэ\": \"0\" — допустимо от 1 до 500");
+        EXPECT_EQ(e.control(), "EditUGFloorQty");
+    }
 
     Page one(1);
     one.form.EditUGFloorQty = "1";
+    one.form.EditUGFloorHeight = "-3";  // taken as its absolute value
     one.go();
+    EXPECT_EQ(one.model.Input.UGFloorH, 3);
     EXPECT_NEAR(one.model.Input.FanFlow, 13656.936197246047, 1e-6);
     EXPECT_NEAR(one.model.Input.FanPress, 123.94700882378707, 1e-9);
     EXPECT_TRUE(one.has(Row({"-1", "18,94", "0,00", "5,42", "13657", "124"}) + "\\pard \\par "));

@@ -70,21 +70,46 @@ TEST(LiftSolver, FlowsMatchAnIndependentSolutionAndZeroTheResidual) {
     EXPECT_NEAR(G2, 8.317962190, 1e-6);
     EXPECT_NEAR(G1, 8.808825589, 1e-6);
 
-    // With the hall a zero door area cannot be evaluated: no flows, no message.
+    EXPECT_TRUE(prompt.entries().empty());
+
+    // With the hall a zero door area cannot be evaluated: no flows, and the solver
+    // having said nothing, the shaft says so.
     s.hall1 = true;
     EXPECT_FALSE(LiftResidual(s, {1, 1}, F));
     EXPECT_FALSE(LiftSolveFlows(s, prompt, G2, G1));
     EXPECT_EQ(G2, 0);
     EXPECT_EQ(G1, 0);
-    EXPECT_TRUE(prompt.entries().empty());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{kLiftNotSolvedMessage});
 }
 
-TEST_F(LiftRun, UnsolvableSystemLeavesZeroFlowsAndTheRunGoesOn) {
-    form.EditLiftHallDoorArea = "0";
-    ASSERT_TRUE(Run(kVariantLift));
-    EXPECT_TRUE(Has(R"(\par\b G\sub l(2)\nosupersub\b0  = \b 0,00 кг/с\b0\par )"));
-    EXPECT_TRUE(Has(R"(\par\b G\sub l(-1)\nosupersub\b0  = \b 0,00 кг/с\b0\par )"));
-    EXPECT_GT(In().FanFlow, 0);  // the leakages still need a fan
+// A system without a solution is no completed run: its message, the report
+// written on with both storey-1 flows 0 (as before), no warnings.
+TEST_F(LiftRun, UnsolvedSystemIsNoCompletedRun) {
+    struct Case {
+        const char* what;
+        std::string InletForm::*edit;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a divisor of 0", &InletForm::EditLiftHallDoorArea, "0", kLiftNotSolvedMessage},
+        {"divergence", &InletForm::EditLiftSecondFloorLevel, "100",
+         "Метод расходится!\rСмените исходную точку или метод"},
+        {"divergence", &InletForm::EditLiftOGExPress, "1000", "Метод расходится!\rСмените исходную точку или метод"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InletSetDefaults(form, model);
+        prompt.clear();
+        form.*c.edit = c.text;
+        EXPECT_FALSE(Run(kVariantLift));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(Has(R"(\par\b G\sub l(2)\nosupersub\b0  = \b 0,00 кг/с\b0\par )"));
+        EXPECT_TRUE(Has(R"(\par\b G\sub l(-1)\nosupersub\b0  = \b 0,00 кг/с\b0\par )"));
+        EXPECT_TRUE(Has(R"(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )"));
+        EXPECT_GT(In().FanFlow, 0);  // the leakages still need a fan
+        EXPECT_TRUE(model.Warnings.empty());
+    }
 }
 
 TEST_F(LiftRun, AboveGroundShaftOnAnOuterWallWithHalls) {
@@ -164,7 +189,7 @@ TEST_F(LiftRun, HallLinesFollowTheShaftTypeAndItsHalls) {
     }
 }
 
-TEST_F(LiftRun, StopsOnAMissingStoreyCountOrATooLowOverpressure) {
+TEST_F(LiftRun, StopsOnAMissingStoreyCountAServedStoreyOutsideOrATooLowOverpressure) {
     struct Case {
         const char* type;  // which radio
         std::string InletForm::*edit;
@@ -182,6 +207,17 @@ TEST_F(LiftRun, StopsOnAMissingStoreyCountOrATooLowOverpressure) {
          "Задано слишком малое избыточное давление\rв надземной части ЛШ (исправлено на 20 Па).", "20"},
         {"UG", &InletForm::EditLiftUGExPress, "19,9", "EditLiftUGExPress",
          "Задано слишком малое избыточное давление\rв подземной части ЛШ (исправлено на 20 Па).", "20"},
+        // A served storey above the building, named with the storey count (a new
+        // window serves up to storey 16).
+        {"OGUG", &InletForm::EditLiftOGFloorQty, "9", "EditLiftLevelFinish",
+         "Поле \"Верхний обслуживаемый этаж, НЭв\": \"16\" — больше, чем поле \"Число надземных этажей, Nнэ\" = 9:\r"
+         "такого этажа в здании нет.", "9"},
+        {"OGUG", &InletForm::EditLiftLevelFinish, "30", "EditLiftLevelFinish",
+         "Поле \"Верхний обслуживаемый этаж, НЭв\": \"30\" — больше, чем поле \"Число надземных этажей, Nнэ\" = 16:\r"
+         "такого этажа в здании нет.", "30"},
+        {"OGUG", &InletForm::EditLiftLevelStart, "17", "EditLiftLevelStart",
+         "Поле \"Нижний обслуживаемый этаж, НЭн\": \"17\" — больше, чем поле \"Число надземных этажей, Nнэ\" = 16:\r"
+         "такого этажа в здании нет.", "17"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -205,6 +241,15 @@ TEST_F(LiftRun, StopsOnAMissingStoreyCountOrATooLowOverpressure) {
             EXPECT_EQ(form.FocusControl, "");
         }
     }
+
+    // Served storeys up to the top, and those of a shaft with no above-ground part, pass.
+    SetUp();
+    form.EditLiftLevelFinish = "0";
+    EXPECT_TRUE(Run(kVariantLift));
+    form.rbLiftOGUG = false;
+    form.rbLiftUG = true;
+    form.EditLiftLevelFinish = "30";
+    EXPECT_TRUE(Run(kVariantLift));
 }
 
 TEST_F(LiftRun, ComputedDoorResistancesServeOneRunOnly) {

@@ -106,14 +106,38 @@ TEST(TmbrFloorTableTest, UndergroundStoreysLowerTheRequiredPressure) {
     EXPECT_TRUE(TmbrFloorTable(-1, 3, 2, 80, 10, 20, kRhoR, kRhoA, 1.8, 3, 3, 5).empty());
 }
 
-TEST_F(TambourRun, NoStoreysGiveAnEmptyTable) {
-    form.EditTmbrOGFloorQty = "0";
-    form.EditTmbrUGFloorQty = "0";
-    ASSERT_TRUE(Run(kVariantTambour));
-    EXPECT_EQ(In().FanPress, 0);
-    EXPECT_TRUE(Has(R"(\par\b P\sub max\nosupersub\b0  = \b 0 Па\b0\par )"));
-    EXPECT_EQ(Body().find("\\pard\\intbl 0"), std::string::npos);
-    EXPECT_NE(Body().find("\\pard\\intbl \\b " + RTFEscape("Этаж")), std::string::npos);
+// Tambour-locks and safe zones may be all above or all below ground, but a
+// building of no storeys has nothing to supply: stopped, both fields named.
+TEST_F(TambourRun, ABuildingWithoutStoreysStopsTheRun) {
+    struct Case {
+        int variant;
+        std::string InletForm::*above, InletForm::*below;
+        const char* focus;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kVariantTambour, &InletForm::EditTmbrOGFloorQty, &InletForm::EditTmbrUGFloorQty, "EditTmbrOGFloorQty",
+         "Поля \"Число надземных этажей, Nнэ\" и \"Число подземных этажей, Nпэ\" равны 0:\rв здании нет ни одного этажа."},
+        {kVariantSafeZone, &InletForm::EditZoneOGFloorQty, &InletForm::EditZoneUGFloorQty, "EditZoneOGFloorQty",
+         "Поля \"Число надземных этажей, Nнэ\" и \"Число подземных этажей, Nпэ\" равны 0:\rв здании нет ни одного этажа."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        SetUp();
+        prompt.clear();
+        form.*c.above = "0";
+        form.*c.below = "0";
+        EXPECT_FALSE(Run(c.variant));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(form.FocusControl, c.focus);
+        EXPECT_FALSE(Has("РАСЧЁТ"));
+        // Underground storeys alone are a building.
+        prompt.clear();
+        form.*c.below = "2";
+        EXPECT_TRUE(Run(c.variant));
+        EXPECT_TRUE(prompt.entries().empty());
+        EXPECT_GT(In().FanPress, 0);
+    }
 }
 
 TEST_F(ZoneRun, BothRegimesWithTheEvacuationAsTheDutyPoint) {

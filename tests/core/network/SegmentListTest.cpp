@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "core/exhaust/SegmentEditor.h"
 #include "core/exhaust/SegmentList.h"
 #include "core/exhaust/ValveSizes.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Prompt.h"
+#include "core/report/FieldRules.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {
@@ -197,27 +202,63 @@ TEST(SegmentListTest, StoreyListParsing) {
     EXPECT_FALSE(StoreyListKeyAllowed('.'));
 }
 
-TEST(SegmentListTest, VerticalSizesMustBePositive) {
+// The editor reads the shown parts by their fields' rules: a size must be a
+// number above 0 (a horizontal length may be 0: no such part), and a refusal
+// names the field and takes nothing.
+TEST(SegmentListTest, EditorFieldsAreReadByTheirRules) {
     test::ScopedDS ds(',');
-    Window w;
-    ASSERT_TRUE(PrepareEditSegment(w.segs, true, 1, w.dialog));
-    SegmentEditorActivate(w.dialog, w.fields);
-    w.fields.EditVertPartL = "";
-    w.fields.EditStoreyName = "changed";
-    std::string focus;
-    EXPECT_FALSE(SegmentEditorOk(w.dialog, w.fields, w.prompt, &focus));
-    EXPECT_EQ(focus, "EditVertPartL");
-    EXPECT_EQ(w.prompt.texts(), std::vector<std::string>{"Необходимо задать для вертикального участка\rразмеры > 0."});
-    EXPECT_EQ(w.dialog.Name, "");  // nothing taken
-    w.fields.EditVertPartA = "0";
-    EXPECT_FALSE(SegmentEditorOk(w.dialog, w.fields, w.prompt, &focus));
-    EXPECT_EQ(focus, "EditVertPartA");
+    struct Case {
+        int sel;  // 0 shows the horizontal part too
+        std::string TSegmentEditorFields::*edit;
+        const char* text;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {1, &TSegmentEditorFields::EditVertPartL, "", "Поле \"Вертикальный участок: длина L\" не заполнено — нужно число"},
+        {1, &TSegmentEditorFields::EditVertPartL, "0",
+         "Поле \"Вертикальный участок: длина L\": \"0\" — допустимо больше 0 и не более 10000"},
+        {1, &TSegmentEditorFields::EditVertPartA, "0",
+         "Поле \"Вертикальный участок: ширина сечения A\": \"0\" — допустимо больше 0 и не более 100"},
+        {1, &TSegmentEditorFields::EditVertPartB, "-1",
+         "Поле \"Вертикальный участок: высота сечения B\": \"-1\" — допустимо больше 0 и не более 100"},
+        {0, &TSegmentEditorFields::EditHorPartA, "-0,5",
+         "Поле \"Горизонтальный участок: ширина сечения A\": \"-0,5\" — допустимо больше 0 и не более 100"},
+        {0, &TSegmentEditorFields::EditHorPartB, "", "Поле \"Горизонтальный участок: высота сечения B\" не заполнено — нужно число"},
+        {0, &TSegmentEditorFields::EditHorPartL, "-3",
+         "Поле \"Горизонтальный участок: длина L\": \"-3\" — допустимо от 0 до 10000"},
+        {0, &TSegmentEditorFields::EditHorPartL, "0", ""},
+        {0, &TSegmentEditorFields::EditHorPartZ, "-0,2", ""},  // a tee's coefficient may be negative
+        {1, &TSegmentEditorFields::EditVertPartA, "1 200", "Поле \"Вертикальный участок: ширина сечения A\": \"1 200\" — допустимо больше 0 и не более 100"},
+        // A middle segment's horizontal part is hidden: its leftover text is not read.
+        {1, &TSegmentEditorFields::EditHorPartA, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Window w;
+        w.segs.insert(w.segs.begin() + 1, w.segs[0]);  // segment 1 in the middle
+        ASSERT_TRUE(PrepareEditSegment(w.segs, true, c.sel, w.dialog));
+        SegmentEditorActivate(w.dialog, w.fields);
+        w.fields.*c.edit = c.text;
+        w.fields.EditStoreyName = "changed";
+        try {
+            EXPECT_TRUE(SegmentEditorOk(w.dialog, w.fields, w.prompt));
+            EXPECT_STREQ("", c.message);
+            EXPECT_EQ(w.dialog.Name, "changed");
+        } catch (const FieldError& e) {
+            EXPECT_EQ(e.what(), std::string(c.message));
+            EXPECT_EQ(w.dialog.Name, "");  // nothing taken
+        }
+        EXPECT_TRUE(w.prompt.entries().empty());
+    }
 
     // Without a shaft the vertical part is not read.
-    w.dialog.WithShaft = false;
+    Window w;
+    ASSERT_TRUE(PrepareEditSegment(w.segs, false, 0, w.dialog));
+    SegmentEditorActivate(w.dialog, w.fields);
+    w.fields.EditVertPartL = "";
     EXPECT_TRUE(SegmentEditorOk(w.dialog, w.fields, w.prompt));
 
-    // Group mode takes an empty length as "not given".
+    // Group mode takes an empty length as "not given", but a typed 0 is still no length.
     Window g;
     g.segs[1].VL = 4;
     ASSERT_TRUE(PrepareGroupEdit(g.segs, 1, g.dialog));
@@ -228,10 +269,49 @@ TEST(SegmentListTest, VerticalSizesMustBePositive) {
     GroupEditSegments(g.segs, g.dialog);
     EXPECT_EQ(g.segs[1].VL, 4);
     EXPECT_TRUE(g.prompt.entries().empty());
+    g.fields.EditVertPartL = "0";
+    EXPECT_THROW(SegmentEditorOk(g.dialog, g.fields, g.prompt), FieldError);
 
     // A lone separator is no number.
     w.fields.EditNodeZ = ",";
     EXPECT_THROW(SegmentEditorOk(w.dialog, w.fields, w.prompt), ConversionError);
+}
+
+// Segments as a project file gives them get the editor's rules where the
+// network uses them; the first refusal names the segment and the field.
+TEST(SegmentListTest, SegmentValuesFromAFileGetTheEditorsRules) {
+    test::ScopedDS ds(',');
+    struct Case {
+        const char* what;
+        std::function<void(TSegments&)> change;
+        bool withShaft;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"new window", [](TSegments&) {}, true, ""},
+        {"shaft side 1e20", [](TSegments& s) { s[1].VA = 1e20; }, true,
+         "Участок 2: Поле \"Вертикальный участок: ширина сечения A\": \"1E20\" — допустимо больше 0 и не более 100"},
+        {"named segment", [](TSegments& s) { s[1].Storey = "Кровля"; s[1].VL = 0; }, true,
+         "Участок 2 (Кровля): Поле \"Вертикальный участок: длина L\": \"0\" — допустимо больше 0 и не более 10000"},
+        {"no vertical part without a shaft", [](TSegments& s) { s[0].VL = 0; s[0].VA = -1; }, false, ""},
+        {"damper outside the table", [](TSegments& s) { s[0].ValveW = 1000; s[0].ValveH = 200; }, true,
+         "Участок 1: клапан 1000 x 200 мм — такого размера нет в таблице клапанов"},
+        {"the top segment has no damper", [](TSegments& s) { s[1].ValveW = 1001; }, true, ""},
+        {"a horizontal part of length 0 is none", [](TSegments& s) { s[0].HL = 0; s[0].HA = 0; }, true, ""},
+        {"a horizontal part needs its section", [](TSegments& s) { s[0].HL = 5; s[0].HB = 0; }, true,
+         "Участок 1: Поле \"Горизонтальный участок: высота сечения B\": \"0\" — допустимо больше 0 и не более 100"},
+        {"negative length", [](TSegments& s) { s[1].HL = -2; }, true,
+         "Участок 2: Поле \"Горизонтальный участок: длина L\": \"-2\" — допустимо от 0 до 10000"},
+        {"node coefficient", [](TSegments& s) { s[0].NodeZ = 2e4; }, true,
+         "Участок 1: Поле \"Коэффициент сопротивления узла присоединения Z'\": \"20000\" — допустимо от -10000 до 10000"},
+        {"not a number", [](TSegments& s) { s[0].VZ = std::nan(""); }, true, "Участок 1: Поле \"Вертикальный участок: сумма КМС Z\": \"NaN\" — не число"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSegments segs = NewWindowSegments();
+        c.change(segs);
+        EXPECT_EQ(SegmentValuesFault(segs, c.withShaft), c.fault);
+    }
 }
 
 TEST(SegmentListTest, DamperSizeChangeAndUnknownSize) {

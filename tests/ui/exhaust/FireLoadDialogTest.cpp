@@ -12,6 +12,7 @@
 #include "ui/exhaust/UnitFireLoad.h"
 #include "ui/exhaust/UnitInputStyle.h"
 #include "ui/exhaust/UnitSmkOutVentPage.h"
+#include "ui/frame/Colors.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -134,6 +135,26 @@ TEST(FireLoadDialog, ALoneSeparatorKeepsTheDialogOpenAndChangesNothing) {
     dialog.ButtonUserOk->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(prompt.entries().size(), 1u);
+    EXPECT_EQ(loads.UserFireLoads[0].MBEnergy, 13.8);
+}
+
+// The mean heat of combustion divides the fire's heat power: 0 MJ/kg is refused,
+// named, and marked while typed.
+TEST(FireLoadDialog, AHeatOfCombustionOfZeroIsRefusedNamed) {
+    ScopedDS ds(',');
+    FireLoads loads;
+    TFormFireLoad dialog(loads);
+    RecordingPrompt prompt;
+    dialog.setPrompt(&prompt);
+    dialog.PageControlFireLoad->setCurrentIndex(1);
+    dialog.ButtonUserAdd->click();
+    dialog.setResult(QDialog::Rejected);
+    dialog.EditUserMBEnergy->setText("0");
+    EXPECT_EQ(dialog.EditUserMBEnergy->palette().color(QPalette::Base), colors::kInvalidInput);
+    dialog.ButtonUserOk->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                  "Поле \"Низшая рабочая теплота сгорания\": \"0\" — допустимо больше 0 и не более 1000"});
     EXPECT_EQ(loads.UserFireLoads[0].MBEnergy, 13.8);
 }
 

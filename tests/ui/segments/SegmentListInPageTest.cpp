@@ -59,7 +59,7 @@ TEST_F(SegmentListInPage, SitsInTheNetworkGroupAndChangesTheWindowModel) {
     list().bEdit->click();
     ASSERT_EQ(prompt.entries().size(), 2u);
     EXPECT_EQ(prompt.entries()[0].text, "Удалить участок 2 сети?");
-    EXPECT_EQ(prompt.entries()[1].text, "Необходимо задать для вертикального участка\rразмеры > 0.");
+    EXPECT_EQ(prompt.entries()[1].text, "Поле \"Вертикальный участок: длина L\" не заполнено — нужно число");
 
     // The shaft option reaches the form the run and the project file read.
     EXPECT_TRUE(form().cbShaft);

@@ -16,6 +16,7 @@
 #include "ui/exhaust/UnitPartResistCoef.h"
 #include "core/exhaust/SegmentList.h"
 #include "ui/exhaust/UnitShaftSegment.h"
+#include "ui/frame/Colors.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
 #include "tests/ui/segments/SegmentUiSupport.h"
@@ -205,39 +206,52 @@ TEST_F(ShaftSegmentTest, NodeCoefficientMenu) {
     EXPECT_DOUBLE_EQ(editor.Dialog.NodeZ, 1.07);
 }
 
-TEST_F(ShaftSegmentTest, VerticalSizesMustBePositive) {
+// A size field says while typing why its text is refused (named, marked), and
+// OK names it, goes there and keeps the dialog open.
+TEST_F(ShaftSegmentTest, SizeFieldsAreNamedAndMarked) {
     struct Case {
         QLineEdit* TFormShaftSegment::*edit;
         const char* text;
+        const char* message;
     };
-    const Case cases[] = {{&TFormShaftSegment::EditVertPartL, ""},
-                          {&TFormShaftSegment::EditVertPartA, "0"},
-                          {&TFormShaftSegment::EditVertPartB, "-1"}};
+    const Case cases[] = {
+        {&TFormShaftSegment::EditVertPartL, "", "Поле \"Вертикальный участок: длина L\" не заполнено — нужно число"},
+        {&TFormShaftSegment::EditVertPartA, "0",
+         "Поле \"Вертикальный участок: ширина сечения A\": \"0\" — допустимо больше 0 и не более 100"},
+        {&TFormShaftSegment::EditVertPartB, "-1",
+         "Поле \"Вертикальный участок: высота сечения B\": \"-1\" — допустимо больше 0 и не более 100"},
+        {&TFormShaftSegment::EditHorPartA, "-0,8",
+         "Поле \"Горизонтальный участок: ширина сечения A\": \"-0,8\" — допустимо больше 0 и не более 100"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE((editor.*c.edit)->objectName().toStdString());
+        QLineEdit* edit = editor.*c.edit;
+        SCOPED_TRACE(edit->objectName().toStdString());
         prompt.clear();
-        openEdit(3, 1);
+        openEdit(3, 0);
+        const QColor normal = edit->palette().color(QPalette::Base);
+        ASSERT_NE(normal, colors::kInvalidInput);
         editor.EditStoreyName->setText(Q("не сохранится"));
-        (editor.*c.edit)->setText(Q(c.text));
+        edit->setText(Q(c.text));
+        EXPECT_EQ(edit->palette().color(QPalette::Base), colors::kInvalidInput);
+        EXPECT_EQ(edit->toolTip(), Q(c.message));
+
         editor.OKBtnClick();
         EXPECT_NE(editor.result(), QDialog::Accepted);
         ASSERT_EQ(prompt.entries().size(), 1u);
         EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
-        EXPECT_EQ(prompt.entries()[0].text, "Необходимо задать для вертикального участка\rразмеры > 0.");
-        EXPECT_EQ(editor.focusWidget(), editor.*c.edit);
-        EXPECT_EQ(editor.Dialog.Name, "2");  // nothing was read back
+        EXPECT_EQ(prompt.entries()[0].text, c.message);
+        EXPECT_EQ(editor.focusWidget(), edit);
+        EXPECT_EQ(editor.Dialog.Name, "1");  // nothing was read back
+
+        edit->setText(Q("0,5"));  // fixed: the mark goes
+        EXPECT_EQ(edit->palette().color(QPalette::Base), normal);
     }
 
-    // The first bad one gets the focus.
-    openEdit(3, 1);
-    editor.EditVertPartB->clear();
-    editor.EditVertPartL->clear();
-    editor.OKBtnClick();
-    EXPECT_EQ(editor.focusWidget(), editor.EditVertPartB);
-
-    // Group mode accepts the empty edit and leaves VL alone.
+    // Group mode empties the part fields: "unchanged", not marked, and OK takes them.
     prompt.clear();
     openGroup(3, 0);
+    EXPECT_TRUE(editor.EditVertPartL->text().isEmpty());
+    EXPECT_NE(editor.EditVertPartL->palette().color(QPalette::Base), colors::kInvalidInput);
     editor.rbAllStoreys->click();
     editor.OKBtnClick();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
@@ -245,6 +259,10 @@ TEST_F(ShaftSegmentTest, VerticalSizesMustBePositive) {
     EXPECT_EQ(editor.Dialog.VL, -1);
     EXPECT_EQ(editor.Dialog.Name, "@#$%^&");
     EXPECT_EQ(editor.Dialog.SelIndexes, (std::vector<int>{0, 1, 2}));
+    // ... and the next single edit marks an empty field again.
+    openEdit(3, 1);
+    editor.EditVertPartL->clear();
+    EXPECT_EQ(editor.EditVertPartL->palette().color(QPalette::Base), colors::kInvalidInput);
 
     // Without a shaft the vertical part is not checked.
     prompt.clear();

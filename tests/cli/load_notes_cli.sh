@@ -78,7 +78,10 @@ noted cut565.incprj 'Последняя строка "LShaftDoorH=2" не зав
 # what it is; it runs with the defaults and says so. Without either it is no project.
 printf '[Project]\r\nVariant=LIFT\r\n' >"$TMP/min_lift.incprj"
 noted min_lift.incprj 'В файле нет разделов [Terms], [Building], [Shaft], [Air], [FanData]: их значения взяты по умолчанию'
+# Its defaults serve storeys up to 16 of 9: the run names both fields until --set mends it.
 out="$(calc --json --set LCageQty=2 "$TMP/min_lift.incprj" 2>/dev/null)"
+printf '%s' "$out" | grep -q '"completed":false.*НЭв.*Nнэ' || fail "minimal lift, served storey above the building: $out"
+out="$(calc --json --set LCageQty=2 --set LLvlFinish=9 "$TMP/min_lift.incprj" 2>/dev/null)"
 printf '%s' "$out" | grep -q '"variant":"LIFT","completed":true' || fail "minimal lift with --set: $out"
 printf ';\r\n; Inlet Smoke Removal Project\r\n;\r\n[Project]\r\n' >"$TMP/min_header.incprj"
 noted min_header.incprj 'Вариант расчёта в файле не указан: открыт вариант SW-OG'

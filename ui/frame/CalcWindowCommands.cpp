@@ -17,6 +17,7 @@
 
 #include <utility>
 
+#include "core/platform/ReportFile.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/HelpWindow.h"
 #include "ui/frame/RecentProjects.h"
@@ -214,7 +215,11 @@ void CalcWindowFrame::ExportReportPdf() {
     QString chosen = askPdfFileName(project.isEmpty() ? QString() : project + QStringLiteral(".pdf"));
     if (chosen.isEmpty()) return;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
-    if (guardedOk([&] { view_->exportPdf(ToUtf8(chosen)); })) SetLastUsedFolder(QFileInfo(chosen).absolutePath());
+    const bool written = guardedOk([&] {
+        RefuseWriteOverProject(ToUtf8(chosen), "отчёта в PDF", OpenProjectFiles());
+        view_->exportPdf(ToUtf8(chosen));
+    });
+    if (written) SetLastUsedFolder(QFileInfo(chosen).absolutePath());
 }
 
 int CalcWindowFrame::ReportZoom() const { return view_->zoom(); }

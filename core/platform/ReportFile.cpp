@@ -37,8 +37,16 @@ bool WritesOverProject(const std::string& path, const std::vector<std::string>& 
 }
 
 void RefuseWriteOverProject(const std::string& path, const std::string& what, const std::vector<std::string>& projects) {
-    if (WritesOverProject(path, projects))
-        throw FileError(path, "это файл проекта, запись " + what + " заменила бы его; ничего не записано, укажите другое имя");
+    if (!WritesOverProject(path, projects)) return;
+    std::string target = path;
+    try {
+        target = WriteTarget(path);
+    } catch (const FileError&) {
+    }
+    const std::string tail = ", запись " + what + " заменила бы его; ничего не записано, укажите другое имя";
+    // A link is named with the project it leads to, which the user may not see.
+    if (target != path) throw FileError(path, "это ссылка на файл проекта \"" + target + "\"" + tail);
+    throw FileError(path, "это файл проекта" + tail);
 }
 
 }  // namespace velmora

@@ -468,10 +468,20 @@ TEST_F(DesktopTest, NoReportOrExportReplacesAProject) {
         w.PageCharts->askFileName = chosen;
         const bool report = !name.endsWith(".pdf") && !name.endsWith(".png");
         if (report) w.bbSaveToFile->click();
-        if (!name.endsWith(".doc") && !name.endsWith(".png")) w.ActionExportPdf->trigger();
+        const bool pdf = !name.endsWith(".doc") && !name.endsWith(".png");
+        if (pdf) {
+            w.ActionExportPdf->trigger();
+            // The print dialog's «print to file» too.
+            w.askPrinter = [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(name);
+                return true;
+            };
+            w.ActionPrint->trigger();
+        }
         if (name.endsWith(".png")) w.PageCharts->bbChartPng->click();
         const size_t shown = prompt.entries().size() + static_cast<size_t>(chartErrors.size());
-        EXPECT_EQ(shown, name == project || name == other ? 2u : 1u);
+        EXPECT_EQ(shown, size_t(report) + 2 * size_t(pdf) + size_t(name.endsWith(".png")));
         for (const auto& e : prompt.entries()) EXPECT_EQ(e.kind, RecordingPrompt::Kind::Error);
         EXPECT_EQ(Bytes(project), projectBytes);
         EXPECT_EQ(Bytes(other), otherBytes);

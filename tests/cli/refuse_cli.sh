@@ -38,6 +38,9 @@ refused() {
     [ -s "$TMP/out" ] && fail "$what: a run went ahead: $(cat "$TMP/out")"
 }
 
+# Under Wine a Unix link is an ordinary file to the program: links are the native build's.
+links=1
+[ -n "${VELMORA_EMULATOR:-}" ] && links=0
 pdf=0
 [ -x "$(dirname "$CALC")/velmora-pdf" ] || [ -x "$(dirname "$CALC")/velmora-pdf.exe" ] && pdf=1
 options=("-o doc" "--chart svg" "--csv csv")
@@ -53,6 +56,7 @@ for entry in "${options[@]}"; do
         chmod 644 "$TMP/w/victim.$ext"
         refused "$option victim.$ext" "victim.$ext" "$OFFICE" "victim.$ext" "${other[@]}" "$option" "victim.$ext" in.incprj
         # Through a link with the option's own extension.
+        [ $links -eq 1 ] || continue
         ln -s "victim.$ext" "$TMP/w/out.$own"
         refused "$option out.$own -> victim.$ext" "victim.$ext" "$OFFICE" "out.$own" \
             "${other[@]}" "$option" "out.$own" in.incprj
@@ -77,6 +81,7 @@ for f in "$SAMPLES"/*; do cmp -s "$f" "$TMP/w/$(basename "$f")" || fail "glob: $
 grep -q 'Автостоянка_подземная.exhprj.*файл проекта' "$TMP/err" || fail "glob message: $(cat "$TMP/err")"
 
 # Several projects: a report name in the output folder that is a link to a project.
+[ $links -eq 1 ] && {
 fresh
 cp "$OFFICE" "$TMP/w/b.exhprj"
 chmod 644 "$TMP/w/b.exhprj"
@@ -84,6 +89,7 @@ mkdir "$TMP/w/reports"
 ln -s ../b.exhprj "$TMP/w/reports/in.doc"
 refused "batch link" b.exhprj "$OFFICE" "in.doc" -o reports in.incprj b.exhprj
 [ -e "$TMP/w/reports/b.doc" ] && fail "batch: a report was written"
+}
 
 # A link to a file that is no project is still written through.
 fresh

@@ -24,6 +24,8 @@ namespace velmora {
 
 namespace {
 
+std::string ToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
+
 QColor ColourOf(ChartColour c) { return QColor(c.R, c.G, c.B); }
 
 QFont FontOf(ChartFace face) {
@@ -193,10 +195,6 @@ void ChartPage::showChart(const ChartData& chart) {
     bbChartPng->setEnabled(!chart.Empty());
     bbChartPdf->setEnabled(!chart.Empty());
 }
-
-namespace {
-std::string ToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
-}  // namespace
 
 // Both exports draw into memory and hand the bytes to the safe save, so a full disk
 // never leaves a cut picture in place of the old one.

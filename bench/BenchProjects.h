@@ -3,6 +3,7 @@
 // Real project files for the benchmarks: a smoke shaft of n storeys, saved by the
 // program's own writer and run by the same code as the window.
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "core/exhaust/ExhaustProject.h"
@@ -11,6 +12,26 @@
 #include "core/exhaust/Segments.h"
 
 namespace velmora::bench {
+
+// A folder of its own in the temporary folder for this run, removed at exit: a
+// folder left by another user or another run is never written into.
+inline std::filesystem::path BenchFolder(const std::string& name) {
+    static const struct Root {
+        std::filesystem::path path;
+        Root() {
+            std::random_device random;
+            path = std::filesystem::temp_directory_path() / ("velmora_bench-" + std::to_string(random()));
+            std::filesystem::create_directories(path);
+        }
+        ~Root() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } root;
+    const std::filesystem::path dir = root.path / name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 // A shaft of n storeys: the fire storey and the top with horizontal ducts,
 // the middle ones with the fire storey's part.
@@ -27,8 +48,7 @@ inline TSegments Shaft(int n) {
 // The project file of a new window with that shaft and the detailed network report,
 // written once per process into the temporary folder; returns its path.
 inline std::string ShaftProjectFile(int n) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_bench_projects";
-    std::filesystem::create_directories(dir);
+    const auto dir = BenchFolder("projects");
     const std::string path = (dir / ("shaft" + std::to_string(n) + ".exhprj")).string();
     ExhaustForm form;
     form.cbDetailed = true;

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "bench/BenchProjects.h"
 
 extern char** environ;
 
@@ -17,10 +20,10 @@ namespace {
 
 // n project files, copies of the sample projects in turn.
 std::vector<std::string> BatchFiles(int n) {
-    const auto dir = std::filesystem::temp_directory_path() / ("velmora_bench_batch" + std::to_string(n));
-    std::filesystem::create_directories(dir);
+    const auto dir = velmora::bench::BenchFolder("batch" + std::to_string(n));
     std::vector<std::filesystem::path> samples;
     for (const auto& entry : std::filesystem::directory_iterator(VELMORA_SAMPLES)) samples.push_back(entry.path());
+    std::sort(samples.begin(), samples.end());  // the same mix whatever order the folder lists
     std::vector<std::string> files;
     for (int i = 0; i < n && !samples.empty(); ++i) {
         const auto& sample = samples[static_cast<size_t>(i) % samples.size()];

@@ -35,8 +35,7 @@ BENCHMARK(BM_NetworkShaft100Detailed)->Unit(benchmark::kMicrosecond);
 // Load, run and save of the project file of that network, through real files,
 // in one window.
 static void BM_ExhaustProjectLoadRunSave100(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_network_bench";
-    std::filesystem::create_directories(dir);
+    const auto dir = bench::BenchFolder("network");
     const std::string source = (dir / "shaft100.exhprj").string();
     const std::string target = (dir / "shaft100_saved.exhprj").string();
     {

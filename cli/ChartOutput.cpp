@@ -2,6 +2,7 @@
 #include "core/charts/ChartImage.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ReportFile.h"
 
 namespace velmora::cli {
 
@@ -17,6 +18,7 @@ bool ChartPathSupported(const std::string& path) { return HasExtension(path, ".s
 
 void WriteChart(const CliOptions& options, const ChartData& chart) {
     if (options.chartPath.empty()) return;
+    RefuseWriteOverProject(options.chartPath, "графиков", {options.project});
     const ChartScene scene = ChartLayout(chart);
     WriteFileAtomic(options.chartPath, HasExtension(options.chartPath, ".svg") ? ChartSvg(scene) : ChartPng(scene));
 }

@@ -6,6 +6,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ReportFile.h"
 
 namespace velmora::cli {
 
@@ -86,9 +87,8 @@ void RefuseUntypedTexts(const CliOptions& options, const UntypedControlTexts& un
 
 void WriteReport(const CliOptions& options, const std::string& bytes) {
     // The project would be lost under its own report (also through a link).
-    for (const std::string* out : {&options.reportPath, &options.pdfPath})
-        if (!out->empty() && SameFile(*out, options.project))
-            throw FileError(*out, "это файл проекта, отчёт не записан поверх него");
+    if (!options.reportPath.empty()) RefuseWriteOverProject(options.reportPath, "отчёта", {options.project});
+    if (!options.pdfPath.empty()) RefuseWriteOverProject(options.pdfPath, "отчёта в PDF", {options.project});
     if (!options.reportPath.empty()) WriteFileAtomic(options.reportPath, bytes);
     if (!options.pdfPath.empty()) WritePdfReport(options.pdfPath, bytes);
 }

@@ -20,6 +20,7 @@
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Regional.h"
+#include "core/platform/ReportFile.h"
 
 namespace {
 
@@ -345,6 +346,18 @@ int main(int rawArgc, char** rawArgv) {
         if (!options.reportPath.empty()) runs[i].reportPath = OutputIn(options.reportPath, projects[i], ".doc");
         if (!options.pdfPath.empty()) runs[i].pdfPath = OutputIn(options.pdfPath, projects[i], ".pdf");
         if (!options.chartPath.empty()) runs[i].chartPath = OutputIn(options.chartPath, projects[i], ".svg");
+    }
+    // No output may land on a project, checked before anything is written: a
+    // forgotten name after --csv takes the first project of a glob, and a link
+    // named like a chart may lead to one.
+    try {
+        for (const CliOptions& run : runs)
+            for (const auto& [out, what] : {std::pair{&run.reportPath, "отчёта"}, std::pair{&run.pdfPath, "отчёта в PDF"},
+                                            std::pair{&run.chartPath, "графиков"}})
+                if (!out->empty()) RefuseWriteOverProject(*out, what, projects);
+        if (!csvPath.empty() && csvPath != "-") RefuseWriteOverProject(csvPath, "сводки", projects);
+    } catch (const FileError& e) {
+        return Fail(e.what());
     }
     if (batch) {
         std::set<std::string> taken;

@@ -44,6 +44,9 @@ std::string Reason(const std::error_code& ec) {
 
 const char* const kNotRegular = "это не обычный файл (устройство, канал или сокет)";
 const char* const kReadOnly = "файл только для чтения, он не заменён; снимите этот атрибут или сохраните под другим именем";
+const char* const kNoWriteRight = "нет права на запись в этот файл, он не заменён; сохраните под другим именем";
+const char* const kOtherOwner =
+    "файл принадлежит другому пользователю, и замена сменила бы его владельца; он не заменён, сохраните под другим именем";
 
 std::string TooLarge(std::uintmax_t maxBytes) {
     return "файл больше " + std::to_string(maxBytes >> 20) + " МБ, такой файл не читается";
@@ -97,6 +100,11 @@ std::string WinReason(DWORD err) {
 }  // namespace
 
 fs::path PathFromUtf8(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
+
+std::string WriteTarget(const std::string& path) {
+    const std::u8string text = FollowLinks(path, PathFromUtf8(path)).u8string();
+    return std::string(text.begin(), text.end());
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
@@ -212,8 +220,12 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (exists) {
         if (S_ISDIR(old.st_mode)) throw FileError(path, Reason(EISDIR));
         if (!S_ISREG(old.st_mode)) throw FileError(path, kNotRegular);
-        // Checked on the mode, not by access(): an administrator may write anything.
+        // A file marked read-only stays so, also for an administrator.
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw FileError(path, kReadOnly);
+        // Whose file it is decides, not the mode alone: another user's 0644 file
+        // in a folder open to all is not this user's to replace.
+        if (::access(target.c_str(), W_OK) != 0)
+            throw FileError(path, errno == EACCES || errno == EPERM ? kNoWriteRight : Reason(errno));
     }
     const fs::path folder = target.parent_path();
 
@@ -225,25 +237,38 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes) {
         if (fd < 0 && errno != EEXIST) throw FileError(path, Reason(errno));
     }
     if (fd < 0) throw FileError(path, Reason(EEXIST));
-    const auto fail = [&](int err) {
+    const auto fail = [&](const std::string& reason) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        throw FileError(path, Reason(err));
+        throw FileError(path, reason);
     };
-    // The replacement keeps the permissions of the file it replaces.
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+    if (exists) {
+        // The replacement keeps the owner, group and permissions of the file it
+        // replaces. The owner first: changing it clears the set-id bits.
+        struct stat mine {};
+        if (::fstat(fd, &mine) != 0) fail(Reason(errno));
+        if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            if (mine.st_uid != old.st_uid) fail(kOtherOwner);
+            // A group this user is not in: the file gets the user's group.
+        }
+        // Where modes are fixed by the file system (FAT), the old file has that mode too.
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            const int err = errno;
+            if (::fstat(fd, &mine) != 0 || (mine.st_mode & 07777) != (old.st_mode & 07777)) fail(Reason(err));
+        }
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO);
+        if (n <= 0) fail(Reason(n < 0 ? errno : EIO));
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) fail(errno);
+    if (::fsync(fd) != 0 && errno != EINVAL) fail(Reason(errno));
     const int closing = fd;
     fd = -1;
-    if (::close(closing) != 0) fail(errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno);
+    if (::close(closing) != 0) fail(Reason(errno));
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail(Reason(errno));
     // The rename itself lives in the folder: flush it too.
     const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

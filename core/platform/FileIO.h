@@ -20,10 +20,17 @@ std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes = kMa
 // through links); false when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
 
+// The file a write to path replaces: symbolic links followed (a relative one
+// against the folder of the link); path itself when it is no link. FileError on
+// a loop of links.
+std::string WriteTarget(const std::string& path);
+
 // Writes the bytes to a temporary file beside the target and renames it over the
 // target only once everything is written and flushed, so a failed save leaves the
-// old file. A symbolic link is written through (the link stays); a read-only
-// target is refused. FileError when it cannot be written.
+// old file. A symbolic link is written through (the link stays). A target marked
+// read-only, or one this user may not write, is refused; a replaced file keeps
+// its owner and permissions (refused when its owner could not be kept). Every file
+// the program writes goes through here. FileError when it cannot be written.
 void WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 
 namespace velmora {
@@ -20,6 +22,31 @@ bool IsProjectFileName(const std::string& name) {
         if (name.size() >= e.size() && EqualsNoCase(std::string_view(name).substr(name.size() - e.size()), e)) return true;
     }
     return false;
+}
+
+bool WritesOverProject(const std::string& path, const std::vector<std::string>& projects) {
+    if (IsProjectFileName(path)) return true;
+    try {
+        if (IsProjectFileName(WriteTarget(path))) return true;
+    } catch (const FileError&) {
+        // A loop of links: the write itself fails on it and says so.
+    }
+    for (const std::string& project : projects)
+        if (SameFile(path, project)) return true;
+    return false;
+}
+
+void RefuseWriteOverProject(const std::string& path, const std::string& what, const std::vector<std::string>& projects) {
+    if (!WritesOverProject(path, projects)) return;
+    std::string target = path;
+    try {
+        target = WriteTarget(path);
+    } catch (const FileError&) {
+    }
+    const std::string tail = ", запись " + what + " заменила бы его; ничего не записано, укажите другое имя";
+    // A link is named with the project it leads to, which the user may not see.
+    if (target != path) throw FileError(path, "это ссылка на файл проекта \"" + target + "\"" + tail);
+    throw FileError(path, "это файл проекта" + tail);
 }
 
 }  // namespace velmora

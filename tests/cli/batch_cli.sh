@@ -2,6 +2,9 @@
 # velmora-calc with several projects in one call: lines, folders, summary, exit status.
 # Usage: batch_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
+# The text tools here (ranges like [a-z]) and the calculator's default separator
+# follow the locale: one fixed locale, whatever the machine's.
+export LC_ALL=C.UTF-8
 CALC="$1"
 # A cross-built program runs through its emulator (Wine).
 calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
@@ -59,7 +62,7 @@ printf '%s' "$out" | sed -n 2p | grep -q ',exhaust,0,true,13688\.0[5-7][0-9]*,51
 calc --json --csv - "$NEW" >/dev/null 2>&1 && fail "--json with --csv - accepted"
 # The warnings column holds what the load could not read and the run's warnings too.
 sed -e 's/^Variant=0/Variant=4/' "$NEW" >"$TMP/notes.exhprj"
-out="$(calc --csv - --set ConDuctResist=5000 "$TMP/notes.exhprj" 2>/dev/null)"
+out="$(calc --decimal-separator . --csv - --set ConDuctResist=5000 "$TMP/notes.exhprj" 2>/dev/null)"
 printf '%s' "$out" | sed -n 2p | grep -q ',"Неизвестный вариант расчёта ""4"": открыт вариант 0 (коридор или холл) | Давление вентилятора [0-9.]* Па больше 3000 Па"'$'\r''$' \
     || fail "csv warnings: $out"
 

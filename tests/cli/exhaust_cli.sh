@@ -2,6 +2,9 @@
 # velmora-calc end to end on small exhaust projects.
 # Usage: exhaust_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
+# The text tools here (ranges like [a-z]) and the calculator's default separator
+# follow the locale: one fixed locale, whatever the machine's.
+export LC_ALL=C.UTF-8
 CALC="$1"
 # A cross-built program runs through its emulator (Wine).
 calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }

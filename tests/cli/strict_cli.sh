@@ -3,6 +3,9 @@
 # trusted is never a completed run.
 # Usage: strict_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
+# The text tools here (ranges like [a-z]) and the calculator's default separator
+# follow the locale: one fixed locale, whatever the machine's.
+export LC_ALL=C.UTF-8
 CALC="$1"
 SAMPLES="$3"
 TMP="$(mktemp -d)"

@@ -8,13 +8,16 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/ReportFile.h"
 
 using namespace velmora;
 namespace fs = std::filesystem;
@@ -53,6 +56,34 @@ protected:
         ::lstat(p.c_str(), &st);
         return st.st_mode & 07777;
     }
+    static std::pair<unsigned, unsigned> Owner(const std::string& p) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        return {st.st_uid, st.st_gid};
+    }
+    // The message of f run in a child process as the unprivileged user and group
+    // 65534 (nobody, nogroup); only an administrator can start one.
+    static std::string AsNobody(const std::function<void()>& f) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return "no pipe";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipe[0]);
+            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+            const std::string m = dropped ? Message(f) : "could not become nobody";
+            (void)!::write(pipe[1], m.data(), m.size());
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        std::string m;
+        char buf[512];
+        for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;) m.append(buf, static_cast<size_t>(n));
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return m;
+    }
+    static constexpr unsigned kNobody = 65534;
 #endif
     static std::string Message(const std::function<void()>& f) {
         try {
@@ -151,15 +182,24 @@ TEST_F(FileIO, FailedSavesKeepTheOldFile) {
         EXPECT_NE(m.find(c.reason), std::string::npos) << c.what << ": " << m;
     }
 #ifndef _WIN32
-    // A read-only folder: the temporary file cannot be made (not for an administrator).
-    if (::geteuid() != 0) {
-        fs::create_directory(dir_ / "ro");
-        WriteFileAtomic(P("ro/a.doc"), "old");
-        ::chmod((dir_ / "ro").c_str(), 0555);
-        EXPECT_NE(Message([&] { WriteFileAtomic(P("ro/a.doc"), "new"); }).find("доступ запрещён"), std::string::npos);
-        EXPECT_EQ(ReadWholeFile(P("ro/a.doc")), "old");
-        ::chmod((dir_ / "ro").c_str(), 0755);
+    // A read-only folder: the temporary file cannot be made. An administrator may
+    // write anywhere, so then the save is tried as an ordinary user who owns the file.
+    fs::create_directory(dir_ / "ro");
+    WriteFileAtomic(P("ro/a.doc"), "old");
+    ::chmod((dir_ / "ro").c_str(), 0555);
+    const auto save = [&] { WriteFileAtomic(P("ro/a.doc"), "new"); };
+    std::string m;
+    if (::geteuid() == 0) {
+        ::chmod(dir_.c_str(), 0755);
+        ASSERT_EQ(::chown(P("ro/a.doc").c_str(), kNobody, kNobody), 0);
+        m = AsNobody(save);
+    } else {
+        m = Message(save);
     }
+    EXPECT_NE(m.find("доступ запрещён"), std::string::npos) << m;
+    EXPECT_EQ(ReadWholeFile(P("ro/a.doc")), "old");
+    ::chmod((dir_ / "ro").c_str(), 0755);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "ro"), {}), 1);
 #endif
     EXPECT_EQ(ReadWholeFile(P("keep.doc")), "old");
     EXPECT_EQ(Entries(), 0);
@@ -180,6 +220,49 @@ TEST_F(FileIO, FailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(m, "no error");
     EXPECT_EQ(ReadWholeFile(P("keep.doc")), "old");
+    EXPECT_EQ(Entries(), 0);
+}
+
+// Whose file it is decides, not the mode bits alone; a replaced file keeps its owner
+// and permissions. Files of two users need an administrator to make them.
+TEST_F(FileIO, ReplacingNeedsTheRightToWriteAndKeepsOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of two users need an administrator to make";
+    ::chmod(dir_.c_str(), 0777);  // a folder open to all: only the files' rights stand in the way
+    const auto make = [&](const char* name, unsigned uid, unsigned mode) {
+        WriteFileAtomic(P(name), "old");
+        ASSERT_EQ(::chown(P(name).c_str(), uid, uid), 0);
+        ASSERT_EQ(::chmod(P(name).c_str(), mode), 0);
+    };
+    struct Case {
+        const char* name;
+        unsigned uid, mode;
+        const char* refusal;  // nullptr: replaced
+    } cases[] = {
+        {"root_0644.doc", 0, 0644, "нет права на запись"},
+        {"root_0666.doc", 0, 0666, "принадлежит другому пользователю"},  // writable, but the owner would change
+        {"own_0640.doc", kNobody, 0640, nullptr},
+        {"own_0604.doc", kNobody, 0604, nullptr},
+    };
+    for (const Case& c : cases) {
+        make(c.name, c.uid, c.mode);
+        const std::string m = AsNobody([&] { WriteFileAtomic(P(c.name), "new"); });
+        SCOPED_TRACE(c.name);
+        if (c.refusal) {
+            EXPECT_NE(m.find(c.refusal), std::string::npos) << m;
+            EXPECT_NE(m.find(P(c.name)), std::string::npos) << m;
+        } else {
+            EXPECT_EQ(m, "no error");
+        }
+        EXPECT_EQ(ReadWholeFile(P(c.name)), c.refusal ? "old" : "new");
+        EXPECT_EQ(Owner(P(c.name)), std::make_pair(c.uid, c.uid));
+        EXPECT_EQ(Mode(P(c.name)), c.mode);
+    }
+    // An administrator's save keeps the user's file the user's, set-group-id bit and all.
+    make("theirs.doc", kNobody, 02640);
+    WriteFileAtomic(P("theirs.doc"), "new");
+    EXPECT_EQ(ReadWholeFile(P("theirs.doc")), "new");
+    EXPECT_EQ(Owner(P("theirs.doc")), std::make_pair(kNobody, kNobody));
+    EXPECT_EQ(Mode(P("theirs.doc")), 02640u);
     EXPECT_EQ(Entries(), 0);
 }
 
@@ -210,6 +293,47 @@ TEST_F(FileIO, ReadingRefusesWhatIsNoFile) {
     const std::string m = Message([&] { ReadWholeFile(P("big.exhprj"), (3 << 20) - 1); });
     EXPECT_NE(m.find("больше 2 МБ"), std::string::npos) << m;
     EXPECT_EQ(ReadWholeFile(P("big.exhprj")).size(), 3u << 20);  // under the default 64 MB
+}
+
+// What a report, chart or summary may not be written over: a project of any kind, by
+// its name, through links, or under another name of one of the inputs.
+TEST_F(FileIO, ProjectsAreFoundByNameLinkAndSameFile) {
+    WriteFileAtomic(P("p.incprj"), "[Project]");
+    WriteFileAtomic(P("report.doc"), "old report");
+    fs::create_hard_link(dir_ / "p.incprj", dir_ / "hard.doc");
+    const std::vector<std::string> inputs = {P("p.incprj")};
+    struct Case {
+        std::string path;
+        bool project;
+    } cases[] = {
+        {P("other.exhprj"), true},  // need not exist
+        {P("other.SMKPRJ"), true},
+        {P("other.IncPrj"), true},
+        {P("other.isrprj"), true},
+        {P("hard.doc"), true},  // the input under another name
+        {P("report.doc"), false},
+        {P("new.svg"), false},
+        {P("p.incprj.svg"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WritesOverProject(c.path, inputs), c.project) << c.path;
+    EXPECT_FALSE(WritesOverProject(P("hard.doc")));  // no inputs given: only names count
+#ifndef _WIN32
+    // Links lead to a project (also one not yet there, and through a link to a link).
+    fs::create_symlink("p.incprj", dir_ / "chart.svg");
+    fs::create_symlink("chart.svg", dir_ / "chart2.png");
+    fs::create_symlink("new.EXHPRJ", dir_ / "dangling.csv");
+    fs::create_symlink("report.doc", dir_ / "fine.doc");
+    for (const char* link : {"chart.svg", "chart2.png", "dangling.csv"}) EXPECT_TRUE(WritesOverProject(P(link))) << link;
+    EXPECT_FALSE(WritesOverProject(P("fine.doc"), inputs));
+    const std::string link = Message([&] { RefuseWriteOverProject(P("chart.svg"), "графиков"); });
+    EXPECT_NE(link.find("\"" + P("chart.svg") + "\": это ссылка на файл проекта \"" + P("p.incprj") + "\""),
+              std::string::npos)
+        << link;
+#endif
+    const std::string m = Message([&] { RefuseWriteOverProject(P("hard.doc"), "сводки", inputs); });
+    EXPECT_NE(m.find(P("hard.doc")), std::string::npos) << m;
+    EXPECT_NE(m.find("это файл проекта, запись сводки заменила бы его"), std::string::npos) << m;
+    EXPECT_EQ(Message([&] { RefuseWriteOverProject(P("report.doc"), "сводки", inputs); }), "no error");
 }
 
 TEST_F(FileIO, SameFileByDeviceAndInode) {

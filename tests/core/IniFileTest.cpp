@@ -7,14 +7,13 @@
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Regional.h"
+#include "tests/core/TestSupport.h"
 
 using namespace velmora;
 
 namespace {
 std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("velmora-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    return dir;
+    return test::NewTempFolder(std::string("velmora-ini-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 }  // namespace
 

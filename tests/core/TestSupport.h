@@ -1,10 +1,23 @@
 #pragma once
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "core/platform/Regional.h"
 
 namespace velmora::test {
+
+// A new folder in the temporary folder, its name made unique: runs of other users
+// or at the same time never meet in it (nor in what an earlier run left).
+inline std::filesystem::path NewTempFolder(const std::string& name) {
+    static std::mt19937_64 gen{std::random_device{}()};
+    std::filesystem::path dir;
+    do {
+        dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(gen() % 1000000000));
+    } while (!std::filesystem::create_directories(dir));
+    return dir;
+}
 
 // Sets the decimal separator for the lifetime of the object.
 class ScopedDS {

@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <csignal>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "core/charts/ChartReport.h"
 #include "core/platform/Prompt.h"
@@ -75,6 +81,53 @@ TEST(ChartPage, ExportsWritePngAndPdf) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
+
+#ifndef _WIN32
+// An export that cannot be written whole (a file size limit fails the write part
+// way, as a full disk does) says so and leaves the old file as it was.
+TEST(ChartPage, AFailedExportKeepsTheOldFileAndSaysSo) {
+    RecordingPrompt messages;
+    TFormSmkOutVentCalc window(nullptr, nullptr);
+    window.setPrompt(&messages);
+    ASSERT_TRUE(window.LoadProjectPath(kSamples + QStringLiteral("/Офис_коридор_5_этажей.exhprj")));
+    QTemporaryDir dir;
+    QString chosen;
+    QStringList errors;
+    window.PageCharts->askFileName = [&](const QString&, const QString&) { return chosen; };
+    window.PageCharts->showError = [&](const QString& message) { errors << message; };
+    for (QPushButton* button : {window.PageCharts->bbChartPng, window.PageCharts->bbChartPdf}) {
+        chosen = dir.filePath(button == window.PageCharts->bbChartPng ? "chart.png" : "chart.pdf");
+        {
+            QFile old(chosen);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        errors.clear();
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = limit;
+        small.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        button->click();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+        ASSERT_EQ(errors.size(), 1) << chosen.toStdString();
+        EXPECT_TRUE(errors[0].contains(chosen)) << errors[0].toStdString();
+        QFile kept(chosen);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        // Written in full once the limit is gone.
+        button->click();
+        EXPECT_EQ(errors.size(), 1);
+        QFile written(chosen);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_GT(written.size(), 1024);
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+#endif
 
 TEST(ChartPage, TheBoxAppendsTheChartsToTheReport) {
     test::ScopedDS ds(',');

@@ -2,6 +2,7 @@
 // the title, recent projects, drops, keys, print, PDF, zoom and find.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <QAbstractTextDocumentLayout>
@@ -38,8 +39,10 @@
 #include "core/exhaust/ExhaustRun.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
+#include "ui/charts/ChartView.h"
 #include "ui/exhaust/UnitSmkOutVentCalc.h"
 #include "ui/exhaust/UnitSmkOutVentPage.h"
 #include "ui/frame/HelpWindow.h"
@@ -432,6 +435,65 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
     // Cancelled dialogs do nothing.
     w.askPdfFileName = [](const QString&) { return QString(); };
     w.ActionExportPdf->trigger();
+    EXPECT_TRUE(prompt.entries().empty());
+}
+
+// Neither the report, its PDF nor a chart is written over a project: by its name,
+// through a link, or under another name of the open project.
+TEST_F(DesktopTest, NoReportOrExportReplacesAProject) {
+    namespace fs = std::filesystem;
+    TFormSmkInVentCalc w(nullptr, nullptr);
+    attach(w);
+    const QString project = copy(kInletSample);
+    const QString other = copy(kExhaustSample);
+    ASSERT_TRUE(w.LoadProjectPath(project));
+    const QByteArray projectBytes = Bytes(project), otherBytes = Bytes(other);
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromUtf8(name)); };
+    const auto native = [](const QString& path) { return PathFromUtf8(path.toUtf8().toStdString()); };
+    for (const char* name : {"same.doc", "same.pdf", "same.png"}) fs::create_hard_link(native(project), native(at(name)));
+    QStringList refused = {project, other, at("same.doc"), at("same.pdf"), at("same.png")};
+#ifndef _WIN32
+    for (const char* name : {"link.doc", "link.pdf", "link.png"}) fs::create_symlink(native(project), native(at(name)));
+    refused << at("link.doc") << at("link.pdf") << at("link.png");
+#endif
+    QStringList chartErrors;
+    w.PageCharts->showError = [&](const QString& message) { chartErrors << message; };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        prompt.clear();
+        chartErrors.clear();
+        const auto chosen = [&](auto&&...) { return name; };
+        w.askReportFileName = chosen;
+        w.askPdfFileName = chosen;
+        w.PageCharts->askFileName = chosen;
+        const bool report = !name.endsWith(".pdf") && !name.endsWith(".png");
+        if (report) w.bbSaveToFile->click();
+        const bool pdf = !name.endsWith(".doc") && !name.endsWith(".png");
+        if (pdf) {
+            w.ActionExportPdf->trigger();
+            // The print dialog's «print to file» too.
+            w.askPrinter = [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(name);
+                return true;
+            };
+            w.ActionPrint->trigger();
+        }
+        if (name.endsWith(".png")) w.PageCharts->bbChartPng->click();
+        const size_t shown = prompt.entries().size() + static_cast<size_t>(chartErrors.size());
+        EXPECT_EQ(shown, size_t(report) + 2 * size_t(pdf) + size_t(name.endsWith(".png")));
+        for (const auto& e : prompt.entries()) EXPECT_EQ(e.kind, RecordingPrompt::Kind::Error);
+        EXPECT_EQ(Bytes(project), projectBytes);
+        EXPECT_EQ(Bytes(other), otherBytes);
+    }
+    // A link to a file that is no project is written through as before.
+    prompt.clear();
+#ifndef _WIN32
+    fs::create_symlink(native(at("real.pdf")), native(at("plain.pdf")));
+    w.askPdfFileName = [&](const QString&) { return at("plain.pdf"); };
+    w.ActionExportPdf->trigger();
+    EXPECT_TRUE(Bytes(at("real.pdf")).startsWith("%PDF"));
+#endif
     EXPECT_TRUE(prompt.entries().empty());
 }
 

@@ -89,22 +89,24 @@ TEST(PicturesTest, RenderedSizesAreConsistent) {
         const QList<QSize> sizes = icon.availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16))) << name;
         EXPECT_TRUE(sizes.contains(QSize(32, 32))) << name;
-        // Each size drawn is its own file, unscaled.
+        // Each size drawn is its own file, unscaled. The file goes through the same
+        // pixmap conversion as the icon: whether premultiplied alpha comes back exact
+        // depends on the machine.
         const QString base = QString::fromLatin1(name).remove(QStringLiteral(".png"));
         for (const QSize& size : sizes) {
-            const QImage file =
-                QImage(QStringLiteral(":/shell/%1_%2.png").arg(base).arg(size.width())).convertToFormat(QImage::Format_ARGB32);
-            EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), file)
+            const QImage file(QStringLiteral(":/shell/%1_%2.png").arg(base).arg(size.width()));
+            ASSERT_FALSE(file.isNull()) << name << " " << size.width();
+            EXPECT_EQ(icon.pixmap(size, 1.0).toImage(), QPixmap::fromImage(file).toImage())
                 << name << " " << size.width();
         }
     }
     // Between two sizes: the larger file, scaled down; larger than all: the largest file;
     // disabled: a drawn picture still.
     const QIcon save = ShellIcon(QStringLiteral("bb_save.png"));
-    EXPECT_EQ(save.pixmap(QSize(20, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(save.pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20));
     EXPECT_EQ(save.actualSize(QSize(20, 20)), QSize(20, 20));
     EXPECT_EQ(save.actualSize(QSize(100, 100)), QSize(48, 48));
-    EXPECT_EQ(save.pixmap(QSize(100, 100)).size(), QSize(48, 48));
+    EXPECT_EQ(save.pixmap(QSize(100, 100), 1.0).size(), QSize(48, 48));
     EXPECT_TRUE(HasInk(save.pixmap(QSize(16, 16), QIcon::Disabled)));
     EXPECT_TRUE(ShellIcon(QStringLiteral("no_such_icon.png")).isNull());
     EXPECT_TRUE(ShellIcon(QStringLiteral("bb_menu.png")).availableSizes().contains(QSize(24, 24)));

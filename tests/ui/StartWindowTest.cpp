@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -239,8 +240,8 @@ TEST_F(StartWindowTest, ConnectionIndicator) {
 // The program starts without QtNetwork: the indicator's question comes from a module that
 // must be found beside the program (the installed place is checked by the install test).
 TEST(OnlineModule, IsFoundInTheFirstFolderThatHasItAndAnswers) {
-    const QString empty = QDir::tempPath() + QStringLiteral("/velmora_no_module");
-    QDir().mkpath(empty);
+    const QTemporaryDir folder;  // empty, whatever earlier runs left in the temporary folder
+    const QString empty = folder.path();
     EXPECT_EQ(FindOnlineModule({empty}), nullptr);
     const OnlineQuestion ask = FindOnlineModule({empty, QStringLiteral(VELMORA_ONLINE_DIR)});
     ASSERT_NE(ask, nullptr);

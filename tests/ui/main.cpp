@@ -7,6 +7,12 @@
 // Widget tests need one application object; they run on the offscreen platform.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen is the tests' own: sizes, places and pictures are checked at
+    // scale 1 in the default style, whatever scaling or theme the session exports.
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+                             "QT_USE_PHYSICAL_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
+        qunsetenv(name);
     QApplication app(argc, argv);
 #ifdef _WIN32
     // Offscreen Qt on Windows reads the fonts of one folder and knows no aliases: that

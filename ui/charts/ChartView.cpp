@@ -1,5 +1,6 @@
 #include "ui/charts/ChartView.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
@@ -15,10 +16,15 @@
 #include <QVBoxLayout>
 
 #include "core/charts/ChartFont.h"
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/ReportFile.h"
 
 namespace velmora {
 
 namespace {
+
+std::string ToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 QColor ColourOf(ChartColour c) { return QColor(c.R, c.G, c.B); }
 
@@ -190,7 +196,9 @@ void ChartPage::showChart(const ChartData& chart) {
     bbChartPdf->setEnabled(!chart.Empty());
 }
 
-bool ChartPage::exportPng(const QString& path) const {
+// Both exports draw into memory and hand the bytes to the safe save, so a full disk
+// never leaves a cut picture in place of the old one.
+void ChartPage::exportPng(const QString& path) const {
     const ChartScene scene = ChartLayout(view_->chart());
     QImage image(scene.Width * 2, scene.Height * 2, QImage::Format_RGB32);
     image.setDevicePixelRatio(2);
@@ -199,32 +207,51 @@ bool ChartPage::exportPng(const QString& path) const {
         QPainter p(&image);
         PaintChartScene(p, scene);
     }
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw FileError(ToUtf8(path), "не удалось нарисовать рисунок PNG");
+    WriteFileAtomic(ToUtf8(path), bytes.toStdString());
 }
 
-bool ChartPage::exportPdf(const QString& path) const {
+void ChartPage::exportPdf(const QString& path) const {
     const ChartScene scene = ChartLayout(view_->chart());
-    QPdfWriter pdf(path);
-    pdf.setTitle(QString::fromStdString(view_->chart().Title));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setResolution(96);
-    QPainter p;
-    if (!p.begin(&pdf)) return false;
-    // Fitted to the page's printable width.
-    const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const double k = std::min(page.width() / double(scene.Width), page.height() / double(scene.Height));
-    p.scale(k, k);
-    PaintChartScene(p, scene);
-    return p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QString::fromStdString(view_->chart().Title));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(96);
+        QPainter p;
+        if (!p.begin(&pdf)) throw FileError(ToUtf8(path), "не удалось нарисовать PDF");
+        // Fitted to the page's printable width.
+        const QRect page = pdf.pageLayout().paintRectPixels(pdf.resolution());
+        const double k = std::min(page.width() / double(scene.Width), page.height() / double(scene.Height));
+        p.scale(k, k);
+        PaintChartScene(p, scene);
+        if (!p.end()) throw FileError(ToUtf8(path), "не удалось нарисовать PDF");
+    }
+    WriteFileAtomic(ToUtf8(path), bytes.toStdString());
 }
 
 void ChartPage::exportWith(const QString& filter, const QString& extension,
-                           bool (ChartPage::*write)(const QString&) const) {
+                           void (ChartPage::*write)(const QString&) const) {
     QString name = askFileName(proposedName ? proposedName() : QString(), filter);
     if (name.isEmpty()) return;
     if (!name.endsWith(extension, Qt::CaseInsensitive)) name += extension;
-    if (!(this->*write)(name)) showError(QStringLiteral("Не удалось записать файл ") + name);
+    try {
+        // A link named like a picture may lead to a project.
+        const QString project = projectPath ? projectPath() : QString();
+        std::vector<std::string> projects;
+        if (!project.isEmpty()) projects.push_back(ToUtf8(project));
+        RefuseWriteOverProject(ToUtf8(name), "графиков", projects);
+        (this->*write)(name);
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace velmora

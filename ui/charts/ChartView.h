@@ -62,9 +62,10 @@ public:
     // Redraws from the run's chart.
     void showChart(const ChartData& chart);
     // The chart as a picture at its laid-out size (twice the pixels for sharpness),
-    // and as a one-page PDF; false when the file cannot be written.
-    bool exportPng(const QString& path) const;
-    bool exportPdf(const QString& path) const;
+    // and as a one-page PDF, written through the safe save; FileError when the file
+    // cannot be written (the old file stays as it was).
+    void exportPng(const QString& path) const;
+    void exportPdf(const QString& path) const;
 
     // The save dialog: proposed name and filter in, chosen name out (empty: cancelled).
     std::function<QString(const QString& proposed, const QString& filter)> askFileName;
@@ -72,9 +73,11 @@ public:
     std::function<void(const QString& message)> showError;
     // The proposed file name (the project's name).
     std::function<QString()> proposedName;
+    // The open project's file (empty: none): never replaced by an export.
+    std::function<QString()> projectPath;
 
 private:
-    void exportWith(const QString& filter, const QString& extension, bool (ChartPage::*write)(const QString&) const);
+    void exportWith(const QString& filter, const QString& extension, void (ChartPage::*write)(const QString&) const);
 
     ChartView* view_;
     QScrollArea* scroll_;

@@ -14,6 +14,7 @@ QWidget* CalcWindowFrame::buildChartPages(QWidget* report) {
     ReportPages->addTab(report, QStringLiteral("Отчёт"));
     PageCharts = new ChartPage(ReportPages);
     PageCharts->proposedName = [this] { return QString::fromStdString(ProjectName()); };
+    PageCharts->projectPath = [this] { return ProjectFilePath(); };
     ReportPages->addTab(PageCharts, QStringLiteral("Графики"));
     return ReportPages;
 }

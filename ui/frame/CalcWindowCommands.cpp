@@ -13,10 +13,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <utility>
 
+#include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/ReportFile.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/HelpWindow.h"
 #include "ui/frame/RecentProjects.h"
@@ -205,7 +209,22 @@ void CalcWindowFrame::PrintReport() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(ProjectName().c_str()));
     if (!askPrinter(printer)) return;
-    if (!view_->print(printer)) prompt_->error("Не удалось начать печать на выбранном принтере.");
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (file.isEmpty()) {
+        if (!view_->print(printer)) prompt_->error("Не удалось начать печать на выбранном принтере.");
+        return;
+    }
+    // Printing to a file: drawn into a temporary file, then saved through the safe
+    // save like every file the program writes, and never over a project.
+    guardedOk([&] {
+        RefuseWriteOverProject(ToUtf8(file), "отчёта в PDF", OpenProjectFiles());
+        QTemporaryDir temp;
+        if (!temp.isValid()) throw FileError(ToUtf8(file), "не удалось создать временную папку для печати");
+        const QString drawn = temp.filePath(QStringLiteral("report.pdf"));
+        printer.setOutputFileName(drawn);
+        if (!view_->print(printer)) throw FileError(ToUtf8(file), "не удалось нарисовать PDF");
+        WriteFileAtomic(ToUtf8(file), ReadWholeFile(ToUtf8(drawn)));
+    });
 }
 
 void CalcWindowFrame::ExportReportPdf() {
@@ -214,7 +233,11 @@ void CalcWindowFrame::ExportReportPdf() {
     QString chosen = askPdfFileName(project.isEmpty() ? QString() : project + QStringLiteral(".pdf"));
     if (chosen.isEmpty()) return;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
-    if (guardedOk([&] { view_->exportPdf(ToUtf8(chosen)); })) SetLastUsedFolder(QFileInfo(chosen).absolutePath());
+    const bool written = guardedOk([&] {
+        RefuseWriteOverProject(ToUtf8(chosen), "отчёта в PDF", OpenProjectFiles());
+        view_->exportPdf(ToUtf8(chosen));
+    });
+    if (written) SetLastUsedFolder(QFileInfo(chosen).absolutePath());
 }
 
 int CalcWindowFrame::ReportZoom() const { return view_->zoom(); }

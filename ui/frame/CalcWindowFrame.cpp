@@ -415,8 +415,15 @@ void CalcWindowFrame::bbSaveToFileClick() {
 void CalcWindowFrame::SaveReportTo(const std::string& chosenName) {
     const std::string fileName = ReportFileName(chosenName);
     if (IsProjectFileName(fileName)) throw FileError(fileName, "это имя файла проекта, отчёт под ним не записывается");
+    // Also through a link, or under another name of the open project.
+    RefuseWriteOverProject(fileName, "отчёта", OpenProjectFiles());
     ReportAssemble(*doc_, *body_, setup_.reportTitle, SystemName());
     WriteFileAtomic(fileName, doc_->bytes());
+}
+
+std::vector<std::string> CalcWindowFrame::OpenProjectFiles() const {
+    if (projectPath_.isEmpty()) return {};
+    return {ToUtf8(QDir::toNativeSeparators(projectPath_))};
 }
 
 void CalcWindowFrame::ActionNewCalcExecute() { startProgram(QCoreApplication::applicationFilePath()); }

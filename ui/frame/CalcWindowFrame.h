@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/report/ReportRtf.h"
 #include "core/platform/FanSelection.h"
@@ -282,6 +283,8 @@ private:
     // stopped on an input check (then nothing is saved, printed or exported).
     bool reportUpToDate();
     void projectFileChanged(const QString& path);  // after a load or a save
+    // The open project's file, which no report or export may replace (empty: none).
+    std::vector<std::string> OpenProjectFiles() const;
     bool guardedOk(const std::function<void()>& handler);
 
     Setup setup_;

@@ -11,6 +11,9 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <stdexcept>
+
+#include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "ui/rtfview/RtfView.h"
 #include "ui/rtfview/RtfViewDocument.h"
@@ -99,12 +102,21 @@ std::string RtfToPdf(std::string_view rtf) {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Velmora"));
         writer.setResolution(600);
-        PaintRtfPages(rtf, writer);
+        // No pages drawn is no PDF, never an empty file reported as written.
+        if (PaintRtfPages(rtf, writer) == 0) throw std::runtime_error("не удалось нарисовать страницы PDF");
     }
     const QByteArray& bytes = buffer.data();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-void exportPdf(std::string_view rtf, const std::string& path) { WriteFileAtomic(path, RtfToPdf(rtf)); }
+void exportPdf(std::string_view rtf, const std::string& path) {
+    std::string pdf;
+    try {
+        pdf = RtfToPdf(rtf);
+    } catch (const std::runtime_error& e) {
+        throw FileError(path, e.what());
+    }
+    WriteFileAtomic(path, pdf);
+}
 
 }  // namespace velmora

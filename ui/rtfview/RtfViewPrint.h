@@ -40,7 +40,8 @@ int PaintRtfPages(std::string_view rtf, QPagedPaintDevice& device);
 // Returns false when the printer could not start.
 bool printDocument(std::string_view rtf, QPrinter& printer);
 
-// The report as PDF bytes (A4, margins, "page / pages" footer on every page).
+// The report as PDF bytes (A4, margins, "page / pages" footer on every page);
+// std::runtime_error when no page could be drawn.
 std::string RtfToPdf(std::string_view rtf);
 
 // Writes the report as a PDF file (path in UTF-8). The file is replaced only once all

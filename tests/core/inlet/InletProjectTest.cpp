@@ -240,8 +240,7 @@ TEST(InletProject, FileErrorsChangeNothing) {
     EXPECT_THROW(InletProjectLoad(std::string(VELMORA_TEST_DATA) + "/нет_такого.incprj", form, in), FileError);
     EXPECT_EQ(form.EditProjectName, "старый");
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmora_inlet_project_test";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = test::NewTempFolder("velmora_inlet_project_test");
     const std::string missingFolder = (dir / "нет" / "p.incprj").string();
     form.EditOGFloorQty = "12";
     EXPECT_THROW(InletProjectSave(missingFolder, form, in), FileError);

@@ -248,8 +248,7 @@ TEST(ExhaustProjectTest, FileErrorsChangeNothing) {
     EXPECT_THROW(ExhaustProjectText(form, model, Moment(1, 2, 3)), ConversionError);
     EXPECT_EQ(model.In.WindSpeed, 2);
 
-    const auto dir = std::filesystem::temp_directory_path() / "velmora_exh_project_test";
-    std::filesystem::create_directories(dir);
+    const auto dir = test::NewTempFolder("velmora_exh_project_test");
     const std::string path = (dir / "p.exhprj").string();
     form.EditWindSpeed = "3,5";
     ExhaustProjectSave(path, form, model);

@@ -92,11 +92,13 @@ refused "batch link" b.exhprj "$OFFICE" "in.doc" -o reports in.incprj b.exhprj
 }
 
 # A link to a file that is no project is still written through.
+if [ $links -eq 1 ]; then
 fresh
 echo old >"$TMP/w/real.svg"
 ln -s real.svg "$TMP/w/chart.svg"
 (cd "$TMP/w" && calc --chart chart.svg in.incprj >/dev/null 2>&1) || fail "chart through a plain link: exit $?"
 head -c 5 "$TMP/w/real.svg" | grep -q '<?xml' || fail "chart through a plain link not written"
+fi
 
 [ $fails -eq 0 ] && echo "refuse_cli: all passed"
 exit $fails

@@ -2,18 +2,7 @@
 # velmora-calc end to end on small exhaust projects.
 # Usage: exhaust_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-# The text tools here (ranges like [a-z]) and the calculator's default separator
-# follow the locale: one fixed locale, whatever the machine's.
-export LC_ALL=C.UTF-8
-CALC="$1"
-# A cross-built program runs through its emulator (Wine).
-calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
-DATA="$2"
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 
 # A new window's project: completes; the JSON has exactly the keys in order.
 out="$(calc --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"

@@ -3,23 +3,7 @@
 # projects load, files that are no project are refused.
 # Usage: load_notes_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-CALC="$1"
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-# A cross-built program runs through its emulator (Wine); its stderr lines lose the CR.
-calc() {
-    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@" 2>"$TMP/calc-err"
-    local rc=$?
-    tr -d '\r' <"$TMP/calc-err" >&2
-    return $rc
-}
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-LIFT="$SAMPLES/Лифтовая_шахта.incprj"
-STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
-OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
-PARK="$SAMPLES/Автостоянка_подземная.exhprj"
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 
 # noted NAME EXPECTED-NOTE: the file runs (exit 0, or 2 where the defaults stop the
 # run) and says the note on stderr and in the JSON warnings; with --strict it is

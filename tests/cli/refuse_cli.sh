@@ -3,17 +3,7 @@
 # extension, by name and through a link, and an input under another name.
 # Usage: refuse_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-# The text tools here (ranges like [a-z]) and the calculator's default separator
-# follow the locale: one fixed locale, whatever the machine's.
-export LC_ALL=C.UTF-8
-CALC="$1"
-# A cross-built program runs through its emulator (Wine).
-calc() { ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@"; }
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 
 LIFT="$SAMPLES/Лифтовая_шахта.incprj"
 OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"

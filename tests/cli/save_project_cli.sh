@@ -3,22 +3,7 @@
 # it, holding the numbers the run computed with (an ASCII minus, the separator in use).
 # Usage: save_project_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-CALC="$1"
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-# A cross-built program runs through its emulator (Wine), whose stderr lines end in CR LF.
-calc() {
-    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@" 2>"$TMP/calc-err"
-    local rc=$?
-    tr -d '\r' <"$TMP/calc-err" >&2
-    return $rc
-}
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-LIFT="$SAMPLES/Лифтовая_шахта.incprj"
-STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
-OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 PARKING="$SAMPLES/Автостоянка_подземная.exhprj"
 
 # The value of Section.Key in a project file, without the CR.

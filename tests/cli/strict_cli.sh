@@ -3,25 +3,7 @@
 # trusted is never a completed run.
 # Usage: strict_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-# The text tools here (ranges like [a-z]) and the calculator's default separator
-# follow the locale: one fixed locale, whatever the machine's.
-export LC_ALL=C.UTF-8
-CALC="$1"
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-# A cross-built program runs through its emulator (Wine). Its messages are compared line by
-# line, without the CR that a Windows program's text-mode stderr puts before each LF.
-calc() {
-    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@" 2>"$TMP/calc-err"
-    local rc=$?
-    tr -d '\r' <"$TMP/calc-err" >&2
-    return $rc
-}
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
-OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 
 # run KEY=TEXT PROJECT EXPECTED-STATUS EXPECTED-STDERR-LINE
 refused() {

@@ -3,22 +3,7 @@
 # and a result hard to believe is warned; never a silent completed run.
 # Usage: valid_cli.sh <velmora-calc> <tests/data> <tests/samples>
 set -u
-CALC="$1"
-SAMPLES="$3"
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-# A cross-built program runs through its emulator (Wine); its stderr loses the CR of text mode.
-calc() {
-    ${VELMORA_EMULATOR:+"$VELMORA_EMULATOR"} "$CALC" "$@" 2>"$TMP/calc-err"
-    local rc=$?
-    tr -d '\r' <"$TMP/calc-err" >&2
-    return $rc
-}
-fails=0
-fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
-STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
-LIFT="$SAMPLES/Лифтовая_шахта.incprj"
-PARK="$SAMPLES/Автостоянка_подземная.exhprj"
+source "$(dirname "$0")/lib/cli_test.sh" "$@"
 
 # Segment values a project file holds, as an editor of the file would change them:
 # the second shaft side of the car park 1e20 m, its first damper 1000 mm wide.

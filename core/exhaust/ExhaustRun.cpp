@@ -7,6 +7,7 @@
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustWarnings.h"
 #include "core/exhaust/Network.h"
+#include "core/report/DerivationRtf.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
 
@@ -30,9 +31,9 @@ void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report) {
     ExhaustReportShow(form, report);
 }
 
-void ExhVariantCalc(ExhInput& in, ReportBuffer& body) {
+void ExhVariantCalc(ExhInput& in, Derivation& derivation) {
     const ExhVariantSpec* v = FindExhVariant(in.Variant);
-    if (v && v->calc) v->calc(in, body);
+    if (v && v->calc) v->calc(in, derivation);
 }
 
 ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
@@ -71,7 +72,9 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ExhaustReportShow(form, report);
     if (!ok) return ExhaustRunResult::Stopped;
 
-    ExhVariantCalc(model.In, report.Body);
+    Derivation derivation;
+    ExhVariantCalc(model.In, derivation);
+    WriteDerivationRtf(derivation, report.Body);
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});

@@ -6,7 +6,7 @@
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
-#include "core/report/ReportRtf.h"
+#include "core/report/Derivation.h"
 
 namespace velmora {
 
@@ -45,7 +45,7 @@ struct ExhVariantSpec {
     bool stored;                   // a project file keeps the code (else: corridor)
     std::uint32_t groups;          // the ExhInputGroup bits it uses
     bool (*inputs)(ExhaustRunContext&);      // its input section, nullptr: none
-    void (*calc)(ExhInput&, ReportBuffer&);  // its calculation, nullptr: none
+    void (*calc)(ExhInput&, Derivation&);    // its calculation, nullptr: none
 
     bool Uses(ExhInputGroup group) const { return (groups & group) != 0; }
 };

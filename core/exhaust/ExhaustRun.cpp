@@ -15,9 +15,15 @@ namespace velmora {
 
 namespace {
 
+Derivation InputDataStart() {
+    Derivation d;
+    d.heading("ИСХОДНЫЕ ДАННЫЕ");
+    return d;
+}
+
 void BodyStart(ReportBuffer& body) {
     body.truncate();
-    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+    WriteDerivationRtf(InputDataStart(), body);
 }
 
 }  // namespace
@@ -51,8 +57,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // big network's report then costs no regrowth and no fresh pages.
     ReportBuffer body = std::move(report.Spare);
     body.reserve(report.Body.size());
-    BodyStart(body);
-    ExhaustRunContext c{form, in, model.Loads, prompt, body};
+    Derivation derivation = InputDataStart();
+    ExhaustRunContext c{form, in, model.Loads, prompt, derivation};
     // What the run reads from the page is read as typed: strictly, by field.
     const StrictFormScope strict(ExhaustFormFields(), &form);
     NonFiniteWatch nonFinite;
@@ -63,6 +69,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
     if (ok && variant && variant->inputs) ok = variant->inputs(c);
     if (ok) ok = ExhOutsideInputs(c);
+    body.truncate();
+    WriteDerivationRtf(derivation, body);
 
     model.In = std::move(in);
     model.Warnings.clear();
@@ -72,9 +80,10 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ExhaustReportShow(form, report);
     if (!ok) return ExhaustRunResult::Stopped;
 
-    Derivation derivation;
-    ExhVariantCalc(model.In, derivation);
-    WriteDerivationRtf(derivation, report.Body);
+    Derivation calc;
+    ExhVariantCalc(model.In, calc);
+    WriteDerivationRtf(calc, report.Body);
+    derivation.append(calc);
     ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});

@@ -41,7 +41,7 @@ struct ExhVariantSpec {
     std::string_view tip;          // the tip's text, lines ended by CR
     bool selectable;               // else the radio button is hidden and disabled
     std::string_view title;        // the "Вариант:" report line
-    std::string_view titleMore;    // its continuation (RTF), may be empty
+    std::string_view titleMore;    // its continuation (notation), may be empty
     bool stored;                   // a project file keeps the code (else: corridor)
     std::uint32_t groups;          // the ExhInputGroup bits it uses
     bool (*inputs)(ExhaustRunContext&);      // its input section, nullptr: none

@@ -12,6 +12,7 @@ std::string FormatNumber(double value, NumStyle style) {
     case NumStyle::Num6: return RepNum6(value);
     case NumStyle::Fix2: return RepFix2(value);
     case NumStyle::RoundInt: return RepRoundInt(value);
+    case NumStyle::General: return GeneralFormat(value);
     }
     return RepNum2(value);
 }
@@ -61,7 +62,7 @@ std::string NotationText(std::string_view notation) {
             if (t == '/' && i + 1 < notation.size()) ++i;  // @/b, @/u
             else if (t == ' ') out += ' ';
             else if (t == 'n' || t == 'p') out += ' ';
-            else if (t == 't' || t == 'b' || t == 'u' || t == ';') {
+            else if (t == 't' || t == 'b' || t == 'u' || t == ';' || t == '|') {
             } else out += t;
         } else {
             out += c;

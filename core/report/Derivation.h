@@ -15,8 +15,13 @@
 //   @b @/b bold on, off              @u @/u  underline on, off
 //   @{ @}  braces                     @X  any other character X as itself (@*, @_, @^,
 //                                          @@, @∑ the plain sum sign)
-//   @ (at, blank) and @; : spacing kept from older reports (a fixed blank after a
-//          subscript; a blank after a sub- or superscript where the next sign needs none)
+//   spacing kept from older reports, where it differs from the rule below:
+//   @ (at, blank)  a fixed blank after a subscript      m_{i}@ = 
+//   @;     the blank that ends a sub- or superscript, also before a control (м^{2}@;)
+//   @|     no blank after a sub- or superscript before the next sign (A_{c}@|:)
+//
+// In the RTF a sub- or superscript, a tab, a new line and bold end with a control word; it is
+// followed by a blank before any text, never before the next control word.
 //
 // Everything else is text as it is printed: Greek letters, √, ≥, ÷ and Cyrillic as
 // themselves. Blanks are significant and printed as written.
@@ -40,6 +45,7 @@ enum class NumStyle : std::uint8_t {
     Num6,      // RepNum6
     Fix2,      // RepFix2: exactly 2 decimals
     RoundInt,  // RepRoundInt: the nearest integer
+    General,   // GeneralFormat: 15 significant digits
 };
 
 // The number as the report prints it, with the decimal separator of the run.
@@ -56,6 +62,7 @@ inline Num N4(double x) { return {x, NumStyle::Num4}; }
 inline Num N6(double x) { return {x, NumStyle::Num6}; }
 inline Num Fix2(double x) { return {x, NumStyle::Fix2}; }
 inline Num Int(double x) { return {x, NumStyle::RoundInt}; }
+inline Num General(double x) { return {x, NumStyle::General}; }
 
 // Text that is printed as it is, never read as notation.
 struct Plain {
@@ -139,7 +146,14 @@ struct DFormula {
     std::string section;     // the heading it stands under (filled in by Derivation)
 };
 
-using DElement = std::variant<DHeading, DTitle, DText, DFormula>;
+// A line of the input data: "label:    value unit".
+struct DInput {
+    Expr label;        // notation
+    Expr value;
+    std::string unit;  // notation; empty: none
+};
+
+using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput>;
 
 // The ordered derivation of one run.
 class Derivation {
@@ -163,6 +177,10 @@ public:
     // A quantity under its title; "formula" holds the formula and the substituted operands.
     DFormula& formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                       std::string unit = {});
+
+    void input(Expr label, Expr value, std::string unit = {}) {
+        elements_.push_back(DInput{std::move(label), std::move(value), std::move(unit)});
+    }
 
     const std::vector<DElement>& elements() const { return elements_; }
     // Every quantity in order.

@@ -139,6 +139,7 @@ private:
         else if (t == '}') { raw("\\}"); ++i; }
         else if (t == ' ') { raw("\\ ", true); ++i; }
         else if (t == ';') { delimit(); ++i; }
+        else if (t == '|') { pending_ = false; ++i; }
         else {
             unsigned cp = 0;
             const size_t len = Sequence(s, i, cp);
@@ -187,6 +188,21 @@ void Write(RtfOut& o, const DFormula& f) {
     if (!f.unit.empty()) line.add(" ").add(f.unit);
     o.control("\\par");
     o.expr(line);
+    o.delimit();
+}
+
+void Write(RtfOut& o, const DInput& in) {
+    o.control("\\par");
+    o.control("\\b");
+    o.expr(in.label);
+    o.raw(":    ");
+    o.expr(in.value);
+    if (!in.unit.empty()) {
+        o.raw(" ");
+        o.notation(in.unit);
+    }
+    o.control("\\b0");
+    o.control("\\par");
     o.delimit();
 }
 

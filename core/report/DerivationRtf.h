@@ -12,7 +12,8 @@ namespace velmora {
 // body, numbers with the decimal separator of the run.
 //
 // A heading is the report's section heading; a title is "\par\par\b line" (further lines
-// "\par line"); a formula is "\par symbol\b0  = part = part = \b value unit". Control
+// "\par line"); a formula is "\par symbol\b0  = part = part = \b value unit"; an input
+// line is "\par\b label:    value unit\b0\par ". Control
 // words are ended by a blank except before another control word; a formula line ends
 // its last control word with a blank.
 void WriteDerivationRtf(const Derivation& derivation, ReportBuffer& body);

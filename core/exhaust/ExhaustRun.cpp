@@ -82,9 +82,9 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
 
     Derivation calc;
     ExhVariantCalc(model.In, calc);
+    ExhNetworkCalc(model.In, form.cbDetailed, calc);
     WriteDerivationRtf(calc, report.Body);
     derivation.append(calc);
-    ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
     if (!finite) {

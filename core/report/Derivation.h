@@ -10,7 +10,9 @@
 //   ^{…}   superscript               V^{2/3}, м^{3}/час
 //   *      the multiplication dot    a * b
 //   ∑      the large sum sign        ∑m_{i}
-//   @n     the formula goes on in a new indented line
+//   a script inside a script switches it: v_{f^{2}} (one end for both)
+//   @n     the formula goes on in a new indented line (at the start of a formula part it
+//          closes up the " = " before it: "x =@n...")
 //   @p     a new paragraph            @t  a tab
 //   @b @/b bold on, off              @u @/u  underline on, off
 //   @{ @}  braces                     @X  any other character X as itself (@*, @_, @^,
@@ -127,7 +129,8 @@ struct DHeading {
 // A bold title of what follows, one line or more ("Площадь пола").
 struct DTitle {
     std::vector<Expr> lines;
-    bool gap = true;  // an empty line before it
+    bool gap = true;      // an empty line before it
+    bool indent = false;  // set in by four blanks (the lines of a network segment)
 };
 
 // Free text, printed as it is written.
@@ -144,6 +147,7 @@ struct DFormula {
     Expr shown;              // printed instead of the value when set (a range, a pair)
     std::string unit;        // notation; empty: none
     std::string section;     // the heading it stands under (filled in by Derivation)
+    bool indent = false;     // set in by four blanks (the lines of a network segment)
 };
 
 // A line of the input data: "label:    value unit".

@@ -36,17 +36,32 @@ public:
         notation(s, i, false);
     }
 
+    // The pieces as one notation (a number may stand inside a superscript), plain
+    // texts and numbers quoted so that none of their signs is read as notation.
     void expr(const Expr& e) {
+        std::string s;
         for (const Expr::Piece& p : e.pieces()) {
             switch (p.kind) {
-            case Expr::Piece::Notation: notation(p.text); break;
-            case Expr::Piece::PlainText: text(p.text); break;
-            case Expr::Piece::Number: text(FormatNumber(p.number.value, p.number.style)); break;
+            case Expr::Piece::Notation: s += p.text; break;
+            case Expr::Piece::PlainText: Quote(s, p.text); break;
+            case Expr::Piece::Number: Quote(s, FormatNumber(p.number.value, p.number.style)); break;
             }
         }
+        notation(s);
     }
 
 private:
+    // A brace of a plain text is written as it is (kQuotedByte), as plain texts always were.
+    static constexpr char kQuotedByte = '\x1F';
+    static void Quote(std::string& out, std::string_view text) {
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '{' || c == '}') out += {'@', kQuotedByte};
+            else if (c == '_' || c == '^' || c == '*' || c == '@' || u >= 0xC0) out += '@';
+            out += c;
+        }
+    }
+
     // The code point of the UTF-8 sequence at s[i] and its length (1 for ASCII and a
     // byte that starts no sequence).
     static size_t Sequence(std::string_view s, size_t i, unsigned& cp) {
@@ -81,11 +96,12 @@ private:
         while (i < s.size()) {
             const char c = s[i];
             if ((c == '_' || c == '^') && i + 1 < s.size() && s[i + 1] == '{') {
+                // A script inside a script switches it (v_{f^{2}}): one \nosupersub ends both.
                 flush(i);
                 i += 2;
                 control(c == '_' ? "\\sub" : "\\super");
                 notation(s, i, true);
-                control("\\nosupersub");
+                if (!inGroup) control("\\nosupersub");
                 run = i;
             } else if (c == '}' && inGroup) {
                 flush(i);
@@ -140,6 +156,7 @@ private:
         else if (t == ' ') { raw("\\ ", true); ++i; }
         else if (t == ';') { delimit(); ++i; }
         else if (t == '|') { pending_ = false; ++i; }
+        else if (t == kQuotedByte && i + 1 < s.size()) { raw(s.substr(i + 1, 1)); i += 2; }
         else {
             unsigned cp = 0;
             const size_t len = Sequence(s, i, cp);
@@ -164,6 +181,7 @@ void Write(RtfOut& o, const DTitle& t) {
         o.control("\\par");
         if (i == 0 && t.gap) o.control("\\par");
         if (i == 0) o.control("\\b");
+        if (t.indent) o.raw("    ");
         o.expr(t.lines[i]);
     }
 }
@@ -180,6 +198,7 @@ bool StartsOnNewLine(const Expr& part) {
 void Write(RtfOut& o, const DFormula& f) {
     // One text, so that a token at the end of a part runs on into the joint.
     Expr line;
+    if (f.indent) line.add("    ");
     line.add(f.symbol).add("@/b");
     for (const Expr& part : f.parts) line.add(StartsOnNewLine(part) ? " =" : " = ").add(part);
     line.add(" = @b");

@@ -28,6 +28,10 @@ TEST(DerivationRtf, NotationTokens) {
         // Plain text is never read as notation; numbers take the run's separator.
         {Expr(Plain{"a_{b}*"}, " = ", N2(1.239), " / ", N4(0.12345), " / ", Int(2.5), " / ", Fix2(3)),
          "a_{b}* = 1,23 / 0,1234 / 2 / 3,00"},
+        // A number inside a superscript; a script inside a script switches it.
+        {Expr("(P)^{", N2(0.65), "} v_{f^{2}} h_{", Int(3), "}"),
+         "(P)\\super 0,65\\nosupersub  v\\sub f\\super 2\\nosupersub  h\\sub 3\\nosupersub"},
+        {Expr(Plain{"ρ@n{x}"}), "\\u961?@n{x}"},
     };
     for (const Case& c : cases) EXPECT_EQ(NotationRtf(c.in), c.out);
 }

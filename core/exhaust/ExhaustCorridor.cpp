@@ -108,17 +108,17 @@ void ExhCorridorCalc(ExhInput& in, Derivation& d) {
         d.formula("T0max", "T_{0max}",
                   {"T_{r} + 940 * exp(0.0047 * g_{0} - 0.141)",
                    Expr("@n", N2(Tr), " + 940 * exp(0.0047 * ", N2(in.FLoadFloor), " - 0.141)")},
-                  Int(in.T0Max), "K");
+                  Whole(in.T0Max), "K");
     } else {
         in.T0Max = Tr + 224 * std::pow(in.FLoadEncl, 0.528);
         d.formula("T0max", "T_{0max}",
                   {"T_{r} + 224 * g_{k}^{0.528}", Expr("@n", N2(Tr), " + 224 * ", N2(in.FLoadEncl), "^{0.528}")},
-                  Int(in.T0Max), "K");
+                  Whole(in.T0Max), "K");
     }
 
     in.T0 = 0.8 * in.T0Max;
     d.title("Температура в потоке газов, поступающих из горящего помещения");
-    d.formula("T0", "T_{0}", {"0,8 * T_{0max}", Expr("0,8 * ", Int(in.T0Max))}, Int(in.T0), "K");
+    d.formula("T0", "T_{0}", {"0,8 * T_{0max}", Expr("0,8 * ", Whole(in.T0Max))}, Whole(in.T0), "K");
 
     const double lc = in.CrdrL, ac = in.CrdrA, hsm = in.Hsm;
     if (lc != 0) {
@@ -131,10 +131,10 @@ void ExhCorridorCalc(ExhInput& in, Derivation& d) {
     d.formula("Tsm", "T_{sm}",
               {"T_{r} + 1,22 * (T_{0} - T_{r}) * (2 * h_{sm} + A_{c} / l_{c}) / l_{c} * "
                "@n(1 - exp(-0.58 * l_{c} / (2 * h_{sm} + A_{c} / l_{c})))",
-               Expr("@n", N2(Tr), " + 1,22 * (", Int(in.T0), " - ", N2(Tr), ") * (2 * ", N2(hsm), " + ", N2(ac),
+               Expr("@n", N2(Tr), " + 1,22 * (", Whole(in.T0), " - ", N2(Tr), ") * (2 * ", N2(hsm), " + ", N2(ac),
                     " / ", N2(lc), ") / ", N2(lc), " *@n(1 - exp(-0.58 * ", N2(lc), " / (2 * ", N2(hsm), " + ",
                     N2(ac), " / ", N2(lc), ")))")},
-              Int(in.SmkT), "K");
+              Whole(in.SmkT), "K");
 
     in.SmkG = in.KSm * in.DoorA * std::sqrt(in.DoorH);
     d.title("Массовый расход продуктов горения, удаляемых из коридора");
@@ -145,12 +145,12 @@ void ExhCorridorCalc(ExhInput& in, Derivation& d) {
 
     in.SmkRho = in.SmkT != 0 ? 353 / in.SmkT : 0.5;
     d.title("Средняя плотность продуктов горения, удаляемых из коридора");
-    d.formula("rho", "ρ_{ПГ}", {"353 / T_{sm}", Expr("353 / ", Int(in.SmkT))}, N2(in.SmkRho), "кг/м^{3}");
+    d.formula("rho", "ρ_{ПГ}", {"353 / T_{sm}", Expr("353 / ", Whole(in.SmkT))}, N2(in.SmkRho), "кг/м^{3}");
 
     in.SmkL = in.SmkG / in.SmkRho * 3600;
     d.title("Объемный расход продуктов горения, удаляемых из коридора");
     d.formula("L", "L_{ПГ}", {"G_{ПГ} / ρ_{ПГ} * 3600", Expr(N2(in.SmkG), " / ", N2(in.SmkRho), " * 3600")},
-              Int(in.SmkL), "м^{3}/час");
+              Whole(in.SmkL), "м^{3}/час");
 }
 
 }  // namespace velmora

@@ -68,7 +68,7 @@ void Temperatures(ExhInput& in, Derivation& d) {
     d.formula("Cpk", "C_{pk}", {"1.3615803 / (1 + exp(7.0065648 - 0.0053034712 * T_{k}))^{1/20.761095}"},
               N4(in.ColumnCp), "кДж/(кг*K)");
     d.title("Температура в конвективной колонке");
-    d.formula("Tk", "T_{k}", {"T_{r} + r * Q_{f} / (C_{pk} * G_{k})"}, Int(in.ColumnT), "K");
+    d.formula("Tk", "T_{k}", {"T_{r} + r * Q_{f} / (C_{pk} * G_{k})"}, Whole(in.ColumnT), "K");
 
     const TSolveResult layer = SolveTemp([&](double t) { return LayerTempFn(in, t); }, kSolveLo, kSolveHi,
                                          kSolveXTol, 0, 0);
@@ -85,7 +85,7 @@ void Temperatures(ExhInput& in, Derivation& d) {
     d.formula("Tsm", "T_{sm}",
               {"T_{r} + C_{psm} * r * Q_{f} / (C_{pk} * α * (H_{sm} * l_{sm} + A_{sm})) * "
                "(1 - exp(-α * (H_{sm} * l_{sm} + A_{sm}) / (C_{psm} * G_{k})))"},
-              Int(in.SmkT), "K");
+              Whole(in.SmkT), "K");
 
     d.title("Массовый расход продуктов горения, удаляемых из помещения");
     d.formula("G", "G_{ПГ}", {"G_{k}"}, N2(in.SmkG), "кг/с");
@@ -98,7 +98,7 @@ void Temperatures(ExhInput& in, Derivation& d) {
 
 void VolumeFlowLine(const ExhInput& in, Derivation& d, std::string_view flowName) {
     d.title("Объемный расход продуктов горения, удаляемых из помещения");
-    d.formula("L", "L_{ПГ}", {Expr(flowName, " / ρ_{ПГ} * 3600")}, Int(in.SmkL), "м^{3}/час");
+    d.formula("L", "L_{ПГ}", {Expr(flowName, " / ρ_{ПГ} * 3600")}, Whole(in.SmkL), "м^{3}/час");
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void ExhRoomCalc(ExhInput& in, Derivation& d) {
 
     in.FHPwr = in.FLHeatAvg * in.BurnK * 1000 * in.FLPsiAvg * in.FireA;
     d.title("Мощность тепловыделения очага пожара");
-    d.formula("Qf", "Q_{f}", {"η * Q_{нср} * 1000 * Ψ_{ср} * F_{o}"}, Int(in.FHPwr), "кВт");
+    d.formula("Qf", "Q_{f}", {"η * Q_{нср} * 1000 * Ψ_{ср} * F_{o}"}, Whole(in.FHPwr), "кВт");
 
     const double rq = in.HeatK * in.FHPwr;
     in.FlameH = 0.166 * std::pow(rq, 0.4);

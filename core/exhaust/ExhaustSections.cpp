@@ -267,7 +267,7 @@ bool ExhParkingInputs(ExhaustRunContext& c) {
 namespace {
 
 void DamperLine(Derivation& d, const Ychastok_record& s) {
-    d.text("    Клапан ", Int(s.ValveW), " x ", Int(s.ValveH), " мм,     Сечение ", N3(s.ValveF), " м^{2}@;@p@;");
+    d.text("    Клапан ", Whole(s.ValveW), " x ", Whole(s.ValveH), " мм,     Сечение ", N3(s.ValveF), " м^{2}@;@p@;");
 }
 
 void HorizontalLines(Derivation& d, const Ychastok_record& s, bool withZ) {
@@ -303,10 +303,10 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
             c.prompt.warning("Необходимо задать хотя бы 2 участка сети.");
             return false;
         }
-        d.text("@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Int(static_cast<double>(n)), ")@/b@p@;");
+        d.text("@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Whole(static_cast<double>(n)), ")@/b@p@;");
         for (size_t k = 0; k < n; ++k) {
             const Ychastok_record& s = segs[k];
-            d.text("Участок ", Int(static_cast<double>(k + 1)), s.Storey.empty() ? "" : " - ", Plain{s.Storey},
+            d.text("Участок ", Whole(static_cast<double>(k + 1)), s.Storey.empty() ? "" : " - ", Plain{s.Storey},
                    ":@p@;");
             if (k < n - 1) DamperLine(d, s);
             HorizontalLines(d, s, k == 0 || k == n - 1);

@@ -246,7 +246,7 @@ TNetworkResult TExhaustNetwork::Run() {
         s.PIn = (s.PNN + s.PNZ) / 2;
 
         if (detail && in_.WithShaft) {
-            const Expr h = IsTop(k) ? Expr("h_{выброс}") : Expr("h_{", Int(k + 1), "}");
+            const Expr h = IsTop(k) ? Expr("h_{выброс}") : Expr("h_{", Whole(k + 1), "}");
             const auto outside = [&](double factor) {
                 return std::vector<Expr>{
                     Expr(factor > 0 ? "0,4" : "-0,3", " * ρ_{Н} * V_{В}^{2} - 9,81 * ", h, " * (ρ_{Н} - ρ_{П})"),
@@ -325,7 +325,7 @@ void TExhaustNetwork::ReportBefore() {
     d.title("Плотность приточного воздуха");
     d.formula("rhoP", "ρ_{П}", {"353 / T_{П}"}, N2(res_.RhoSupply), "кг/м^{3}");
     if (in_.WithShaft)
-        d.text("@p@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Int(n_), ")@/b@;");
+        d.text("@p@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Whole(n_), ")@/b@;");
     else
         d.text("@p@p@bСеть вытяжной противодымной вентиляции@/b@;");
 }
@@ -334,9 +334,9 @@ void TExhaustNetwork::ReportSegmentHead(int k) {
     if (!d_ || !in_.WithShaft) return;
     const std::string& name = segs_[k].Storey;
     if (name.empty())
-        d_->text("@p@bУчасток ", Int(k + 1), ":@/b@;");
+        d_->text("@p@bУчасток ", Whole(k + 1), ":@/b@;");
     else
-        d_->text("@p@bУчасток ", Int(k + 1), " - ", Plain{name}, ":@/b@;");
+        d_->text("@p@bУчасток ", Whole(k + 1), " - ", Plain{name}, ":@/b@;");
 }
 
 void TExhaustNetwork::ReportSegmentSolved(int k) {
@@ -496,7 +496,7 @@ void TExhaustNetwork::ReportFinal() {
     d.formula("Gnet", g, {}, N4(res_.NetG), "кг/с");
     d.title("@uОбъемный расход вентилятора@/u");
     d.formula("Lv", "L_{v}",
-              {Expr(g, " / ρ_{N} * 3600"), Expr(N4(res_.NetG), " / ", N4(res_.NetRho), " * 3600")}, Int(res_.FanL),
+              {Expr(g, " / ρ_{N} * 3600"), Expr(N4(res_.NetG), " / ", N4(res_.NetRho), " * 3600")}, Whole(res_.FanL),
               "м^{3}/час");
 
     std::string formula = "1,2 * (";
@@ -514,7 +514,7 @@ void TExhaustNetwork::ReportFinal() {
     double tFan = std::ceil(tGas - 273);
     if (tFan == 0) tFan = 0;  // no "-0" for a value just below 273 K
     d.title("@uТемпература продуктов горения перед вентилятором@/u");
-    d.formula("tfan", "t°C", {"T°K - 273"}, Int(tFan), "°C");
+    d.formula("tfan", "t°C", {"T°K - 273"}, Whole(tFan), "°C");
 
     if (in_.EndExhaust && in_.HasExitSpeed) {
         d.title("Выбросное устройство");
@@ -529,8 +529,8 @@ void TExhaustNetwork::ReportFinal() {
         .shown = gRange;
     d.title(Expr("Объемный расход воздуха при t = ", N2(in_.OutAirTmp - 273), " °C"));
     d.formula("LNV", "L_{НВ}", {"G_{НВ} / ρ_{Н} * 3600", Expr(gRange, " / ", N2(res_.RhoOut), " * 3600")},
-              Int(res_.CompLMin), "м^{3}/час")
-        .shown = Expr("(", Int(res_.CompLMin), " ÷ ", Int(res_.CompLMax), ")");
+              Whole(res_.CompLMin), "м^{3}/час")
+        .shown = Expr("(", Whole(res_.CompLMin), " ÷ ", Whole(res_.CompLMax), ")");
     d.text("@p@p@;");
 }
 

@@ -30,7 +30,9 @@ double ReadFormReal(const std::string& text) { return ReadControlReal(text); }
 
 void InletReportStart(ReportBuffer& body) {
     body.truncate();
-    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+    Derivation d;
+    d.heading("ИСХОДНЫЕ ДАННЫЕ");
+    WriteDerivationRtf(d, body);
 }
 
 void InletReportShow(InletModel& model, const InletForm& form) {
@@ -38,8 +40,8 @@ void InletReportShow(InletModel& model, const InletForm& form) {
 }
 
 bool ProjectSection(InletRunContext& run) {
-    run.Text("\\par\\b Название проекта:    " + run.form.EditProjectName + "\\b0\\par ");
-    run.Text("\\par\\b Вариант:    " + VariantText(run.in.Variant) + "\\b0\\par ");
+    run.derivation.input("Название проекта", Plain{run.form.EditProjectName});
+    run.derivation.input("Вариант", Plain{VariantText(run.in.Variant)});
     return true;
 }
 
@@ -72,16 +74,20 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
         in.Variant = VariantFromRadios(page);
         InletRunContext run{page, in, body, prompt};
         ProjectSection(run);
+        run.Flush();
         const InletVariantSteps& steps = InletStepsOf(in.Variant);
         bool go = true;
         for (InletSection section : steps.sections) {
             go = section(run);
+            run.Flush();
             if (!go) break;
         }
         if (go && steps.calculation) {
-            RTFWriteRaw(body, "\\par ");
-            RTFHeading(body, "РАСЧЁТ");
+            run.derivation.text("@p@;");
+            run.derivation.heading("РАСЧЁТ");
+            run.Flush();
             steps.calculation(run);
+            run.Flush();
             calculated = true;
             if (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress})) {
                 ReportNonFinite(body);

@@ -7,6 +7,7 @@
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
 #include "core/platform/Prompt.h"
+#include "core/report/DerivationRtf.h"
 #include "core/report/ReportRtf.h"
 #include "core/report/RunWarnings.h"
 
@@ -28,9 +29,21 @@ struct InletRunContext {
     InletInput& in;
     ReportBuffer& body;
     Prompt& prompt;
+    // The run's lines as data; the sections and calculations that write RTF
+    // themselves still write into body, after the lines before them are written.
+    Derivation derivation{};
+    size_t written = 0;  // elements of derivation already in body
 
+    // Writes the elements of the derivation not yet in body.
+    void Flush() {
+        WriteDerivationRtf(derivation, body, written);
+        written = derivation.elements().size();
+    }
     // One RTFWriteText call.
-    void Text(std::string_view text) const { RTFWriteText(body, text); }
+    void Text(std::string_view text) {
+        Flush();
+        RTFWriteText(body, text);
+    }
 };
 
 // A whole-number control. During a run it is read as typed, by the field's

@@ -37,6 +37,13 @@ std::vector<const DFormula*> Derivation::quantities() const {
     return out;
 }
 
+std::vector<const DTable*> Derivation::tables() const {
+    std::vector<const DTable*> out;
+    for (const DElement& e : elements_)
+        if (const auto* t = std::get_if<DTable>(&e)) out.push_back(t);
+    return out;
+}
+
 const DFormula* Derivation::find(std::string_view key) const {
     for (const DElement& e : elements_)
         if (const auto* f = std::get_if<DFormula>(&e); f && f->key == key) return f;

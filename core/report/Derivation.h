@@ -63,7 +63,7 @@ inline Num N3(double x) { return {x, NumStyle::Num3}; }
 inline Num N4(double x) { return {x, NumStyle::Num4}; }
 inline Num N6(double x) { return {x, NumStyle::Num6}; }
 inline Num Fix2(double x) { return {x, NumStyle::Fix2}; }
-inline Num Int(double x) { return {x, NumStyle::RoundInt}; }
+inline Num Whole(double x) { return {x, NumStyle::RoundInt}; }
 inline Num General(double x) { return {x, NumStyle::General}; }
 
 // Text that is printed as it is, never read as notation.
@@ -148,16 +148,34 @@ struct DFormula {
     std::string unit;        // notation; empty: none
     std::string section;     // the heading it stands under (filled in by Derivation)
     bool indent = false;     // set in by four blanks (the lines of a network segment)
+    bool boldSymbol = false; // the symbol bold, as the inlet reports have it
+    std::string end;         // notation after the unit (the inlet's "@/b@p@;")
 };
 
-// A line of the input data: "label:    value unit".
+// A line of the input data: "label:    value unit", or with a symbol (the inlet's
+// form) "    label:    symbol = value unit".
 struct DInput {
-    Expr label;        // notation
+    Expr label;          // notation
     Expr value;
-    std::string unit;  // notation; empty: none
+    std::string unit;    // notation; empty: none
+    std::string symbol;  // notation; empty: none
 };
 
-using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput>;
+// A table of numbers, one row a storey or a segment.
+struct DColumn {
+    std::string key;    // stable ASCII name
+    std::string title;  // notation
+    std::string unit;   // notation; empty: none
+    int width = 1200;   // twips
+};
+struct DTable {
+    std::string key;
+    std::string title;  // plain
+    std::vector<DColumn> columns;
+    std::vector<std::vector<Num>> rows;
+};
+
+using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput, DTable>;
 
 // The ordered derivation of one run.
 class Derivation {
@@ -182,13 +200,19 @@ public:
     DFormula& formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                       std::string unit = {});
 
-    void input(Expr label, Expr value, std::string unit = {}) {
-        elements_.push_back(DInput{std::move(label), std::move(value), std::move(unit)});
+    void input(Expr label, Expr value, std::string unit = {}, std::string symbol = {}) {
+        elements_.push_back(DInput{std::move(label), std::move(value), std::move(unit), std::move(symbol)});
+    }
+    DTable& table(DTable t) {
+        elements_.push_back(std::move(t));
+        return std::get<DTable>(elements_.back());
     }
 
     const std::vector<DElement>& elements() const { return elements_; }
     // Every quantity in order.
     std::vector<const DFormula*> quantities() const;
+    // Every table in order.
+    std::vector<const DTable*> tables() const;
     // The quantity of a key, nullptr when there is none.
     const DFormula* find(std::string_view key) const;
     void append(const Derivation& other);

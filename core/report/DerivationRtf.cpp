@@ -12,6 +12,8 @@ class RtfOut {
 public:
     explicit RtfOut(std::string& out) : out_(out) {}
 
+    std::string& bytes() { return out_; }
+
     void control(std::string_view word) {
         out_ += word;
         pending_ = true;
@@ -205,33 +207,57 @@ void Write(RtfOut& o, const DFormula& f) {
     if (f.shown.empty()) line.add(f.value);
     else line.add(f.shown);
     if (!f.unit.empty()) line.add(" ").add(f.unit);
+    line.add(f.end);
     o.control("\\par");
+    if (f.boldSymbol) o.control("\\b");
     o.expr(line);
     o.delimit();
 }
 
 void Write(RtfOut& o, const DInput& in) {
-    o.control("\\par");
-    o.control("\\b");
-    o.expr(in.label);
-    o.raw(":    ");
-    o.expr(in.value);
-    if (!in.unit.empty()) {
-        o.raw(" ");
-        o.notation(in.unit);
+    Expr line;
+    if (in.symbol.empty()) {
+        o.control("\\par");
+        o.control("\\b");
+        line.add(in.label).add(":    ").add(in.value);
+    } else {
+        line.add("    ").add(in.label).add(":    @b").add(in.symbol).add(" = ").add(in.value);
     }
-    o.control("\\b0");
-    o.control("\\par");
-    o.delimit();
+    if (!in.unit.empty()) line.add(" ").add(in.unit);
+    line.add("@/b@p@;");
+    o.expr(line);
+}
+
+void Write(RtfOut&, const DTable&) {}  // written with the body (below)
+
+// A table goes through the one table writer of the report.
+void Write(RtfOut& o, const DTable& t, ReportBuffer& body) {
+    body.append(o.bytes());
+    o.bytes().clear();
+    TRTFTable table;
+    TRTFTableRow head;
+    for (const DColumn& c : t.columns)
+        head.push_back({c.width, NotationRtf(c.unit.empty() ? Expr(c.title) : Expr(c.title, ", ", c.unit)), 0, true});
+    table.push_back(std::move(head));
+    for (const auto& cells : t.rows) {
+        TRTFTableRow row;
+        for (size_t i = 0; i < cells.size() && i < t.columns.size(); ++i)
+            row.push_back({t.columns[i].width, FormatNumber(cells[i].value, cells[i].style), 0, false});
+        table.push_back(std::move(row));
+    }
+    RTFWriteTable(body, table);
 }
 
 }  // namespace
 
-void WriteDerivationRtf(const Derivation& derivation, ReportBuffer& body) {
+void WriteDerivationRtf(const Derivation& derivation, ReportBuffer& body, size_t first) {
     std::string out;
     RtfOut o(out);
-    for (const DElement& e : derivation.elements())
-        std::visit([&o](const auto& element) { Write(o, element); }, e);
+    const auto& elements = derivation.elements();
+    for (size_t i = first; i < elements.size(); ++i) {
+        if (const auto* table = std::get_if<DTable>(&elements[i])) Write(o, *table, body);
+        else std::visit([&o](const auto& element) { Write(o, element); }, elements[i]);
+    }
     body.append(out);
 }
 

@@ -26,10 +26,10 @@ TEST(DerivationRtf, NotationTokens) {
         {Expr("м^{2}@;"), "\\u1084?\\super 2\\nosupersub "},
         {Expr("@{ a @} @* @_ @@"), "\\{ a \\} * _ @"},
         // Plain text is never read as notation; numbers take the run's separator.
-        {Expr(Plain{"a_{b}*"}, " = ", N2(1.239), " / ", N4(0.12345), " / ", Int(2.5), " / ", Fix2(3)),
+        {Expr(Plain{"a_{b}*"}, " = ", N2(1.239), " / ", N4(0.12345), " / ", Whole(2.5), " / ", Fix2(3)),
          "a_{b}* = 1,23 / 0,1234 / 2 / 3,00"},
         // A number inside a superscript; a script inside a script switches it.
-        {Expr("(P)^{", N2(0.65), "} v_{f^{2}} h_{", Int(3), "}"),
+        {Expr("(P)^{", N2(0.65), "} v_{f^{2}} h_{", Whole(3), "}"),
          "(P)\\super 0,65\\nosupersub  v\\sub f\\super 2\\nosupersub  h\\sub 3\\nosupersub"},
         {Expr(Plain{"ρ@n{x}"}), "\\u961?@n{x}"},
     };
@@ -43,7 +43,7 @@ TEST(DerivationRtf, ReportLinesOfAHeadingTitlesAndFormulas) {
     d.title("Площадь").gap = false;
     d.formula("F", "F_{f}", {"a * b", Expr(N2(2), " * ", N2(1.5))}, N2(3), "м^{2}");
     d.title("Плотность", "@t=>  вторая строка");
-    d.formula("rho", "ρ", {"353 / T", Expr("@n353 / ", Int(300.4))}, N2(353 / 300.4), "кг/м^{3}");
+    d.formula("rho", "ρ", {"353 / T", Expr("@n353 / ", Whole(300.4))}, N2(353 / 300.4), "кг/м^{3}");
     d.formula("l", "l_{sm}", {}, N2(36), "м");
     d.text("@p", Plain{"Имя"});
     ReportBuffer body;
@@ -64,7 +64,7 @@ TEST(Derivation, QuantitiesKeepTheirKeySectionAndFullValue) {
     d.heading("РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
     d.formula("rho_a", "ρ_{a}", {"353 / T_{a}"}, N2(353.0 / 245), "кг/м^{3}");
     d.heading("СЕТЬ");
-    d.formula("Pwind", "P_{wind}", {}, Int(12.75), "Па");
+    d.formula("Pwind", "P_{wind}", {}, Whole(12.75), "Па");
     const auto q = d.quantities();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0]->key, "rho_a");

@@ -125,7 +125,7 @@ void OGStairCalc(InletRunContext& run) {
     const double h2 = in.Floor2L, dh = in.OGFloorH, hd = in.DoorwayH;
     const int N = in.OGFloorQty;
 
-    const StairAirState air = StairAirLines(run, ta, tr, "(t\\sub a\\nosupersub  + t\\sub r\\nosupersub )");
+    const StairAirState air = StairAirLines(run, ta, tr, "(t_{a} + t_{r})");
     const double Ta = air.Ta, Tr = air.Tr;
     const double rhoA = air.rhoA, rhoR = air.rhoR, rhoS = air.rhoS;
 

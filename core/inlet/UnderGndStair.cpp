@@ -77,7 +77,7 @@ void UGStairCalc(InletRunContext& run) {
     const double hd = in.DoorwayH, dhP = in.UGFloorH;
     const int NP = in.UGFloorQty;
 
-    const StairAirState air = StairAirLines(run, ta, tr, "(t\\sub r\\nosupersub  + t\\sub a\\nosupersub )");
+    const StairAirState air = StairAirLines(run, ta, tr, "(t_{r} + t_{a})");
     const double rhoA = air.rhoA, rhoR = air.rhoR, rhoS = air.rhoS;
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * va * va;

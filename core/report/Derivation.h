@@ -57,6 +57,7 @@ std::string FormatNumber(double value, NumStyle style);
 struct Num {
     double value = 0;
     NumStyle style = NumStyle::Num2;
+    bool blankZero = false;  // a table cell left empty for 0
 };
 inline Num N2(double x) { return {x, NumStyle::Num2}; }
 inline Num N3(double x) { return {x, NumStyle::Num3}; }
@@ -65,6 +66,9 @@ inline Num N6(double x) { return {x, NumStyle::Num6}; }
 inline Num Fix2(double x) { return {x, NumStyle::Fix2}; }
 inline Num Whole(double x) { return {x, NumStyle::RoundInt}; }
 inline Num General(double x) { return {x, NumStyle::General}; }
+// Table cells that stay empty for 0.
+inline Num Fix2OrBlank(double x) { return {x, NumStyle::Fix2, true}; }
+inline Num WholeOrBlank(double x) { return {x, NumStyle::RoundInt, true}; }
 
 // Text that is printed as it is, never read as notation.
 struct Plain {

@@ -242,7 +242,10 @@ void Write(RtfOut& o, const DTable& t, ReportBuffer& body) {
     for (const auto& cells : t.rows) {
         TRTFTableRow row;
         for (size_t i = 0; i < cells.size() && i < t.columns.size(); ++i)
-            row.push_back({t.columns[i].width, FormatNumber(cells[i].value, cells[i].style), 0, false});
+            row.push_back({t.columns[i].width,
+                           cells[i].blankZero && cells[i].value == 0 ? std::string()
+                                                                     : FormatNumber(cells[i].value, cells[i].style),
+                           0, false});
         table.push_back(std::move(row));
     }
     RTFWriteTable(body, table);

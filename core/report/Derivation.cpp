@@ -13,6 +13,10 @@ std::string FormatNumber(double value, NumStyle style) {
     case NumStyle::Fix2: return RepFix2(value);
     case NumStyle::RoundInt: return RepRoundInt(value);
     case NumStyle::General: return GeneralFormat(value);
+    case NumStyle::Round3: {
+        const double r = RoundHalfEven(value, 3);
+        return GeneralFormat(r == 0 ? 0.0 : r);  // no "-0"
+    }
     }
     return RepNum2(value);
 }

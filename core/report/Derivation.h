@@ -48,6 +48,7 @@ enum class NumStyle : std::uint8_t {
     Fix2,      // RepFix2: exactly 2 decimals
     RoundInt,  // RepRoundInt: the nearest integer
     General,   // GeneralFormat: 15 significant digits
+    Round3,    // GeneralFormat of the value rounded to 3 decimals (a tie to the even one)
 };
 
 // The number as the report prints it, with the decimal separator of the run.

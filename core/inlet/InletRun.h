@@ -23,14 +23,14 @@ struct InletModel {
 };
 
 // What the input sections and the calculation of one run work on. Sections read
-// the page (form), store into the record (in) and write report lines (body).
+// the page (form), store into the record (in) and write their lines (derivation).
 struct InletRunContext {
     InletForm& form;
     InletInput& in;
     ReportBuffer& body;
     Prompt& prompt;
-    // The run's lines as data; the sections and calculations that write RTF
-    // themselves still write into body, after the lines before them are written.
+    // The run's lines as data, written into body as the run goes (Flush), so that
+    // a stop leaves the report as far as it came.
     Derivation derivation{};
     size_t written = 0;  // elements of derivation already in body
 
@@ -38,11 +38,6 @@ struct InletRunContext {
     void Flush() {
         WriteDerivationRtf(derivation, body, written);
         written = derivation.elements().size();
-    }
-    // One RTFWriteText call.
-    void Text(std::string_view text) {
-        Flush();
-        RTFWriteText(body, text);
     }
 };
 

@@ -78,13 +78,17 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     report.Spare.truncate();
     report.Body = std::move(body);
     ExhaustReportShow(form, report);
-    if (!ok) return ExhaustRunResult::Stopped;
+    if (!ok) {
+        model.Derived = std::move(derivation);
+        return ExhaustRunResult::Stopped;
+    }
 
     Derivation calc;
     ExhVariantCalc(model.In, calc);
     ExhNetworkCalc(model.In, form.cbDetailed, calc);
     WriteDerivationRtf(calc, report.Body);
     derivation.append(calc);
+    model.Derived = std::move(derivation);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
     if (!finite) {

@@ -70,6 +70,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     NonFiniteWatch nonFinite;
 
     bool calculated = false;
+    Derivation derived;
     if (page.PageControlSmk == "tshStart") {
         in.Variant = VariantFromRadios(page);
         InletRunContext run{page, in, body, prompt};
@@ -96,6 +97,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             }
             else if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
+        derived = std::move(run.derivation);
     }
 
     std::vector<RunWarning> warnings;
@@ -111,6 +113,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     form = std::move(page);
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);
+    model.Derived = std::move(derived);
     InletReportShow(model, form);
     return calculated;
 }

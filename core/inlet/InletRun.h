@@ -20,6 +20,7 @@ struct InletModel {
     ReportBuffer ReportBody;
     ReportBuffer ReportDoc;
     std::vector<RunWarning> Warnings;  // of the last run; the report does not show them
+    Derivation Derived;                // the lines of the last run, as data
 };
 
 // What the input sections and the calculation of one run work on. Sections read

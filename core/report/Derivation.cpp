@@ -59,11 +59,33 @@ void Derivation::append(const Derivation& other) {
     if (!other.section_.empty()) section_ = other.section_;
 }
 
+namespace {
+
+// A superscript of digits (and a minus) in superscript signs, any other as ^(…).
+std::string Superscript(std::string_view text) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') out += kDigits[c - '0'];
+        else if (c == '-') out += "⁻";
+        else return "^(" + std::string(text) + ")";
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string NotationText(std::string_view notation) {
     std::string out;
     for (size_t i = 0; i < notation.size(); ++i) {
         const char c = notation[i];
-        if ((c == '_' || c == '^') && i + 1 < notation.size() && notation[i + 1] == '{') {
+        if (c == '^' && i + 1 < notation.size() && notation[i + 1] == '{') {
+            // The script up to its closing brace (scripts inside it are flattened).
+            const size_t end = notation.find('}', i + 2);
+            const size_t stop = end == std::string_view::npos ? notation.size() : end;
+            out += Superscript(NotationText(notation.substr(i + 2, stop - i - 2)));
+            i = stop;
+        } else if (c == '_' && i + 1 < notation.size() && notation[i + 1] == '{') {
             ++i;
         } else if (c == '{' || c == '}') {
         } else if (c == '*') {
@@ -71,8 +93,7 @@ std::string NotationText(std::string_view notation) {
         } else if (c == '@' && i + 1 < notation.size()) {
             const char t = notation[++i];
             if (t == '/' && i + 1 < notation.size()) ++i;  // @/b, @/u
-            else if (t == ' ') out += ' ';
-            else if (t == 'n' || t == 'p') out += ' ';
+            else if (t == ' ' || t == 'n' || t == 'p') out += ' ';
             else if (t == 't' || t == 'b' || t == 'u' || t == ';' || t == '|') {
             } else out += t;
         } else {

@@ -74,5 +74,6 @@ TEST(Derivation, QuantitiesKeepTheirKeySectionAndFullValue) {
     EXPECT_EQ(d.find("Pwind"), q[1]);
     EXPECT_EQ(d.find("T0"), nullptr);
     EXPECT_EQ(NotationText(q[0]->symbol), "ρa");
-    EXPECT_EQ(NotationText("кДж/(кг*K) м^{3}/час @{x@}"), "кДж/(кг·K) м3/час {x}");
+    EXPECT_EQ(NotationText("кДж/(кг*K) м^{3}/час @{x@} 10^{-6} м^{1/2} м^{2}@;"),
+              "кДж/(кг·K) м³/час {x} 10⁻⁶ м^(1/2) м²");
 }

@@ -18,7 +18,7 @@
 //   @{ @}  braces                     @X  any other character X as itself (@*, @_, @^,
 //                                          @@, @∑ the plain sum sign)
 //   spacing kept from older reports, where it differs from the rule below:
-//   @ (at, blank)  a fixed blank after a subscript      m_{i}@ = 
+//   @ (at, blank)  a fixed blank after a subscript      "m_{i}@ = x"
 //   @;     the blank that ends a sub- or superscript, also before a control (м^{2}@;)
 //   @|     no blank after a sub- or superscript before the next sign (A_{c}@|:)
 //

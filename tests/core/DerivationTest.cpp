@@ -77,3 +77,26 @@ TEST(Derivation, QuantitiesKeepTheirKeySectionAndFullValue) {
     EXPECT_EQ(NotationText("кДж/(кг*K) м^{3}/час @{x@} 10^{-6} м^{1/2} м^{2}@;"),
               "кДж/(кг·K) м³/час {x} 10⁻⁶ м^(1/2) м²");
 }
+
+TEST(DerivationRtf, InletInputLinesAndATableWithEmptyCells) {
+    ScopedDS ds(',');
+    Derivation d;
+    d.input("Число этажей", Whole(17), "", "N_{нэ}");
+    d.input("Площадь", Fix2(1.891), "м^{2}@;", "F_{d}");
+    d.table({"t", "T", {{"storey", "Этаж", ""}, {"P", "P", "Па"}}, {{Whole(2), Fix2OrBlank(0)}, {Whole(1), Fix2OrBlank(20.5)}}});
+    d.text("@p@;");
+    ReportBuffer body;
+    WriteDerivationRtf(d, body);
+    const std::string border =
+        "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 ";
+    const std::string row = "\\trowd\\trgaph108\\trleft500" + border + "\\cellx1700 " + border + "\\cellx2900 \\pard\\intbl ";
+    EXPECT_EQ(body.bytes(),
+              "    \\u1063?\\u1080?\\u1089?\\u1083?\\u1086? \\u1101?\\u1090?\\u1072?\\u1078?\\u1077?\\u1081?:    "
+              "\\b N\\sub \\u1085?\\u1101?\\nosupersub  = 17\\b0\\par "
+              "    \\u1055?\\u1083?\\u1086?\\u1097?\\u1072?\\u1076?\\u1100?:    "
+              "\\b F\\sub d\\nosupersub  = 1,89 \\u1084?\\super 2\\nosupersub \\b0\\par " +
+                  row + "\\b \\u1069?\\u1090?\\u1072?\\u1078?\\b0 \\cell \\b P, \\u1055?\\u1072?\\b0 \\cell \\row " +
+                  row + "2\\cell \\cell \\row " + row + "1\\cell 20,50\\cell \\row \\pard \\par ");
+    ASSERT_EQ(d.tables().size(), 1u);
+    EXPECT_EQ(d.tables()[0]->rows[1][1].value, 20.5);
+}

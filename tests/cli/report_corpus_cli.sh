@@ -3,6 +3,7 @@
 # project of tests/data/reports/projects (every variant and kind, long shafts), with
 # both decimal separators, against the reports kept in tests/data/reports/expected.
 # Usage: report_corpus_cli.sh <velmora-calc> <tests/data> <tests/samples> [--write]
+# The JSON of each run has every quantity key once.
 # --write stores the reports of this program as the expected ones (after a change
 # that is meant to change reports; say so in the commit).
 set -u
@@ -35,7 +36,10 @@ for project in "${projects[@]}"; do
         got="$TMP/report.doc"
         rm -f "$got"
         # Stopped runs (code 2) write what they reached; file errors write nothing.
-        calc --decimal-separator "$sep" -o "$got" "$project" >/dev/null 2>&1
+        json="$(calc --json --decimal-separator "$sep" -o "$got" "$project" 2>/dev/null)"
+        # Each quantity key once per run.
+        dup="$(printf '%s' "$json" | sed -n 's/.*"quantities":\[\(.*\)\],"tables".*/\1/p' | grep -o '"key":"[^"]*"' | sort | uniq -d)"
+        [ -z "$dup" ] || fail "$name ($sep): quantity keys repeat: $dup"
         if [ "$WRITE" = "--write" ]; then
             [ -f "$got" ] && cp "$got" "$want"
             continue

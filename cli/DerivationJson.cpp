@@ -1,19 +1,14 @@
 #include "cli/DerivationJson.h"
 
-#include <map>
-
 #include "cli/JsonWriter.h"
 
 namespace velmora::cli {
 
 std::string QuantitiesJson(const Derivation& derivation) {
     std::string out = "[";
-    std::map<std::string, int> seen;
     for (const DFormula* f : derivation.quantities()) {
-        std::string key = f->key;
-        if (const int n = ++seen[f->key]; n > 1) key += "_" + std::to_string(n);
         if (out.size() > 1) out += ',';
-        out += "{\"key\":" + JsonString(key) + ",\"symbol\":" + JsonString(NotationText(f->symbol)) +
+        out += "{\"key\":" + JsonString(f->key) + ",\"symbol\":" + JsonString(NotationText(f->symbol)) +
                ",\"value\":" + JsonNumber(f->value.value) + ",\"unit\":" + JsonString(NotationText(f->unit)) +
                ",\"section\":" + JsonString(f->section) + "}";
     }

@@ -30,4 +30,16 @@ inline DFormula& Formula(Derivation& d, std::string_view title, std::string key,
     return f;
 }
 
+// "T_x = t_x + 273,15 = … K" of the air at place x (a outside, r inside, l lift shaft,
+// sl adjacent rooms, s stairwell); the last of a row ends the paragraph.
+inline void KelvinLine(Derivation& d, const std::string& x, double tCelsius, bool last) {
+    Formula(d, "", "T" + x, "T_{" + x + "}", {Expr("t_{", x, "} + 273,15")}, Fix2(tCelsius + 273.15), "K",
+            last ? "@/b@p@;" : "@/b@;");
+}
+
+// "ρ_x = 353 / T_x = … кг/м³" under its title.
+inline void DensityLine(Derivation& d, std::string_view title, const std::string& x, double rho) {
+    Formula(d, title, "rho_" + x, "ρ_{" + x + "}", {Expr("353 / T_{", x, "}")}, Fix2(rho), "кг/м^{3}@;");
+}
+
 }  // namespace velmora::inletlines

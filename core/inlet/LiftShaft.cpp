@@ -349,15 +349,14 @@ void LiftCalc(InletRunContext& run) {
                 Fix2(xil), "");
     }
 
-    Formula(d, "", "Ta", "T_{a}", {"t_{a} + 273,15"}, Fix2(in.AirTempO + 273.15), "K", "@/b@;");
-    Formula(d, "", "Tl", "T_{l}", {"t_{l} + 273,15"}, Fix2(in.AirTempShaft + 273.15), "K", "@/b@;");
-    Formula(d, "", "Tr", "T_{r}", {"t_{r} + 273,15"}, Fix2(in.AirTempI + 273.15), "K");
+    KelvinLine(d, "a", in.AirTempO, false);
+    KelvinLine(d, "l", in.AirTempShaft, false);
+    KelvinLine(d, "r", in.AirTempI, true);
 
     const double rhoA = Density(in.AirTempO), rhoL = Density(in.AirTempShaft), rhoR = Density(in.AirTempI);
-    Formula(d, "Плотность наружного воздуха", "rho_a", "ρ_{a}", {"353 / T_{a}"}, Fix2(rhoA), "кг/м^{3}@;");
-    Formula(d, "Плотность воздуха в лифтовой шахте", "rho_l", "ρ_{l}", {"353 / T_{l}"}, Fix2(rhoL), "кг/м^{3}@;");
-    Formula(d, "Плотность воздуха во внутренних помещениях", "rho_r", "ρ_{r}", {"353 / T_{r}"}, Fix2(rhoR),
-            "кг/м^{3}@;");
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
+    DensityLine(d, "Плотность воздуха в лифтовой шахте", "l", rhoL);
+    DensityLine(d, "Плотность воздуха во внутренних помещениях", "r", rhoR);
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * Sq(in.WindSpeed);
     if (in.LiftJoinWall)

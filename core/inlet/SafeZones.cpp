@@ -122,17 +122,14 @@ void ZoneCalc(InletRunContext& run) {
     Derivation& d = run.derivation;
     const int N = in.OGFloorQty, NU = in.UGFloorQty;
 
-    Formula(d, "", "Ta", "T_{a}", {"t_{a} + 273,15"}, Fix2(in.AirTempO + 273.15), "K", "@/b@;");
-    Formula(d, "", "Tsl", "T_{sl}", {"t_{sl} + 273,15"}, Fix2(in.AirTempS + 273.15), "K", "@/b@;");
-    Formula(d, "", "Tr", "T_{r}", {"t_{r} + 273,15"}, Fix2(in.AirTempI + 273.15), "K");
+    KelvinLine(d, "a", in.AirTempO, false);
+    KelvinLine(d, "sl", in.AirTempS, false);
+    KelvinLine(d, "r", in.AirTempI, true);
 
     const double rhoA = Density(in.AirTempO), rhoSl = Density(in.AirTempS), rhoR = Density(in.AirTempI);
-    Formula(d, "Плотность наружного воздуха (без подогрева)", "rho_a", "ρ_{a}", {"353 / T_{a}"}, Fix2(rhoA),
-            "кг/м^{3}@;");
-    Formula(d, "Плотность воздуха в прилегающих помещениях (ЛШ, ЛК)", "rho_sl", "ρ_{sl}", {"353 / T_{sl}"},
-            Fix2(rhoSl), "кг/м^{3}@;");
-    Formula(d, "Плотность воздуха в защищаемых  помещениях (с подогревом)", "rho_r", "ρ_{r}", {"353 / T_{r}"},
-            Fix2(rhoR), "кг/м^{3}@;");
+    DensityLine(d, "Плотность наружного воздуха (без подогрева)", "a", rhoA);
+    DensityLine(d, "Плотность воздуха в прилегающих помещениях (ЛШ, ЛК)", "sl", rhoSl);
+    DensityLine(d, "Плотность воздуха в защищаемых  помещениях (с подогревом)", "r", rhoR);
 
     // A resistance computed here serves this run only.
     double Sd = in.ZoneStayDoor1SR;

@@ -202,20 +202,19 @@ double StairSpeed(double G, double rhoS, double Fs) { return rhoS == 0 || Fs == 
 StairAirState StairAirLines(InletRunContext& run, double ta, double tr, std::string_view meanSum) {
     Derivation& d = run.derivation;
     const double Ta = ta + 273.15;
-    Formula(d, "", "Ta", "T_{a}", {"t_{a} + 273,15"}, Fix2(Ta), "K", "@/b@;");
+    KelvinLine(d, "a", ta, false);
     const double Tr = tr + 273.15;
-    Formula(d, "", "Tr", "T_{r}", {"t_{r} + 273,15"}, Fix2(Tr), "K");
+    KelvinLine(d, "r", tr, true);
     const double rhoA = StairDensity(ta);
-    Formula(d, "Плотность наружного воздуха", "rho_a", "ρ_{a}", {"353 / T_{a}"}, Fix2(rhoA), "кг/м^{3}@;");
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
     const double rhoR = StairDensity(tr);
-    Formula(d, "Плотность воздуха в помещении", "rho_r", "ρ_{r}", {"353 / T_{r}"}, Fix2(rhoR), "кг/м^{3}@;");
+    DensityLine(d, "Плотность воздуха в помещении", "r", rhoR);
     const double ts = (tr + ta) * 0.5;
     Formula(d, "Средняя температура воздуха в лестничной клетке", "ts", "t_{s}", {Expr(meanSum, " / 2")}, Fix2(ts),
             "°C");
-    const double Ts = ts + 273.15;
-    Formula(d, "", "Ts", "T_{s}", {"t_{s} + 273,15"}, Fix2(Ts), "K");
+    KelvinLine(d, "s", ts, true);
     const double rhoS = StairDensity(ts);
-    Formula(d, "Плотность воздуха в лестничной клетке", "rho_s", "ρ_{s}", {"353 / T_{s}"}, Fix2(rhoS), "кг/м^{3}@;");
+    DensityLine(d, "Плотность воздуха в лестничной клетке", "s", rhoS);
     return {Ta, Tr, rhoA, rhoR, rhoS};
 }
 

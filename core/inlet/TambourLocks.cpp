@@ -160,15 +160,13 @@ void TmbrCalc(InletRunContext& run) {
     Derivation& d = run.derivation;
     const int kind = TmbrKindOf(in.TmbrVariant);
 
-    Formula(d, "", "Ta", "T_{a}", {"t_{a} + 273,15"}, Fix2(in.AirTempO + 273.15), "K", "@/b@;");
-    if (kind != 3) Formula(d, "", "Tr", "T_{r}", {"t_{r} + 273,15"}, Fix2(in.AirTempI + 273.15), "K", "@/b@;");
+    KelvinLine(d, "a", in.AirTempO, false);
+    if (kind != 3) KelvinLine(d, "r", in.AirTempI, false);
     d.text("@p@;");
 
     const double rhoA = Density(in.AirTempO), rhoR = Density(in.AirTempI);
-    Formula(d, "Плотность наружного воздуха", "rho_a", "ρ_{a}", {"353 / T_{a}"}, Fix2(rhoA), "кг/м^{3}@;");
-    if (kind != 3)
-        Formula(d, "Плотность воздуха во внутренних помещениях", "rho_r", "ρ_{r}", {"353 / T_{r}"}, Fix2(rhoR),
-                "кг/м^{3}@;");
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
+    if (kind != 3) DensityLine(d, "Плотность воздуха во внутренних помещениях", "r", rhoR);
 
     // Resistances computed here serve this run only.
     double Sdr = in.TmbrDoorSR, Sdl = in.TmbrShaftDoorSR;

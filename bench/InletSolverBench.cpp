@@ -26,6 +26,7 @@ void RunCalc(benchmark::State& state, InletInput base, Calc calc) {
         ReportBuffer body;
         InletRunContext run{form, in, body, prompt};
         calc(run);
+        run.Flush();  // the report body, written from the derivation
         benchmark::DoNotOptimize(body.bytes().data());
         benchmark::DoNotOptimize(in.FanFlow);
     }

@@ -1,5 +1,6 @@
 #include "cli/ExhaustCommand.h"
 
+#include "cli/DerivationJson.h"
 #include "cli/JsonWriter.h"
 #include "core/exhaust/ExhaustProject.h"
 #include "core/exhaust/ExhaustRun.h"
@@ -53,6 +54,8 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
         .add("FanL", in.FanL)
         .add("FanP", in.FanP)
         .add("messages", prompt.messages())
+        .addJson("quantities", QuantitiesJson(model.Derived))
+        .addJson("tables", TablesJson(model.Derived))
         .add("warnings", out.warnings);
     out.json = json.text();
     PrintWarnings(model.Warnings);

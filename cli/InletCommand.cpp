@@ -1,5 +1,6 @@
 #include "cli/InletCommand.h"
 
+#include "cli/DerivationJson.h"
 #include "cli/JsonWriter.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
@@ -46,6 +47,8 @@ RunOutcome RunInletCommand(const CliOptions& options) {
         .add("FanFlow", in.FanFlow)
         .add("FanPress", in.FanPress)
         .add("messages", prompt.messages())
+        .addJson("quantities", QuantitiesJson(model.Derived))
+        .addJson("tables", TablesJson(model.Derived))
         .add("warnings", out.warnings);
     out.json = json.text();
     PrintWarnings(model.Warnings);

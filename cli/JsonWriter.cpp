@@ -78,4 +78,10 @@ JsonObject& JsonObject::add(std::string_view k, const std::vector<std::string>& 
     return *this;
 }
 
+JsonObject& JsonObject::addJson(std::string_view k, std::string_view json) {
+    key(k);
+    body_ += json;
+    return *this;
+}
+
 }  // namespace velmora::cli

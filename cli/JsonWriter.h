@@ -17,6 +17,8 @@ public:
     // null for a value JSON cannot carry (NaN, infinity).
     JsonObject& add(std::string_view key, double value);
     JsonObject& add(std::string_view key, const std::vector<std::string>& texts);
+    // JSON text written as it is (an array or an object made elsewhere).
+    JsonObject& addJson(std::string_view key, std::string_view json);
     std::string text() const { return body_ + "}"; }
 
 private:

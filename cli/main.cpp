@@ -94,7 +94,8 @@ constexpr const char* kHelp = R"(
 
 Объект JSON для вытяжной вентиляции (именно эти ключи, в этом порядке):
   {"kind":"exhaust","variant":N,"completed":BOOL,"NetOk":BOOL,"SmkG":X,"SmkT":X,
-   "SmkRho":X,"SmkL":X,"FanL":X,"FanP":X,"messages":[TEXT,...],"warnings":[TEXT,...]}
+   "SmkRho":X,"SmkL":X,"FanL":X,"FanP":X,"messages":[TEXT,...],"quantities":[...],
+   "tables":[...],"warnings":[TEXT,...]}
   variant    код варианта расчёта: 0 коридор или холл, 2 помещение или атриум,
              3 галерея атриума, 5 автостоянка;
   completed  false, если расчёт остановлен проверкой исходных данных;
@@ -104,6 +105,10 @@ constexpr const char* kHelp = R"(
   SmkL       их объёмный расход, м³/ч;
   FanL, FanP расход (м³/ч) и давление (Па) вентилятора;
   messages   тексты сообщений проверок исходных данных;
+  quantities каждое значение формул отчёта в порядке отчёта: {"key":K,"symbol":S,
+             "value":X,"unit":U,"section":R}, X - полное число, не округлённое;
+  tables     таблицы отчёта по этажам: {"key":K,"title":T,"columns":[...],"rows":[...]}
+             (ключи и единицы - в docs/json.md);
   warnings   значения файла проекта, которые не удалось прочитать (ключ, текст
              и взятое вместо него значение), неизвестный код варианта, затем
              предупреждения о правдоподобии результата (см. ниже).
@@ -111,13 +116,13 @@ constexpr const char* kHelp = R"(
 
 Объект JSON для приточной вентиляции (именно эти ключи, в этом порядке):
   {"kind":"inlet","variant":"SW-OG","completed":BOOL,"FanFlow":X,"FanPress":X,
-   "messages":[TEXT,...],"warnings":[TEXT,...]}
+   "messages":[TEXT,...],"quantities":[...],"tables":[...],"warnings":[TEXT,...]}
   variant    код варианта: SW-OG лестничная клетка надземной части, SW-UG подземной
              части, LIFT лифтовая шахта, TAMBOUR тамбур-шлюзы, ZONE зоны безопасности;
   completed  false, если расчёт остановлен проверкой исходных данных;
   FanFlow, FanPress
              расход (м³/ч) и давление (Па) приточного вентилятора;
-  messages, warnings
+  messages, quantities, tables, warnings
              как для вытяжной вентиляции.
 
 Когда проектов несколько, проект, который не удалось рассчитать (ошибка файла

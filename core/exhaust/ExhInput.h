@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/report/Derivation.h"
 #include "core/report/RunWarnings.h"
 #include "core/charts/ChartData.h"
 #include "core/exhaust/FireLoads.h"
@@ -126,6 +127,7 @@ struct ExhaustModel {
     FireLoads Loads;                               // catalogue queries and the user loads
     TSegments SegmentsSaved = NewWindowSegments();  // kept while the shaft option is off
     std::vector<RunWarning> Warnings;               // of the last run; the report does not show them
+    Derivation Derived;                             // the lines of the last run, as data
 };
 
 }  // namespace velmora

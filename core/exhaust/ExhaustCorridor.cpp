@@ -3,7 +3,6 @@
 
 #include "core/exhaust/ExhaustCorridor.h"
 #include "core/exhaust/ExhaustSections.h"
-#include "core/report/NumFormat.h"
 
 namespace velmora {
 
@@ -15,127 +14,111 @@ constexpr double kWoodHeat = 13.8;
 double Guarded(double x, double divisor) { return divisor != 0 ? x / divisor : x; }
 }  // namespace
 
-void RoomSizeLines(const ExhInput& in, ReportBuffer& b) {
+void RoomSizeLines(const ExhInput& in, Derivation& d) {
     if (in.RSVrnt == 0) {
-        ReportLine(b, {R"(\par\b )", "Площадь пола", R"(\par F\sub f\nosupersub\b0  = a \u8729? b = )",
-                       RepNum2(in.RoomL), R"( \u8729? )", RepNum2(in.RoomW), R"( = \b )", RepNum2(in.FloorA), " м",
-                       R"(\super 2\nosupersub )"});
-        ReportLine(b, {R"(\par\par\b )", "Объем помещения", R"(\par V\b0  = a \u8729? b \u8729? h = )",
-                       RepNum2(in.RoomL), R"( \u8729? )", RepNum2(in.RoomW), R"( \u8729? )", RepNum2(in.RoomH),
-                       R"( = \b )", RepNum2(in.RoomV), " м", R"(\super 3\nosupersub )"});
+        d.title("Площадь пола").gap = false;
+        d.formula("Ff", "F_{f}", {"a * b", Expr(N2(in.RoomL), " * ", N2(in.RoomW))}, N2(in.FloorA), "м^{2}");
+        d.title("Объем помещения");
+        d.formula("V", "V", {"a * b * h", Expr(N2(in.RoomL), " * ", N2(in.RoomW), " * ", N2(in.RoomH))},
+                  N2(in.RoomV), "м^{3}");
     } else if (in.RSVrnt == 1) {
-        ReportLine(b, {R"(\par\par\b )", "Объем помещения", R"(\par V\b0  = F\sub f\nosupersub  \u8729? h = )",
-                       RepNum2(in.FloorA), R"( \u8729? )", RepNum2(in.RoomH), R"( = \b )", RepNum2(in.RoomV), " м",
-                       R"(\super 3\nosupersub )"});
+        d.title("Объем помещения");
+        d.formula("V", "V", {"F_{f} * h", Expr(N2(in.FloorA), " * ", N2(in.RoomH))}, N2(in.RoomV), "м^{3}");
     }
 }
 
-void ExhCorridorCalc(ExhInput& in, ReportBuffer& b) {
-    RTFHeading(b, "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
-    RoomSizeLines(in, b);
+void ExhCorridorCalc(ExhInput& in, Derivation& d) {
+    d.heading("РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
+    RoomSizeLines(in, d);
 
     const double V = in.RoomV;
     in.EnclA = 6 * std::pow(V, 2.0 / 3.0);
-    ReportLine(b, {R"(\par\par\b Площадь ограждающих конструкций)"});
-    ReportLine(b, {R"(\par F\sub w\nosupersub\b0  = 6 \u8729? V\super 2/3\nosupersub  = )", R"(6 \u8729? )",
-                   RepNum2(V), R"(\super 2/3\nosupersub  = \b )", RepNum2(in.EnclA)});
-    ReportLine(b, {R"( м\super 2\nosupersub )"});
+    d.title("Площадь ограждающих конструкций");
+    d.formula("Fw", "F_{w}", {"6 * V^{2/3}", Expr("6 * ", N2(V), "^{2/3}")}, N2(in.EnclA), "м^{2}");
 
     double openA = 0, s = 0;
-    for (const TDoorSize& d : in.Door) {
-        openA += d.W * d.H;
-        s += d.W * std::pow(d.H, 1.5);
+    for (const TDoorSize& door : in.Door) {
+        openA += door.W * door.H;
+        s += door.W * std::pow(door.H, 1.5);
     }
     in.OpenA = openA;
-    ReportLine(b, {R"(\par\par\b )", "Суммарная площадь проемов",
-                   R"(\par A\sub 0\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 A\sub i\nosupersub  = )",
-                   R"(\f1\fs24\u8721?\f0\fs22 (B\sub i\nosupersub  \u8729? H\sub i\nosupersub ) = \b )",
-                   RepNum2(in.OpenA), " м", R"(\super 2\nosupersub )"});
+    d.title("Суммарная площадь проемов");
+    d.formula("A0", "A_{0}", {"∑A_{i}", "∑(B_{i} * H_{i})"}, N2(in.OpenA), "м^{2}");
 
     if (V < 1000) {
         in.Openness = Guarded(s, std::pow(V, 2.0 / 3.0));
-        ReportLine(b, {R"(\par\par\b Проемность помещения (объем < 1000 м\super 3\nosupersub ))",
-                       R"(\par П\b0  = \f1\fs24\u8721?\f0\fs22 )",
-                       R"((A\sub i\nosupersub  \u8729? H\sub i\nosupersub\super 1/2\nosupersub ) / )",
-                       R"(V\super 2/3\nosupersub  = \b )", RepNum4(in.Openness)});
+        d.title("Проемность помещения (объем < 1000 м^{3})");
+        d.formula("Pi", "П", {"∑(A_{i} * H_{i}^{1/2}) / V^{2/3}"}, N4(in.Openness), "м^{1/2}");
     } else {
         in.Openness = Guarded(s, in.FloorA);
-        ReportLine(b, {R"(\par\par\b Проемность помещения (объем \u8805? 1000 м\super 3\nosupersub ))",
-                       R"(\par П\b0  = \f1\fs24\u8721?\f0\fs22 )",
-                       R"((A\sub i\nosupersub  \u8729? H\sub i\nosupersub\super 1/2\nosupersub ) / )",
-                       R"(F\sub f\nosupersub  = \b )", RepNum4(in.Openness)});
+        d.title("Проемность помещения (объем ≥ 1000 м^{3})");
+        d.formula("Pi", "П", {"∑(A_{i} * H_{i}^{1/2}) / F_{f}"}, N4(in.Openness), "м^{1/2}");
     }
-    ReportLine(b, {R"( м\super 1/2\nosupersub )"});
 
-    ReportLine(b, {R"(\par\par\b Суммарная масса горючих веществ)",
-                   R"(\par m\sub 0\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 )", R"(m\sub i\nosupersub\ = \b )",
-                   RepNum2(in.FLMassSum), " кг"});
-    ReportLine(b, {R"(\par\par\b Суммарная низшая теплота сгорания)",
-                   R"(\par Q\sub н\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 )",
-                   R"((m\sub i\nosupersub\ \u8729? Q\sub нi\nosupersub ) = \b )", RepNum2(in.FLHeatSum), " МДж"});
-    ReportLine(b, {R"(\par\par\b Средняя низшая теплота сгорания)",
-                   R"(\par Q\sub нср\nosupersub\b0  = Q\sub н\nosupersub  / )",
-                   R"(\f1\fs24\u8721?\f0\fs22 m\sub i\nosupersub  = )", RepNum2(in.FLHeatSum), " / ",
-                   RepNum2(in.FLMassSum), R"( = \b )", RepNum2(in.FLHeatAvg), " МДж/кг"});
+    d.title("Суммарная масса горючих веществ");
+    d.formula("m0", "m_{0}", {"∑m_{i}@"}, N2(in.FLMassSum), "кг");
+    d.title("Суммарная низшая теплота сгорания");
+    d.formula("Qn", "Q_{н}", {"∑(m_{i}@ * Q_{нi})"}, N2(in.FLHeatSum), "МДж");
+    d.title("Средняя низшая теплота сгорания");
+    d.formula("Qn_avg", "Q_{нср}", {"Q_{н} / ∑m_{i}", Expr(N2(in.FLHeatSum), " / ", N2(in.FLMassSum))},
+              N2(in.FLHeatAvg), "МДж/кг");
 
     in.AirVol0 = 0.263 * in.FLHeatAvg;
-    ReportLine(b, {R"(\par\par\b Необходимое удельное количество воздуха)",
-                   R"(\par V\sub 0\nosupersub\b0  = 0,263 \u8729? Q\sub нср\nosupersub  = )", R"(0,263 \u8729? )",
-                   RepNum2(in.FLHeatAvg), R"( = \b )", RepNum2(in.AirVol0), R"( м\super 3\nosupersub /кг)"});
+    d.title("Необходимое удельное количество воздуха");
+    d.formula("V0", "V_{0}", {"0,263 * Q_{нср}", Expr("0,263 * ", N2(in.FLHeatAvg))}, N2(in.AirVol0), "м^{3}/кг");
 
     const double Tr = in.AirTmp;
-    ReportLine(b, {R"(\par\par\b Температура воздуха в помещении)",
-                   R"(\par T\sub r\nosupersub\b0  = t\sub a\nosupersub  + 273 = )", RepNum2(Tr - kKelvinOffset),
-                   R"( + 273 = \b )", RepNum2(Tr), " K"});
+    d.title("Температура воздуха в помещении");
+    d.formula("Tr", "T_{r}", {"t_{a} + 273", Expr(N2(Tr - kKelvinOffset), " + 273")}, N2(Tr), "K");
 
     in.FLoadFloor = Guarded(in.FLHeatSum / kWoodHeat, in.FloorA);
-    ReportLine(b, {R"(\par\par\b Удельная пожарная нагрузка в помещении, приведенная к площади пола)",
-                   R"(\par g\sub 0\nosupersub\b0  = Q\sub н\nosupersub  / (Q\sub нд\nosupersub  \u8729? F\sub f\nosupersub ) = )",
-                   RepNum2(in.FLHeatSum), " / (", RepNum2(kWoodHeat), R"( \u8729? )", RepNum2(in.FloorA),
-                   R"() = \b )", RepNum2(in.FLoadFloor), R"( кг/м\super 2\nosupersub )"});
+    d.title("Удельная пожарная нагрузка в помещении, приведенная к площади пола");
+    d.formula("g0", "g_{0}",
+              {"Q_{н} / (Q_{нд} * F_{f})",
+               Expr(N2(in.FLHeatSum), " / (", N2(kWoodHeat), " * ", N2(in.FloorA), ")")},
+              N2(in.FLoadFloor), "кг/м^{2}");
 
     in.FLoadEncl = Guarded(in.FLHeatSum / kWoodHeat, in.EnclA - in.OpenA);
-    ReportLine(b, {R"(\par\par\b Удельная пожарная нагрузка в помещении, приведенная к площади ограждений)",
-                   R"(\par g\sub k\nosupersub\b0  = Q\sub н\nosupersub  / (Q\sub нд\nosupersub  \u8729? (F\sub w\nosupersub  - A\sub 0\nosupersub )) = )",
-                   RepNum2(in.FLHeatSum), " / (", RepNum2(kWoodHeat), R"( \u8729? ()", RepNum2(in.EnclA), " - ",
-                   RepNum2(in.OpenA), R"()) = \b )", RepNum2(in.FLoadEncl), R"( кг/м\super 2\nosupersub )"});
+    d.title("Удельная пожарная нагрузка в помещении, приведенная к площади ограждений");
+    d.formula("gk", "g_{k}",
+              {"Q_{н} / (Q_{нд} * (F_{w} - A_{0}))",
+               Expr(N2(in.FLHeatSum), " / (", N2(kWoodHeat), " * (", N2(in.EnclA), " - ", N2(in.OpenA), "))")},
+              N2(in.FLoadEncl), "кг/м^{2}");
 
     const double p3 = std::pow(in.Openness, 3);
     in.FLoadCrit = 4500 * p3 / (1 + 500 * p3) + Guarded(std::cbrt(V) / 6, in.AirVol0);
-    ReportLine(b, {R"(\par\par\b Критическая пожарная нагрузка в помещении)",
-                   R"(\par g\sub kкр\nosupersub\b0  = 4500 \u8729? П\super 3\nosupersub  / )",
-                   R"((1 + 500 \u8729? П\super 3\nosupersub ) + )",
-                   R"(V\super 1/3\nosupersub  / (6 \u8729? V\sub 0\nosupersub ) =\par\tab )", R"(4500 \u8729? )",
-                   RepNum2(in.Openness), R"(\super 3\nosupersub  / (1 + 500 \u8729? )", RepNum2(in.Openness),
-                   R"(\super 3\nosupersub ) + )", RepNum2(V), R"(\super 1/3\nosupersub  / (6 \u8729? )",
-                   RepNum2(in.AirVol0), R"() = \b )", RepNum2(in.FLoadCrit), R"( кг/м\super 2\nosupersub )"});
+    d.title("Критическая пожарная нагрузка в помещении");
+    d.formula("gk_cr", "g_{kкр}",
+              {"4500 * П^{3} / (1 + 500 * П^{3}) + V^{1/3} / (6 * V_{0})",
+               Expr("@n4500 * ", N2(in.Openness), "^{3} / (1 + 500 * ", N2(in.Openness), "^{3}) + ", N2(V),
+                    "^{1/3} / (6 * ", N2(in.AirVol0), ")")},
+              N2(in.FLoadCrit), "кг/м^{2}");
 
     const bool ventilationRegulated = in.FLoadEncl >= in.FLoadCrit;
     if (ventilationRegulated)
-        ReportLine(b, {R"(\par\par\b Пожарная нагрузка, приведенная к площади ограждений, выше критической)",
-                       R"(\par\tab =>  пожар, регулируемый вентиляцией)"});
+        d.title("Пожарная нагрузка, приведенная к площади ограждений, выше критической",
+                "@t=>  пожар, регулируемый вентиляцией");
     else
-        ReportLine(b, {R"(\par\par\b Пожарная нагрузка, приведенная к площади ограждений, ниже критической)",
-                       R"(\par\tab =>  пожар, регулируемый нагрузкой)"});
+        d.title("Пожарная нагрузка, приведенная к площади ограждений, ниже критической",
+                "@t=>  пожар, регулируемый нагрузкой");
 
-    ReportLine(b, {R"(\par\par\b Максимальная среднеобъёмная температура)"});
+    d.title("Максимальная среднеобъёмная температура");
     if (ventilationRegulated) {
         in.T0Max = Tr + 940 * std::exp(0.0047 * in.FLoadFloor - 0.141);
-        ReportLine(b, {R"(\par T\sub 0max\nosupersub\b0  = T\sub r\nosupersub  + )",
-                       R"(940 \u8729? exp(0.0047 \u8729? g\sub 0\nosupersub  - 0.141) =\par\tab )", RepNum2(Tr),
-                       R"( + 940 \u8729? exp(0.0047 \u8729? )", RepNum2(in.FLoadFloor), R"( - 0.141) = \b )"});
+        d.formula("T0max", "T_{0max}",
+                  {"T_{r} + 940 * exp(0.0047 * g_{0} - 0.141)",
+                   Expr("@n", N2(Tr), " + 940 * exp(0.0047 * ", N2(in.FLoadFloor), " - 0.141)")},
+                  Whole(in.T0Max), "K");
     } else {
         in.T0Max = Tr + 224 * std::pow(in.FLoadEncl, 0.528);
-        ReportLine(b, {R"(\par T\sub 0max\nosupersub\b0  = T\sub r\nosupersub  + )",
-                       R"(224 \u8729? g\sub k\nosupersub\super 0.528\nosupersub  =\par\tab )", RepNum2(Tr),
-                       R"( + 224 \u8729? )", RepNum2(in.FLoadEncl), R"(\super 0.528\nosupersub  = \b )"});
+        d.formula("T0max", "T_{0max}",
+                  {"T_{r} + 224 * g_{k}^{0.528}", Expr("@n", N2(Tr), " + 224 * ", N2(in.FLoadEncl), "^{0.528}")},
+                  Whole(in.T0Max), "K");
     }
-    ReportLine(b, {RepRoundInt(in.T0Max), " K"});
 
     in.T0 = 0.8 * in.T0Max;
-    ReportLine(b, {R"(\par\par\b Температура в потоке газов, поступающих из горящего помещения)",
-                   R"(\par T\sub 0\nosupersub\b0  = 0,8 \u8729? T\sub 0max\nosupersub  = )", R"(0,8 \u8729? )",
-                   RepRoundInt(in.T0Max), R"( = \b )", RepRoundInt(in.T0), " K"});
+    d.title("Температура в потоке газов, поступающих из горящего помещения");
+    d.formula("T0", "T_{0}", {"0,8 * T_{0max}", Expr("0,8 * ", Whole(in.T0Max))}, Whole(in.T0), "K");
 
     const double lc = in.CrdrL, ac = in.CrdrA, hsm = in.Hsm;
     if (lc != 0) {
@@ -144,35 +127,30 @@ void ExhCorridorCalc(ExhInput& in, ReportBuffer& b) {
     } else {
         in.SmkT = Tr;
     }
-    ReportLine(b, {R"(\par\par\b Средняя температура дымового слоя в коридоре)",
-                   R"(\par T\sub sm\nosupersub\b0  = T\sub r\nosupersub  + 1,22 \u8729? )",
-                   R"((T\sub 0\nosupersub  - T\sub r\nosupersub ) \u8729? )",
-                   R"((2 \u8729? h\sub sm\nosupersub  + A\sub c\nosupersub  / l\sub c\nosupersub ) / l\sub c\nosupersub  \u8729? )",
-                   R"(\par\tab (1 - exp(-0.58 \u8729? l\sub c\nosupersub  / )",
-                   R"((2 \u8729? h\sub sm\nosupersub  + A\sub c\nosupersub  / l\sub c\nosupersub ))) =\par\tab )",
-                   RepNum2(Tr), R"( + 1,22 \u8729? ()", RepRoundInt(in.T0), " - ", RepNum2(Tr),
-                   R"() \u8729? (2 \u8729? )", RepNum2(hsm), " + ", RepNum2(ac), " / ", RepNum2(lc), ") / ",
-                   RepNum2(lc), R"( \u8729?\par\tab )", R"((1 - exp(-0.58 \u8729? )", RepNum2(lc),
-                   R"( / (2 \u8729? )", RepNum2(hsm), " + ", RepNum2(ac), " / ", RepNum2(lc), R"())) = \b )",
-                   RepRoundInt(in.SmkT), " K"});
+    d.title("Средняя температура дымового слоя в коридоре");
+    d.formula("Tsm", "T_{sm}",
+              {"T_{r} + 1,22 * (T_{0} - T_{r}) * (2 * h_{sm} + A_{c} / l_{c}) / l_{c} * "
+               "@n(1 - exp(-0.58 * l_{c} / (2 * h_{sm} + A_{c} / l_{c})))",
+               Expr("@n", N2(Tr), " + 1,22 * (", Whole(in.T0), " - ", N2(Tr), ") * (2 * ", N2(hsm), " + ", N2(ac),
+                    " / ", N2(lc), ") / ", N2(lc), " *@n(1 - exp(-0.58 * ", N2(lc), " / (2 * ", N2(hsm), " + ",
+                    N2(ac), " / ", N2(lc), ")))")},
+              Whole(in.SmkT), "K");
 
     in.SmkG = in.KSm * in.DoorA * std::sqrt(in.DoorH);
-    ReportLine(b, {R"(\par\par\b Массовый расход продуктов горения, удаляемых из коридора)",
-                   R"(\par G\sub ПГ\nosupersub\b0  = k\sub sm\nosupersub  \u8729? )",
-                   R"(A\sub d\nosupersub  \u8729? H\sub d\nosupersub\super 1/2\nosupersub  = )", RepNum2(in.KSm),
-                   R"( \u8729? )", RepNum2(in.DoorA), R"( \u8729? )", RepNum2(in.DoorH),
-                   R"(\super 1/2\nosupersub  = \b )", RepNum2(in.SmkG), " кг/с"});
+    d.title("Массовый расход продуктов горения, удаляемых из коридора");
+    d.formula("G", "G_{ПГ}",
+              {"k_{sm} * A_{d} * H_{d}^{1/2}",
+               Expr(N2(in.KSm), " * ", N2(in.DoorA), " * ", N2(in.DoorH), "^{1/2}")},
+              N2(in.SmkG), "кг/с");
 
     in.SmkRho = in.SmkT != 0 ? 353 / in.SmkT : 0.5;
-    ReportLine(b, {R"(\par\par\b Средняя плотность продуктов горения, удаляемых из коридора)",
-                   R"(\par \u0961?\sub ПГ\nosupersub\b0  = 353 / T\sub sm\nosupersub  = )", "353 / ",
-                   RepRoundInt(in.SmkT), R"( = \b )", RepNum2(in.SmkRho), R"( кг/м\super 3\nosupersub )"});
+    d.title("Средняя плотность продуктов горения, удаляемых из коридора");
+    d.formula("rho", "ρ_{ПГ}", {"353 / T_{sm}", Expr("353 / ", Whole(in.SmkT))}, N2(in.SmkRho), "кг/м^{3}");
 
     in.SmkL = in.SmkG / in.SmkRho * 3600;
-    ReportLine(b, {R"(\par\par\b Объемный расход продуктов горения, удаляемых из коридора)",
-                   R"(\par L\sub ПГ\nosupersub\b0  = G\sub ПГ\nosupersub  / )",
-                   R"(\u0961?\sub ПГ\nosupersub  \u8729? 3600 = )", RepNum2(in.SmkG), " / ", RepNum2(in.SmkRho),
-                   R"( \u8729? 3600 = \b )", RepRoundInt(in.SmkL), R"( м\super 3\nosupersub /час)"});
+    d.title("Объемный расход продуктов горения, удаляемых из коридора");
+    d.formula("L", "L_{ПГ}", {"G_{ПГ} / ρ_{ПГ} * 3600", Expr(N2(in.SmkG), " / ", N2(in.SmkRho), " * 3600")},
+              Whole(in.SmkL), "м^{3}/час");
 }
 
 }  // namespace velmora

@@ -56,7 +56,7 @@ Field<Rec> Text(const char* name, std::string Rec::*m) {
     return f;
 }
 template <class Rec>
-Field<Rec> Int(const char* name, std::int32_t Rec::*m, int def) {
+Field<Rec> Whole(const char* name, std::int32_t Rec::*m, int def) {
     Field<Rec> f{name, Kind::Int};
     f.integer = m;
     f.def = def;
@@ -196,7 +196,7 @@ const Field<TFireLoad> kUserLoadFields[] = {
 
 // "FLoad" + i.
 const Field<TFireLoadSlot> kSlotFields[] = {
-    Int("Indx", &TFireLoadSlot::Indx, kNoFireLoad),
+    Whole("Indx", &TFireLoadSlot::Indx, kNoFireLoad),
     Real("Mass", &TFireLoadSlot::Mass, 0),
 };
 
@@ -204,8 +204,8 @@ const Field<TFireLoadSlot> kSlotFields[] = {
 using Seg = Ychastok_record;
 const Field<Seg> kSegmentFields[] = {
     Text("Storey", &Seg::Storey),
-    Int("ValveW", &Seg::ValveW, 800),
-    Int("ValveH", &Seg::ValveH, 600),
+    Whole("ValveW", &Seg::ValveW, 800),
+    Whole("ValveH", &Seg::ValveH, 600),
     Flag("ValveDO", &Seg::ValveDO, false),
     Real("NodeZ", &Seg::NodeZ, 0),
     Material("HMtrl", &Seg::HMtrlIdx),
@@ -368,13 +368,13 @@ Key CheckBox(const char* s, const char* name, bool F::*box, bool N::*m, bool def
 const Key kKeys[] = {
     Edit("Project", Text("Name", &N::Name), &F::EditProjectName),
     Edit("Project", Text("System", &N::System), &F::EditSystemName),
-    Coded("Room", Int("Variant", &N::Variant, kVariantCorridor), VariantToFile, VariantToFile, ReadVariant, ShowVariant),
+    Coded("Room", Whole("Variant", &N::Variant, kVariantCorridor), VariantToFile, VariantToFile, ReadVariant, ShowVariant),
     Radios("Room", "Living", &F::rbLivingBuilding, &F::rbPublicBuilding, &N::Living, false),
     Radios("Room", "InTown", &F::rbInTownBuilding, &F::rbOutTownBuilding, &N::InTown, true),
-    Coded("Room", Int("AUPT", &N::AUPT, 0), SprinklersToFile, SprinklersFromFile, ReadSprinklers, ShowSprinklers),
+    Coded("Room", Whole("AUPT", &N::AUPT, 0), SprinklersToFile, SprinklersFromFile, ReadSprinklers, ShowSprinklers),
     Edit("Room", Real("FireA", &N::FireA, 0, kNotNegative | kLoadNotNegative | kEmptyUnlessPositive),
          &F::EditFireArea),
-    Coded("Room", Int("RSVrnt", &N::RSVrnt, 0), nullptr, SizeModeFromFile, ReadRoomSize, ShowRoomSize),
+    Coded("Room", Whole("RSVrnt", &N::RSVrnt, 0), nullptr, SizeModeFromFile, ReadRoomSize, ShowRoomSize),
     Held("Room", Real("RoomL", &N::RoomL, 5),
          [](F& f) -> std::vector<std::string*> { return {&f.EditRoomLength}; }),
     Held("Room", Real("RoomW", &N::RoomW, 4),

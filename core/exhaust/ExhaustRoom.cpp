@@ -8,7 +8,6 @@
 #include "core/exhaust/ExhaustCorridor.h"
 #include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/ExhaustVariants.h"
-#include "core/report/NumFormat.h"
 
 namespace velmora {
 
@@ -43,39 +42,33 @@ double LayerTempFn(const ExhInput& in, double T) {
 
 namespace {
 
-void FlowAbove(ExhInput& in, ReportBuffer& b, double rq) {
+void FlowAbove(ExhInput& in, Derivation& d, double rq) {
     in.SmkG = 0.032 * std::pow(rq, 0.6) * (in.RoomH - in.Hsm);
-    ReportLine(b, {R"(\par G\sub k\nosupersub\b0  = 0.032 \u8729? )",
-                   R"((r \u8729? Q\sub f\nosupersub )\super 3/5\nosupersub  \u8729? )",
-                   R"((h - H\sub sm\nosupersub ) = \b )", RepNum2(in.SmkG), " кг/с"});
+    d.formula("Gk", "G_{k}", {"0.032 * (r * Q_{f})^{3/5} * (h - H_{sm})"}, N2(in.SmkG), "кг/с");
 }
 
-void FlowBelow(ExhInput& in, ReportBuffer& b, double rq) {
+void FlowBelow(ExhInput& in, Derivation& d, double rq) {
     in.SmkG = 0.071 * std::cbrt(rq) * std::pow(in.RoomH - in.Hsm, 5.0 / 3.0) + 0.0018 * rq;
-    ReportLine(b, {R"(\par G\sub k\nosupersub\b0  = 0.071 \u8729? )",
-                   R"((r \u8729? Q\sub f\nosupersub )\super 1/3\nosupersub  \u8729? )",
-                   R"((h - H\sub sm\nosupersub )\super 5/3\nosupersub  + 0.0018 \u8729? )",
-                   R"(r \u8729? Q\sub f\nosupersub  = \b )", RepNum2(in.SmkG), " кг/с"});
+    d.formula("Gk", "G_{k}", {"0.071 * (r * Q_{f})^{1/3} * (h - H_{sm})^{5/3} + 0.0018 * r * Q_{f}"}, N2(in.SmkG),
+              "кг/с");
 }
 
 // From the room air temperature to the smoke layer temperature and its density;
 // the same for the room, the gallery and the car park.
-void Temperatures(ExhInput& in, ReportBuffer& b) {
-    ReportLine(b, {R"(\par\par\b Температура воздуха в помещении)",
-                   R"(\par T\sub r\nosupersub\b0  = t\sub r\nosupersub  + 273 = \b )", RepNum2(in.AirTmp), " K"});
+void Temperatures(ExhInput& in, Derivation& d) {
+    d.title("Температура воздуха в помещении");
+    d.formula("Tr", "T_{r}", {"t_{r} + 273"}, N2(in.AirTmp), "K");
 
     const TSolveResult column = SolveTemp([&](double t) { return ColumnTempFn(in, t); }, kSolveLo, kSolveHi,
                                           kSolveXTol, 0, 0);
     in.ColumnT = column.T;
     in.ColumnTRes = column.Residual;
     in.ColumnCp = SpecHeat(in.ColumnT);
-    ReportLine(b, {R"(\par\par\b Удельная теплоемкость конвективной колонки)",
-                   R"(\par C\sub pk\nosupersub\b0  = 1.3615803 / (1 + exp(7.0065648 - )",
-                   R"(0.0053034712 \u8729? T\sub k\nosupersub ))\super 1/20.761095\nosupersub  = \b )",
-                   RepNum4(in.ColumnCp), R"( кДж/(кг\u8729?K))"});
-    ReportLine(b, {R"(\par\par\b Температура в конвективной колонке)",
-                   R"(\par T\sub k\nosupersub\b0  = T\sub r\nosupersub  + r \u8729? Q\sub f\nosupersub  / )",
-                   R"((C\sub pk\nosupersub  \u8729? G\sub k\nosupersub ) = \b )", RepRoundInt(in.ColumnT), " K"});
+    d.title("Удельная теплоемкость конвективной колонки");
+    d.formula("Cpk", "C_{pk}", {"1.3615803 / (1 + exp(7.0065648 - 0.0053034712 * T_{k}))^{1/20.761095}"},
+              N4(in.ColumnCp), "кДж/(кг*K)");
+    d.title("Температура в конвективной колонке");
+    d.formula("Tk", "T_{k}", {"T_{r} + r * Q_{f} / (C_{pk} * G_{k})"}, Whole(in.ColumnT), "K");
 
     const TSolveResult layer = SolveTemp([&](double t) { return LayerTempFn(in, t); }, kSolveLo, kSolveHi,
                                          kSolveXTol, 0, 0);
@@ -83,151 +76,132 @@ void Temperatures(ExhInput& in, ReportBuffer& b) {
     in.SmkTRes = layer.Residual;
     in.LayerCp = SpecHeat(in.SmkT);
     in.WallAlpha = HeatTransfer(in.SmkT);
-    ReportLine(b, {R"(\par\par\b Удельная теплоемкость дымового слоя)",
-                   R"(\par C\sub psm\nosupersub\b0  = 1.3615803 / (1 + exp(7.0065648 - )",
-                   R"(0.0053034712 \u8729? T\sub sm\nosupersub ))\super 1/20.761095\nosupersub  = \b )",
-                   RepNum4(in.LayerCp), R"( кДж/(кг\u8729?K))"});
-    ReportLine(b, {R"(\par\par\b Коэффициент теплоотдачи дымового слоя в ограждающие конструкции)",
-                   R"(\par \u0945?\b0  = 0.01163 \u8729? exp(0.0023 \u8729? (T\sub sm\nosupersub  - 273)) = \b )",
-                   RepNum4(in.WallAlpha), R"( кВт/(м\super 2\nosupersub \u8729?K))"});
-    ReportLine(b, {R"(\par\par\b Средняя температура дымового слоя в помещении)",
-                   R"(\par T\sub sm\nosupersub\b0  = T\sub r\nosupersub  + C\sub psm\nosupersub  \u8729? r \u8729? Q\sub f\nosupersub  / )",
-                   R"((C\sub pk\nosupersub  \u8729? \u0945? \u8729? (H\sub sm\nosupersub  \u8729? l\sub sm\nosupersub  + A\sub sm\nosupersub )) \u8729? )",
-                   R"((1 - exp(-\u0945? \u8729? (H\sub sm\nosupersub  \u8729? l\sub sm\nosupersub  + A\sub sm\nosupersub ) / )",
-                   R"((C\sub psm\nosupersub  \u8729? G\sub k\nosupersub ))) = \b )", RepRoundInt(in.SmkT), " K"});
+    d.title("Удельная теплоемкость дымового слоя");
+    d.formula("Cpsm", "C_{psm}", {"1.3615803 / (1 + exp(7.0065648 - 0.0053034712 * T_{sm}))^{1/20.761095}"},
+              N4(in.LayerCp), "кДж/(кг*K)");
+    d.title("Коэффициент теплоотдачи дымового слоя в ограждающие конструкции");
+    d.formula("alpha", "α", {"0.01163 * exp(0.0023 * (T_{sm} - 273))"}, N4(in.WallAlpha), "кВт/(м^{2}*K)");
+    d.title("Средняя температура дымового слоя в помещении");
+    d.formula("Tsm", "T_{sm}",
+              {"T_{r} + C_{psm} * r * Q_{f} / (C_{pk} * α * (H_{sm} * l_{sm} + A_{sm})) * "
+               "(1 - exp(-α * (H_{sm} * l_{sm} + A_{sm}) / (C_{psm} * G_{k})))"},
+              Whole(in.SmkT), "K");
 
-    ReportLine(b, {R"(\par\par\b Массовый расход продуктов горения, удаляемых из помещения)",
-                   R"(\par G\sub ПГ\nosupersub\b0  = G\sub k\nosupersub  = \b )", RepNum2(in.SmkG), " кг/с"});
+    d.title("Массовый расход продуктов горения, удаляемых из помещения");
+    d.formula("G", "G_{ПГ}", {"G_{k}"}, N2(in.SmkG), "кг/с");
 
     in.SmkRho = in.SmkT != 0 ? 353 / in.SmkT : 0.5;
-    ReportLine(b, {R"(\par\par\b Средняя плотность продуктов горения, удаляемых из помещения)",
-                   R"(\par \u0961?\sub ПГ\nosupersub\b0  = 353 / T\sub sm\nosupersub  = \b )", RepNum2(in.SmkRho),
-                   R"( кг/м\super 3\nosupersub )"});
+    d.title("Средняя плотность продуктов горения, удаляемых из помещения");
+    d.formula("rho", "ρ_{ПГ}", {"353 / T_{sm}"}, N2(in.SmkRho), "кг/м^{3}");
     in.SmkL = in.SmkG / in.SmkRho * 3600;
 }
 
-void VolumeFlowLine(const ExhInput& in, ReportBuffer& b, std::string_view flowName) {
-    ReportLine(b, {R"(\par\par\b Объемный расход продуктов горения, удаляемых из помещения)",
-                   R"(\par L\sub ПГ\nosupersub\b0  = )", flowName, R"( / )",
-                   R"(\u0961?\sub ПГ\nosupersub  \u8729? 3600 = \b )", RepRoundInt(in.SmkL),
-                   R"( м\super 3\nosupersub /час)"});
+void VolumeFlowLine(const ExhInput& in, Derivation& d, std::string_view flowName) {
+    d.title("Объемный расход продуктов горения, удаляемых из помещения");
+    d.formula("L", "L_{ПГ}", {Expr(flowName, " / ρ_{ПГ} * 3600")}, Whole(in.SmkL), "м^{3}/час");
 }
 
 }  // namespace
 
-void ExhRoomCalc(ExhInput& in, ReportBuffer& b) {
-    RTFHeading(b, "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
-    RoomSizeLines(in, b);
+void ExhRoomCalc(ExhInput& in, Derivation& d) {
+    d.heading("РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
+    RoomSizeLines(in, d);
 
-    ReportLine(b, {R"(\par\par\b Суммарная масса горючих веществ)",
-                   R"(\par m\sub 0\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 )", R"(m\sub i\nosupersub\ = \b )",
-                   RepNum2(in.FLMassSum), " кг"});
-    ReportLine(b, {R"(\par\par\b Суммарная низшая теплота сгорания)",
-                   R"(\par Q\sub н\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 )",
-                   R"((m\sub i\nosupersub\ \u8729? Q\sub нi\nosupersub ) = \b )", RepNum2(in.FLHeatSum), " МДж"});
-    ReportLine(b, {R"(\par\par\b Средняя низшая теплота сгорания)",
-                   R"(\par Q\sub нср\nosupersub\b0  = Q\sub н\nosupersub  / )",
-                   R"(\f1\fs24\u8721?\f0\fs22 m\sub i\nosupersub  = \b )", RepNum2(in.FLHeatAvg), " МДж/кг"});
-    ReportLine(b, {R"(\par\par\b Средняя удельная скорость выгорания)",
-                   R"(\par \u0936?\sub ср\nosupersub\b0  = \f1\fs24\u8721?\f0\fs22 )",
-                   R"((m\sub i\nosupersub\ \u8729? \u0936?\sub i\nosupersub ) / )",
-                   R"(\f1\fs24\u8721?\f0\fs22 m\sub i\nosupersub  = \b )", RepNum4(in.FLPsiAvg),
-                   R"( кг/м\super 2\nosupersub /с)"});
+    d.title("Суммарная масса горючих веществ");
+    d.formula("m0", "m_{0}", {"∑m_{i}@"}, N2(in.FLMassSum), "кг");
+    d.title("Суммарная низшая теплота сгорания");
+    d.formula("Qn", "Q_{н}", {"∑(m_{i}@ * Q_{нi})"}, N2(in.FLHeatSum), "МДж");
+    d.title("Средняя низшая теплота сгорания");
+    d.formula("Qn_avg", "Q_{нср}", {"Q_{н} / ∑m_{i}"}, N2(in.FLHeatAvg), "МДж/кг");
+    d.title("Средняя удельная скорость выгорания");
+    d.formula("Psi_avg", "Ψ_{ср}", {"∑(m_{i}@ * Ψ_{i}) / ∑m_{i}"}, N4(in.FLPsiAvg), "кг/м^{2}/с");
 
     const double a = in.RoomL, bw = in.RoomW;
     if (in.MaxSmkPerimeter > 0) {
-        ReportLine(b, {R"(\par\par\b Макс. периметр горизонтального сечения дымового слоя задан пользователем)",
-                       R"(\par l\sub sm\nosupersub\b0  = \b )", RepNum2(in.MaxSmkPerimeter), " м"});
+        d.title("Макс. периметр горизонтального сечения дымового слоя задан пользователем");
+        d.formula("lsm", "l_{sm}", {}, N2(in.MaxSmkPerimeter), "м");
     } else {
         in.MaxSmkPerimeter = 2 * (bw + a);
-        ReportLine(b, {R"(\par\par\b Макс. периметр горизонтального сечения дымового слоя)",
-                       R"(\par l\sub sm\nosupersub\b0  = 2 \u8729? (a + b) = \b )", RepNum2(in.MaxSmkPerimeter),
-                       " м"});
+        d.title("Макс. периметр горизонтального сечения дымового слоя");
+        d.formula("lsm", "l_{sm}", {"2 * (a + b)"}, N2(in.MaxSmkPerimeter), "м");
     }
 
     in.SmkEquA = in.FloorA;
-    ReportLine(b, {R"(\par\par\b Эквивалентная площадь горизонтального сечения дымового слоя)",
-                   R"(\par A\sub sm\nosupersub\b0  = F\sub f\nosupersub  = \b )", RepNum2(in.SmkEquA),
-                   R"( м\super 2\nosupersub )"});
+    d.title("Эквивалентная площадь горизонтального сечения дымового слоя");
+    d.formula("Asm", "A_{sm}", {"F_{f}"}, N2(in.SmkEquA), "м^{2}");
 
     if (in.FireA > 0) {
-        ReportLine(b, {R"(\par\par\b Площадь очага пожара задана пользователем)", R"(\par F\sub o\nosupersub\b0  = \b )",
-                       RepNum2(in.FireA), R"( м\super 2\nosupersub )"});
+        d.title("Площадь очага пожара задана пользователем");
+        d.formula("Fo", "F_{o}", {}, N2(in.FireA), "м^{2}");
     } else if (in.AUPT == 1 || in.AUPT == 2) {
         in.FireA = in.AUPT == 1 ? 9 : 16;
-        ReportLine(b, {R"(\par\par\b Площадь очага пожара принята по параметрам АУПТ)",
-                       R"(\par F\sub o\nosupersub\b0  = \b )", RepNum2(in.FireA), R"( м\super 2\nosupersub )"});
+        d.title("Площадь очага пожара принята по параметрам АУПТ");
+        d.formula("Fo", "F_{o}", {}, N2(in.FireA), "м^{2}");
     } else {
         // The flame front runs FireTime minutes in every direction.
         in.FireDiam = 120 * in.FLSpeedMax * in.FireTime;
         const double limit = in.RSVrnt == 0 ? std::min(a, bw) : bw;
-        ReportLine(b, {R"(\par\par\b Макс. скорость распространения пламени)",
-                       R"(\par U\sub лmax\nosupersub\b0  = \b )", RepNum4(in.FLSpeedMax), " м/с"});
-        ReportLine(b, {R"(\par\par\b Время развития очага пожара)", R"(\par \u0964?\sub o\nosupersub\b0  = \b )",
-                       RepNum2(60 * in.FireTime), " с"});
-        ReportLine(b, {R"(\par\par\b Диаметр очага пожара)", R"(\par d\sub o\nosupersub\b0  = U\sub лmax\nosupersub  \u8729? )",
-                       R"(\u0964?\sub o\nosupersub  \u8729? 2 = \b )", RepNum2(in.FireDiam), " м"});
+        d.title("Макс. скорость распространения пламени");
+        d.formula("U_max", "U_{лmax}", {}, N4(in.FLSpeedMax), "м/с");
+        d.title("Время развития очага пожара");
+        d.formula("tau_o", "τ_{o}", {}, N2(60 * in.FireTime), "с");
+        d.title("Диаметр очага пожара");
+        d.formula("d_o", "d_{o}", {"U_{лmax} * τ_{o} * 2"}, N2(in.FireDiam), "м");
         if (in.FireDiam >= limit) {
             in.FireA = in.FloorA;
-            ReportLine(b, {R"(\par\par\b Очаг пожара достигнет стен помещения,)",
-                           R"(\par площадь очага принята равной площади помещения)",
-                           R"(\par F\sub o\nosupersub\b0  = F\sub f\nosupersub  = \b )", RepNum2(in.FireA),
-                           R"( м\super 2\nosupersub )"});
+            d.title("Очаг пожара достигнет стен помещения,", "площадь очага принята равной площади помещения");
+            d.formula("Fo", "F_{o}", {"F_{f}"}, N2(in.FireA), "м^{2}");
         } else {
             in.FireA = kPi * (in.FireDiam / 2) * (in.FireDiam / 2);
-            ReportLine(b, {R"(\par\par\b Очаг пожара не достигнет стен помещения,)",
-                           R"(\par площадь очага принята равной площади круга диаметром d\sub o\nosupersub)",
-                           R"(\par F\sub o\nosupersub\b0  = \u0960? \u8729? )",
-                           R"(d\sub o\nosupersub\super 2\nosupersub  / 4 = \b )", RepNum2(in.FireA),
-                           R"( м\super 2\nosupersub )"});
+            d.title("Очаг пожара не достигнет стен помещения,",
+                    "площадь очага принята равной площади круга диаметром d_{o}");
+            d.formula("Fo", "F_{o}", {"π * d_{o}^{2} / 4"}, N2(in.FireA), "м^{2}");
         }
     }
 
     in.FHPwr = in.FLHeatAvg * in.BurnK * 1000 * in.FLPsiAvg * in.FireA;
-    ReportLine(b, {R"(\par\par\b Мощность тепловыделения очага пожара)", R"(\par Q\sub f\nosupersub\b0  = \u0951? \u8729? )",
-                   R"(Q\sub нср\nosupersub  \u8729? 1000 \u8729? \u0936?\sub ср\nosupersub  \u8729? F\sub o\nosupersub  = \b )",
-                   RepRoundInt(in.FHPwr), " кВт"});
+    d.title("Мощность тепловыделения очага пожара");
+    d.formula("Qf", "Q_{f}", {"η * Q_{нср} * 1000 * Ψ_{ср} * F_{o}"}, Whole(in.FHPwr), "кВт");
 
     const double rq = in.HeatK * in.FHPwr;
     in.FlameH = 0.166 * std::pow(rq, 0.4);
-    ReportLine(b, {R"(\par\par\b Высота пламени)", R"(\par Z\b0  = 0,166 \u8729? )", R"((r \u8729? Q\sub f\nosupersub ))",
-                   R"(\super 2/5\nosupersub  = \b )", RepNum2(in.FlameH), " м"});
+    d.title("Высота пламени");
+    d.formula("Z", "Z", {"0,166 * (r * Q_{f})^{2/5}"}, N2(in.FlameH), "м");
 
-    ReportLine(b, {R"(\par\par\b Конвективный массовый расход дыма)"});
+    d.title("Конвективный массовый расход дыма");
     if (!ExhVariantUses(in.Variant, kGroupGallery)) {
         if (in.FlameH >= in.NoSmkH)
-            FlowAbove(in, b, rq);
+            FlowAbove(in, d, rq);
         else
-            FlowBelow(in, b, rq);
+            FlowBelow(in, d, rq);
     } else {
         const double w = in.ISmkW;
         in.SmkG = 0.36 * std::cbrt(rq * w * w) * (in.GlrSmkH + 0.25 * in.GTopH);
-        ReportLine(b, {R"(\par G\sub k\nosupersub\b0  = 0.36 \u8729? )",
-                       R"((r \u8729? Q\sub f\nosupersub  \u8729? W\super 2\nosupersub )\super 1/3\nosupersub  \u8729? )",
-                       R"((Z\sub b\nosupersub  + 0.25 \u8729? H\sub g\nosupersub ) = \b )", RepNum2(in.SmkG), " кг/с"});
+        d.formula("Gk", "G_{k}", {"0.36 * (r * Q_{f} * W^{2})^{1/3} * (Z_{b} + 0.25 * H_{g})"}, N2(in.SmkG),
+                  "кг/с");
     }
 
-    Temperatures(in, b);
-    VolumeFlowLine(in, b, R"(G\sub ПГ\nosupersub )");
+    Temperatures(in, d);
+    VolumeFlowLine(in, d, "G_{ПГ}");
 }
 
-void ExhParkingCalc(ExhInput& in, ReportBuffer& b) {
-    RTFHeading(b, "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
-    RoomSizeLines(in, b);
+void ExhParkingCalc(ExhInput& in, Derivation& d) {
+    d.heading("РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
+    RoomSizeLines(in, d);
 
     const double rq = in.HeatK * in.FHPwr;
     in.FlameH = 0.166 * std::pow(rq, 0.4);
-    ReportLine(b, {R"(\par\par\b Высота факела пламени)", R"(\par z\sub l\nosupersub\b0  = 0,166 \u8729? )",
-                   R"((r \u8729? Q\sub f\nosupersub ))", R"(\super 2/5\nosupersub  = \b )", RepNum2(in.FlameH), " м"});
+    d.title("Высота факела пламени");
+    d.formula("zl", "z_{l}", {"0,166 * (r * Q_{f})^{2/5}"}, N2(in.FlameH), "м");
 
-    ReportLine(b, {R"(\par\par\b Конвективный массовый расход дыма)"});
+    d.title("Конвективный массовый расход дыма");
     if (in.FlameH >= in.NoSmkH)
-        FlowAbove(in, b, rq);
+        FlowAbove(in, d, rq);
     else
-        FlowBelow(in, b, rq);
+        FlowBelow(in, d, rq);
 
-    Temperatures(in, b);
-    VolumeFlowLine(in, b, R"(G\sub k\nosupersub )");
+    Temperatures(in, d);
+    VolumeFlowLine(in, d, "G_{k}");
 }
 
 }  // namespace velmora

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/exhaust/ExhInput.h"
-#include "core/report/ReportRtf.h"
+#include "core/report/Derivation.h"
 
 namespace velmora {
 
 // The calculations of the room (and gallery) and car-park variants; they cannot fail.
-void ExhRoomCalc(ExhInput& in, ReportBuffer& body);
-void ExhParkingCalc(ExhInput& in, ReportBuffer& body);
+void ExhRoomCalc(ExhInput& in, Derivation& derivation);
+void ExhParkingCalc(ExhInput& in, Derivation& derivation);
 
 // ---- heat properties and the temperature solver --------------------------------
 

@@ -7,6 +7,7 @@
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustWarnings.h"
 #include "core/exhaust/Network.h"
+#include "core/report/DerivationRtf.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
 
@@ -14,9 +15,15 @@ namespace velmora {
 
 namespace {
 
+Derivation InputDataStart() {
+    Derivation d;
+    d.heading("ИСХОДНЫЕ ДАННЫЕ");
+    return d;
+}
+
 void BodyStart(ReportBuffer& body) {
     body.truncate();
-    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+    WriteDerivationRtf(InputDataStart(), body);
 }
 
 }  // namespace
@@ -30,9 +37,9 @@ void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report) {
     ExhaustReportShow(form, report);
 }
 
-void ExhVariantCalc(ExhInput& in, ReportBuffer& body) {
+void ExhVariantCalc(ExhInput& in, Derivation& derivation) {
     const ExhVariantSpec* v = FindExhVariant(in.Variant);
-    if (v && v->calc) v->calc(in, body);
+    if (v && v->calc) v->calc(in, derivation);
 }
 
 ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
@@ -50,8 +57,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // big network's report then costs no regrowth and no fresh pages.
     ReportBuffer body = std::move(report.Spare);
     body.reserve(report.Body.size());
-    BodyStart(body);
-    ExhaustRunContext c{form, in, model.Loads, prompt, body};
+    Derivation derivation = InputDataStart();
+    ExhaustRunContext c{form, in, model.Loads, prompt, derivation};
     // What the run reads from the page is read as typed: strictly, by field.
     const StrictFormScope strict(ExhaustFormFields(), &form);
     NonFiniteWatch nonFinite;
@@ -62,6 +69,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
     if (ok && variant && variant->inputs) ok = variant->inputs(c);
     if (ok) ok = ExhOutsideInputs(c);
+    body.truncate();
+    WriteDerivationRtf(derivation, body);
 
     model.In = std::move(in);
     model.Warnings.clear();
@@ -69,10 +78,17 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     report.Spare.truncate();
     report.Body = std::move(body);
     ExhaustReportShow(form, report);
-    if (!ok) return ExhaustRunResult::Stopped;
+    if (!ok) {
+        model.Derived = std::move(derivation);
+        return ExhaustRunResult::Stopped;
+    }
 
-    ExhVariantCalc(model.In, report.Body);
-    ExhNetworkCalc(model.In, form.cbDetailed, report.Body);
+    Derivation calc;
+    ExhVariantCalc(model.In, calc);
+    ExhNetworkCalc(model.In, form.cbDetailed, calc);
+    WriteDerivationRtf(calc, report.Body);
+    derivation.append(calc);
+    model.Derived = std::move(derivation);
     const ExhInput& r = model.In;
     const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
     if (!finite) {

@@ -3,6 +3,7 @@
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
 #include "core/platform/Prompt.h"
+#include "core/report/Derivation.h"
 #include "core/report/ReportRtf.h"
 
 namespace velmora {
@@ -35,6 +36,6 @@ void ExhaustReportShow(const ExhaustForm& form, ExhaustReport& report);
 void ExhaustReportStart(const ExhaustForm& form, ExhaustReport& report);
 
 // The calculation of the variant the input sections read (none for code 1).
-void ExhVariantCalc(ExhInput& in, ReportBuffer& body);
+void ExhVariantCalc(ExhInput& in, Derivation& derivation);
 
 }  // namespace velmora

@@ -15,8 +15,6 @@ namespace velmora {
 
 namespace {
 
-std::string N(std::int64_t n) { return RepRoundInt(static_cast<double>(n)); }
-
 // Message parts are joined by a carriage return.
 std::string Msg(std::string_view a, std::string_view b) {
     std::string s(a);
@@ -25,10 +23,10 @@ std::string Msg(std::string_view a, std::string_view b) {
     return s;
 }
 
-// "\par\b Label:    value unit\b0\par " with the value read from an edit.
-double ReadLine(ReportBuffer& body, std::string_view label, const std::string& text, std::string_view unit) {
+// An input line with the value read from an edit.
+double ReadLine(Derivation& d, std::string_view label, const std::string& text, std::string unit) {
     const double v = ReadControlReal(text);
-    ValueLine(body, label, RepNum2(v), unit);
+    d.input(label, N2(v), std::move(unit));
     return v;
 }
 
@@ -81,27 +79,26 @@ std::string UserLoadFault(const TFireLoad& load) {
 bool ExhCommonInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
     in.Name = f.EditProjectName;
     in.System = f.EditSystemName;
-    ReportLine(b, {R"(\par\b Название проекта:    )"_rtf, f.EditProjectName, R"(\b0\par )"_rtf});
+    d.input("Название проекта", Plain{f.EditProjectName});
 
     const ExhVariantSpec* variant = FindExhVariant(in.Variant);
-    ReportLine(b, {R"(\par\b Вариант:    )"_rtf, variant ? variant->title : "", variant ? variant->titleMore : "",
-                   R"(\b0\par )"_rtf});
+    d.input("Вариант", variant ? Expr(variant->title, variant->titleMore) : Expr());
     const auto uses = [variant](ExhInputGroup group) { return variant && variant->Uses(group); };
 
     // The fire area grows over a time that depends on the location.
     const bool fireArea = uses(kGroupFireArea);
     in.Living = f.rbLivingBuilding;
     if (uses(kGroupBuildingType))
-        ReportLine(b, {R"(\par\b Тип здания:    )"_rtf, in.Living ? "Жилое"_rtf : "Общественное"_rtf, R"(\b0\par )"_rtf});
+        d.input("Тип здания", in.Living ? "Жилое" : "Общественное");
 
     in.InTown = f.rbInTownBuilding;
     in.FireTime = 0;
     if (fireArea) {
-        ReportLine(b, {R"(\par\b Местонахождение:    )"_rtf, in.InTown ? "в городе"_rtf : "за городом"_rtf, R"(\b0\par )"_rtf});
+        d.input("Местонахождение", in.InTown ? "в городе" : "за городом");
         in.FireTime = in.InTown ? 10 : 20;
     }
 
@@ -109,8 +106,7 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
     if (f.rbAUPTSprinkler3x3) in.AUPT = 1;
     if (f.rbAUPTSprinkler4x4) in.AUPT = 2;
     if (fireArea && in.AUPT != 0)
-        ReportLine(b, {R"(\par\b Система АУПТ:    )"_rtf, in.AUPT == 1 ? "спринклеры 3 x 3 м"_rtf : "спринклеры 4 x 4 м"_rtf,
-                       R"(\b0\par )"_rtf});
+        d.input("Система АУПТ", in.AUPT == 1 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м");
 
     in.FireA = ReadControlReal(f.EditFireArea);
     if (in.FireA < 0) in.FireA = 0;
@@ -121,39 +117,35 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
         in.RoomH = ReadControlReal(f.EditRoomHeightSH);
         in.RoomL = in.RoomW != 0 ? in.FloorA / in.RoomW : 0;
         in.RoomV = in.RoomH * in.FloorA;
-        ReportLine(b, {R"(\par\b Площадь пола, F\sub f\nosupersub :    )"_rtf, RepNum2(in.FloorA),
-                       R"( м\super 2\nosupersub )"_rtf, R"(\b0\par )"_rtf});
-        ReportLine(b, {R"(\par\b Минимальная ширина, b:    )"_rtf, RepNum2(in.RoomW), " м"_rtf, R"(\b0\par )"_rtf});
-        ReportLine(b, {R"(\par\b Высота помещения, h:    )"_rtf, RepNum2(in.RoomH), " м"_rtf, R"(\b0\par )"_rtf});
+        d.input("Площадь пола, F_{f}", N2(in.FloorA), "м^{2}@;");
+        d.input("Минимальная ширина, b", N2(in.RoomW), "м");
+        d.input("Высота помещения, h", N2(in.RoomH), "м");
     } else {
         in.RoomL = ReadControlReal(f.EditRoomLength);
         in.RoomW = ReadControlReal(f.EditRoomWidth);
         in.RoomH = ReadControlReal(f.EditRoomHeight);
         in.FloorA = in.RoomW * in.RoomL;
         in.RoomV = in.RoomW * in.RoomL * in.RoomH;
-        ReportLine(b, {R"(\par\b Размеры помещения, a x b x h:    )"_rtf, RepNum2(in.RoomL), " x "_rtf, RepNum2(in.RoomW),
-                       " x "_rtf, RepNum2(in.RoomH), " м"_rtf, R"(\b0\par )"_rtf});
+        d.input("Размеры помещения, a x b x h", Expr(N2(in.RoomL), " x ", N2(in.RoomW), " x ", N2(in.RoomH)), "м");
     }
 
     if (uses(kGroupDoorSizes)) {
-        ReportLine(b, {R"(\par\b Размеры проемов, B\sub i\nosupersub  x H\sub i\nosupersub :\b0\par )"_rtf});
+        d.text("@p@bРазмеры проемов, B_{i} x H_{i}:@/b@p@;");
         for (size_t i = 0; i < in.Door.size(); ++i) {
-            TDoorSize& d = in.Door[i];
-            d.W = ReadControlReal(f.sgDoorSizes[i][0]);
-            d.H = ReadControlReal(f.sgDoorSizes[i][1]);
-            if (d.W > 0 && d.H > 0)
-                ReportLine(b, {R"(\tab\tab )"_rtf, RepNum2(d.W), " x "_rtf, RepNum2(d.H), " м"_rtf, R"(\par )"_rtf});
+            TDoorSize& door = in.Door[i];
+            door.W = ReadControlReal(f.sgDoorSizes[i][0]);
+            door.H = ReadControlReal(f.sgDoorSizes[i][1]);
+            if (door.W > 0 && door.H > 0)
+                d.text("@t@t", N2(door.W), " x ", N2(door.H), " м@p@;");
             else
-                d = TDoorSize{};
+                door = TDoorSize{};
         }
         if (!CorridorRoomEnclosed(c)) return false;
     }
     if (uses(kGroupNoSmokeHeight)) {
-        in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )", f.EditNoSmokeHeight,
-                             " м");
+        in.NoSmkH = ReadLine(d, "Высота незадымляемой зоны, H_{НЗ}", f.EditNoSmokeHeight, "м");
         in.Hsm = in.RoomH - in.NoSmkH;
-        ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )"_rtf,
-                       R"((h - H\sub НЗ\nosupersub ):    )"_rtf, RepNum2(in.Hsm), " м"_rtf, R"(\b0\par )"_rtf});
+        d.input("Предельная толщина дымового слоя, H_{sm} = (h - H_{НЗ})", N2(in.Hsm), "м");
         if (in.NoSmkH < 0 || in.NoSmkH > in.RoomH) {
             c.prompt.warning(Msg("Высота незадымляемой зоны должна быть", "не менее 0 и не более высоты помещения."));
             return false;
@@ -165,13 +157,12 @@ bool ExhCommonInputs(ExhaustRunContext& c) {
 bool ExhFireLoadInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
     if (ExhVariantUses(in.Variant, kGroupFirePower))
-        in.FHPwr = ReadLine(b, R"(\par\b Мощность тепловыделения, Q\sub f\nosupersub :    )", f.EditFireHeatPower,
-                            " кВт");
+        in.FHPwr = ReadLine(d, "Мощность тепловыделения, Q_{f}", f.EditFireHeatPower, "кВт");
     if (ExhVariantUses(in.Variant, kGroupFireLoads)) {
-        ReportLine(b, {R"(\par\b Горючие вещества:\b0\par )"_rtf});
+        d.text("@p@bГорючие вещества:@/b@p@;");
         in.FLMassSum = 0;
         in.FLHeatSum = 0;
         in.FLSpeedMax = 0;
@@ -188,12 +179,10 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
             in.FLHeatSum += load->MBEnergy * m;
             psiSum += load->SBSpeed * m;
             if (load->FSpeed > in.FLSpeedMax) in.FLSpeedMax = load->FSpeed;
-            ReportLine(b, {R"(\tab )"_rtf, c.loads.GetLongName(slot.Indx),
-                           c.loads.IsUser(slot.Indx) ? " (добавлено пользователем)"_rtf : ""_rtf, R"(\par )"_rtf});
-            ReportLine(b, {R"(\tab     )"_rtf, R"(m\sub i\nosupersub  = )"_rtf, RepNum2(m), " кг"_rtf,
-                           R"(      Q\sub нi\nosupersub  = )"_rtf, GeneralFormat(load->MBEnergy), " МДж/кг"_rtf,
-                           R"(      \u0936?\sub i\nosupersub  = )"_rtf, GeneralFormat(load->SBSpeed),
-                           R"( кг/м\super 2\nosupersub /с)"_rtf, R"(\par )"_rtf});
+            d.text("@t", Plain{c.loads.GetLongName(slot.Indx)},
+                   c.loads.IsUser(slot.Indx) ? " (добавлено пользователем)" : "", "@p@;");
+            d.text("@t    m_{i} = ", N2(m), " кг      Q_{нi} = ", General(load->MBEnergy), " МДж/кг      Ψ_{i} = ",
+                   General(load->SBSpeed), " кг/м^{2}/с@p@;");
             if (c.loads.IsUser(slot.Indx)) {
                 const std::string fault = UserLoadFault(*load);
                 if (!fault.empty()) {
@@ -214,33 +203,28 @@ bool ExhFireLoadInputs(ExhaustRunContext& c) {
         in.FLPsiAvg = psiSum / in.FLMassSum;
     }
 
-    const double t = ReadLine(b, R"(\par\b Температура воздуха в помещении, t\sub r\nosupersub :    )",
-                              f.EditRoomAirTemp, " °C");
+    const double t = ReadLine(d, "Температура воздуха в помещении, t_{r}", f.EditRoomAirTemp, "°C");
     in.AirTmp = t + kKelvinOffset;
 
     // The corridor's fire type is judged against wood.
     if (ExhVariantUses(in.Variant, kGroupCorridor))
-        ReportLine(b, {R"(\par\b Теплота сгорания дерева, Q\sub нд\nosupersub :    )"_rtf, RepNum2(13.8),
-                       R"( МДж/кг \b0 (константа))"_rtf, R"(\b0\par )"_rtf});
+        d.input("Теплота сгорания дерева, Q_{нд}", N2(13.8), "МДж/кг @/b(константа)");
     return true;
 }
 
 bool ExhCorridorInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
     in.KSm = in.Living ? 1.0 : 1.2;
-    ReportLine(b, {R"(\par\b Коэффициент, k\sub sm\nosupersub :    )"_rtf, RepNum2(in.KSm), R"(\b0\par )"_rtf});
-    in.CrdrL = ReadLine(b, R"(\par\b Длина коридора, l\sub c\nosupersub :    )", f.EditCorridorLength, " м");
-    in.CrdrA = ReadLine(b, R"(\par\b Площадь коридора, A\sub c\nosupersub:    )", f.EditCorridorArea,
-                        R"( м\super 2\nosupersub )");
-    in.DoorA = ReadLine(b, R"(\par\b Площадь двери при выходе из коридора, A\sub d\nosupersub:    )",
-                        f.EditCrdrDoorArea, R"( м\super 2\nosupersub )");
-    in.DoorH = ReadLine(b, R"(\par\b Высота двери, H\sub d\nosupersub :    )", f.EditCrdrDoorHeight, " м");
-    in.CrdrH = ReadLine(b, R"(\par\b Высота потолка коридора, h\sub к\nosupersub :    )", f.EditCorridorHeight, " м");
-    in.NoSmkH = ReadLine(b, R"(\par\b Высота незадымляемой зоны, H\sub НЗ\nosupersub :    )",
-                         f.EditCrdrNoSmokeHeight, " м");
+    d.input("Коэффициент, k_{sm}", N2(in.KSm));
+    in.CrdrL = ReadLine(d, "Длина коридора, l_{c}", f.EditCorridorLength, "м");
+    in.CrdrA = ReadLine(d, "Площадь коридора, A_{c}@|", f.EditCorridorArea, "м^{2}@;");
+    in.DoorA = ReadLine(d, "Площадь двери при выходе из коридора, A_{d}@|", f.EditCrdrDoorArea, "м^{2}@;");
+    in.DoorH = ReadLine(d, "Высота двери, H_{d}", f.EditCrdrDoorHeight, "м");
+    in.CrdrH = ReadLine(d, "Высота потолка коридора, h_{к}", f.EditCorridorHeight, "м");
+    in.NoSmkH = ReadLine(d, "Высота незадымляемой зоны, H_{НЗ}", f.EditCrdrNoSmokeHeight, "м");
 
     const double lo = 0.4 * in.CrdrH;
     const double hi = 0.5 * in.CrdrH;
@@ -251,38 +235,34 @@ bool ExhCorridorInputs(ExhaustRunContext& c) {
     }
 
     in.Hsm = in.CrdrH - in.NoSmkH;
-    ReportLine(b, {R"(\par\b Предельная толщина дымового слоя, H\sub sm\nosupersub  = )"_rtf,
-                   R"((h\sub к\nosupersub  - H\sub НЗ\nosupersub ):    )"_rtf, RepNum2(in.Hsm), " м"_rtf, R"(\b0\par )"_rtf});
-    in.Floor1Lvl = ReadLine(b, R"(\par\b Отметка клапана первого обслуживаемого этажа, h\sub 1\nosupersub :    )",
-                            f.EditFirstFloorLevel, " м");
+    d.input("Предельная толщина дымового слоя, H_{sm} = (h_{к} - H_{НЗ})", N2(in.Hsm), "м");
+    in.Floor1Lvl = ReadLine(d, "Отметка клапана первого обслуживаемого этажа, h_{1}", f.EditFirstFloorLevel, "м");
     return true;
 }
 
 bool ExhFirePlaceInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
     in.MaxSmkPerimeter = ReadControlReal(f.EditRoomMaxSmkPerim);
     if (in.MaxSmkPerimeter < 0) in.MaxSmkPerimeter = 0;
 
-    in.BurnK = ReadLine(b, R"(\par\b Полнота сгорания, \u0951?:    )", f.EditBurningFullness, "");
+    in.BurnK = ReadLine(d, "Полнота сгорания, η", f.EditBurningFullness, "");
     if (in.BurnK < 0 || in.BurnK > 1) {
         c.prompt.error("Полнота сгорания должна быть в диапазоне от 0 до 1.");
         return false;
     }
-    in.HeatK = ReadLine(b, R"(\par\b Коэффициент теплопотерь на излучение, r:    )", f.EditHeatRadiation, "");
+    in.HeatK = ReadLine(d, "Коэффициент теплопотерь на излучение, r", f.EditHeatRadiation, "");
     if (in.HeatK < 0 || in.HeatK > 1) {
         c.prompt.error(Msg("Коэффициент теплопотерь на излучение", "должен быть в диапазоне от 0 до 1."));
         return false;
     }
     if (ExhVariantUses(in.Variant, kGroupGallery)) {
-        in.ISmkW = ReadLine(b, R"(\par\b Начальная ширина струи дыма, W:    )", f.EditInitSmkWidth, " м");
-        in.GlrSmkH = ReadLine(
-            b, R"(\par\b Высота от потолка галереи до нижней границы дымового слоя, Z\sub b\nosupersub :    )",
-            f.EditGlrTopSmkBot, " м");
-        in.GTopH = ReadLine(b, R"(\par\b Высота до потолка галереи, H\sub g\nosupersub :    )", f.EditGalleryTopHeight,
-                            " м");
+        in.ISmkW = ReadLine(d, "Начальная ширина струи дыма, W", f.EditInitSmkWidth, "м");
+        in.GlrSmkH =
+            ReadLine(d, "Высота от потолка галереи до нижней границы дымового слоя, Z_{b}", f.EditGlrTopSmkBot, "м");
+        in.GTopH = ReadLine(d, "Высота до потолка галереи, H_{g}", f.EditGalleryTopHeight, "м");
     }
     return true;
 }
@@ -290,15 +270,13 @@ bool ExhFirePlaceInputs(ExhaustRunContext& c) {
 bool ExhParkingInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
-    in.MaxSmkPerimeter = ReadLine(
-        b, R"(\par\b Макс. периметр горизонтального сечения дымового слоя, l\sub sm\nosupersub :    )",
-        f.EditParkMaxSmkPerim, " м");
-    in.SmkEquA = ReadLine(
-        b, R"(\par\b Эквивалентная площадь горизонтального сечения дымового слоя, A\sub sm\nosupersub :    )",
-        f.EditSmokeEquArea, R"( м\super 2\nosupersub )");
-    in.HeatK = ReadLine(b, R"(\par\b Коэффициент теплопотерь на излучение, r:    )", f.EditParkHRadiation, "");
+    in.MaxSmkPerimeter =
+        ReadLine(d, "Макс. периметр горизонтального сечения дымового слоя, l_{sm}", f.EditParkMaxSmkPerim, "м");
+    in.SmkEquA = ReadLine(d, "Эквивалентная площадь горизонтального сечения дымового слоя, A_{sm}",
+                          f.EditSmokeEquArea, "м^{2}@;");
+    in.HeatK = ReadLine(d, "Коэффициент теплопотерь на излучение, r", f.EditParkHRadiation, "");
     // The layer loses heat through lsm * Hsm + Asm; with none the balance divides by 0.
     if (!(in.MaxSmkPerimeter * in.Hsm + in.SmkEquA > 0)) {
         c.prompt.warning(Msg("Макс. периметр сечения дымового слоя lsm и эквивалентная площадь Asm",
@@ -310,26 +288,22 @@ bool ExhParkingInputs(ExhaustRunContext& c) {
 
 namespace {
 
-void DamperLine(ReportBuffer& b, const Ychastok_record& s) {
-    ReportLine(b, {"    Клапан "_rtf, N(s.ValveW), " x "_rtf, N(s.ValveH), " мм,     Сечение "_rtf, RepNum3(s.ValveF),
-                   R"( м\super 2\nosupersub )"_rtf, R"(\par )"_rtf});
+void DamperLine(Derivation& d, const Ychastok_record& s) {
+    d.text("    Клапан ", Whole(s.ValveW), " x ", Whole(s.ValveH), " мм,     Сечение ", N3(s.ValveF), " м^{2}@;@p@;");
 }
 
-void HorizontalLines(ReportBuffer& b, const Ychastok_record& s, bool withZ) {
+void HorizontalLines(Derivation& d, const Ychastok_record& s, bool withZ) {
     if (!(s.HA > 0 && s.HB > 0 && s.HL > 0)) return;
-    ReportLine(b, {"    Горизонтальный участок"_rtf, R"(\par )"_rtf});
-    std::string z;
-    if (withZ) z = R"(     Z\sub ВВ\nosupersub  = )" + RepNum2(s.HZ) + ",";
-    ReportLine(b, {R"(\tab F\sub ВВ\nosupersub  = )"_rtf, RepNum2(s.HB * s.HA), R"( м\super 2\nosupersub ,)"_rtf,
-                   R"(     L\sub ВВ\nosupersub  = )"_rtf, RepNum2(s.HL), " м,"_rtf, z, "     "_rtf, s.HMtrl, R"(\par )"_rtf});
+    d.text("    Горизонтальный участок@p@;");
+    d.text("@tF_{ВВ} = ", N2(s.HB * s.HA), " м^{2},     L_{ВВ} = ", N2(s.HL), " м,",
+           withZ ? Expr("     Z_{ВВ} = ", N2(s.HZ), ",") : Expr(), "     ", Plain{s.HMtrl}, "@p@;");
 }
 
-void VerticalLines(ReportBuffer& b, const Ychastok_record& s) {
+void VerticalLines(Derivation& d, const Ychastok_record& s) {
     if (!(s.VA > 0 && s.VB > 0 && s.VL > 0)) return;
-    ReportLine(b, {"    Вертикальный участок"_rtf, R"(\par )"_rtf});
-    ReportLine(b, {R"(\tab F\sub Ш\nosupersub  = )"_rtf, RepNum2(s.VB * s.VA), R"( м\super 2\nosupersub ,)"_rtf,
-                   R"(     L\sub Ш\nosupersub  = )"_rtf, RepNum2(s.VL), " м,"_rtf, R"(     Z\sub Ш\nosupersub  = )"_rtf,
-                   RepNum2(s.VZ), ","_rtf, "     "_rtf, s.VMtrl, R"(\par )"_rtf});
+    d.text("    Вертикальный участок@p@;");
+    d.text("@tF_{Ш} = ", N2(s.VB * s.VA), " м^{2},     L_{Ш} = ", N2(s.VL), " м,     Z_{Ш} = ", N2(s.VZ), ",     ",
+           Plain{s.VMtrl}, "@p@;");
 }
 
 }  // namespace
@@ -337,12 +311,11 @@ void VerticalLines(ReportBuffer& b, const Ychastok_record& s) {
 bool ExhOutsideInputs(ExhaustRunContext& c) {
     const ExhaustForm& f = c.form;
     ExhInput& in = c.in;
-    ReportBuffer& b = c.body;
+    Derivation& d = c.derivation;
 
-    const double t = ReadLine(b, R"(\par\b Температура наружного воздуха, t\sub Н\nosupersub :    )",
-                              f.EditOutsideAirTemp, " °C");
+    const double t = ReadLine(d, "Температура наружного воздуха, t_{Н}", f.EditOutsideAirTemp, "°C");
     in.OutAirTmp = t + kKelvinOffset;
-    in.WindSpeed = ReadLine(b, R"(\par\b Скорость ветра, V\sub В\nosupersub :    )", f.EditWindSpeed, " м/с");
+    in.WindSpeed = ReadLine(d, "Скорость ветра, V_{В}", f.EditWindSpeed, "м/с");
 
     in.WithShaft = f.cbShaft;
     const TSegments& segs = in.Segments;
@@ -352,36 +325,33 @@ bool ExhOutsideInputs(ExhaustRunContext& c) {
             c.prompt.warning("Необходимо задать хотя бы 2 участка сети.");
             return false;
         }
-        ReportLine(b, {R"(\par\b Участки сети вытяжной противодымной вентиляции (всего )"_rtf,
-                       N(static_cast<std::int64_t>(n)), ")"_rtf, R"(\b0\par )"_rtf});
+        d.text("@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Whole(static_cast<double>(n)), ")@/b@p@;");
         for (size_t k = 0; k < n; ++k) {
             const Ychastok_record& s = segs[k];
-            ReportLine(b, {"Участок "_rtf, N(static_cast<std::int64_t>(k + 1)), s.Storey.empty() ? ""_rtf : " - "_rtf,
-                           s.Storey, ":"_rtf, R"(\par )"_rtf});
-            if (k < n - 1) DamperLine(b, s);
-            HorizontalLines(b, s, k == 0 || k == n - 1);
-            VerticalLines(b, s);
+            d.text("Участок ", Whole(static_cast<double>(k + 1)), s.Storey.empty() ? "" : " - ", Plain{s.Storey},
+                   ":@p@;");
+            if (k < n - 1) DamperLine(d, s);
+            HorizontalLines(d, s, k == 0 || k == n - 1);
+            VerticalLines(d, s);
         }
     } else {
         if (n < 1) {
             c.prompt.warning("Необходимо задать хотя бы 1 участок сети.");
             return false;
         }
-        ReportLine(b, {R"(\par\b Сеть вытяжной противодымной вентиляции\b0\par )"_rtf});
-        DamperLine(b, segs[0]);
-        HorizontalLines(b, segs[0], true);
+        d.text("@p@bСеть вытяжной противодымной вентиляции@/b@p@;");
+        DamperLine(d, segs[0]);
+        HorizontalLines(d, segs[0], true);
     }
 
     in.EndExhaust = f.rbEndExhaust;
     in.ConDuctResist = ReadControlReal(f.EditShaftConDuctResist);
     if (in.EndExhaust)
-        ReportLine(b, {R"(\par\b Суммарное сопротивление присоединительных воздуховодов, P\sub d\nosupersub :    )"_rtf,
-                       RepNum2(in.ConDuctResist), " Па"_rtf, R"(\b0\par )"_rtf});
+        d.input("Суммарное сопротивление присоединительных воздуховодов, P_{d}", N2(in.ConDuctResist), "Па");
     in.ExhaustGasSpeed = ReadControlReal(f.EditExhaustGasSpeed);
     in.HasExitSpeed = in.ExhaustGasSpeed > 0;
     if (in.EndExhaust && in.HasExitSpeed)
-        ReportLine(b, {R"(\par\b Скорость истечения продуктов горения из выбросного устройства, v\sub f\nosupersub :    )"_rtf,
-                       RepNum2(in.ExhaustGasSpeed), " м/с"_rtf, R"(\b0\par )"_rtf});
+        d.input("Скорость истечения продуктов горения из выбросного устройства, v_{f}", N2(in.ExhaustGasSpeed), "м/с");
     // Segments come from the editor or, as saved, from a project file: the
     // editor's rules hold for both.
     const std::string fault = SegmentValuesFault(segs, in.WithShaft);

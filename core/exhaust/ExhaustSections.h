@@ -5,8 +5,7 @@
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
 #include "core/platform/Prompt.h"
-#include "core/report/ReportLines.h"
-#include "core/report/ReportRtf.h"
+#include "core/report/Derivation.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ struct ExhaustRunContext {
     ExhInput& in;
     const FireLoads& loads;
     Prompt& prompt;
-    ReportBuffer& body;
+    Derivation& derivation;  // the input data lines
 };
 
 

@@ -19,7 +19,7 @@ const std::array<ExhVariantSpec, 5> kExhVariants = {{
      "Определение расхода удаляемых продуктов горения из\rсмежных с горящим помещений с целью обеспечения\r"
      "заданной высоты незадымляемой зоны.",
      true, "Удаление дыма из вестибюлей, холлов, коридоров, торговых моллов,",
-     R"(\par\tab\tab атриумов и т.п., смежных с горящим помещением)", true,
+     "@p@t@tатриумов и т.п., смежных с горящим помещением", true,
      kGroupBuildingType | kGroupDoorSizes | kGroupFireLoads | kGroupCorridor, ExhCorridorInputs, ExhCorridorCalc},
     // Never selectable; a run of it reads the common inputs only.
     {kVariantReserve, &F::rbCalcReserve, "rbCalcReserve", "из Вестибюля", "", "", "", "", false, "", "", false,
@@ -29,7 +29,7 @@ const std::array<ExhVariantSpec, 5> kExhVariants = {{
      "Локальный пожар в атриумах и других помещениях зального типа.\rОчаг пожара - на уровне основания посередине "
      "зала.\rОпределение расхода удаляемых продуктов горения из горящего\rпомещения с целью обеспечения заданной "
      "высоты незадымляемой зоны.",
-     true, "Удаление дыма из зальных помещений различного назначения и", R"(\par\tab\tab атриумов)", true,
+     true, "Удаление дыма из зальных помещений различного назначения и", "@p@t@tатриумов", true,
      kGroupFireArea | kGroupNoSmokeHeight | kGroupFireLoads | kGroupFireplace, ExhFirePlaceInputs, ExhRoomCalc},
     {kVariantGallery, &F::rbCalcGallery, "rbCalcGallery", "из залов атриумов, при пожаре непосредственно",
      "LabCalcGallery", "под галереей на уровне основания атриума", "sbTipCalcGallery",
@@ -37,7 +37,7 @@ const std::array<ExhVariantSpec, 5> kExhVariants = {{
      "основания помещения.\rОпределение расхода удаляемых продуктов горения из горящего\rпомещения с целью "
      "обеспечения заданной высоты незадымляемой зоны.",
      true, "Удаление дыма из залов атриумов, при пожаре непосредственно",
-     R"(\par\tab\tab под галереей на уровне основания атриума)", true,
+     "@p@t@tпод галереей на уровне основания атриума", true,
      kGroupFireArea | kGroupNoSmokeHeight | kGroupFireLoads | kGroupFireplace | kGroupGallery, ExhFirePlaceInputs,
      ExhRoomCalc},
     {kVariantParking, &F::rbCalcParking, "rbCalcParking", "из закрытых надземных и подземных автостоянок", "", "",

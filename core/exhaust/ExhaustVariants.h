@@ -6,7 +6,7 @@
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustForm.h"
-#include "core/report/ReportRtf.h"
+#include "core/report/Derivation.h"
 
 namespace velmora {
 
@@ -41,11 +41,11 @@ struct ExhVariantSpec {
     std::string_view tip;          // the tip's text, lines ended by CR
     bool selectable;               // else the radio button is hidden and disabled
     std::string_view title;        // the "Вариант:" report line
-    std::string_view titleMore;    // its continuation (RTF), may be empty
+    std::string_view titleMore;    // its continuation (notation), may be empty
     bool stored;                   // a project file keeps the code (else: corridor)
     std::uint32_t groups;          // the ExhInputGroup bits it uses
     bool (*inputs)(ExhaustRunContext&);      // its input section, nullptr: none
-    void (*calc)(ExhInput&, ReportBuffer&);  // its calculation, nullptr: none
+    void (*calc)(ExhInput&, Derivation&);    // its calculation, nullptr: none
 
     bool Uses(ExhInputGroup group) const { return (groups & group) != 0; }
 };

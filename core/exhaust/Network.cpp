@@ -5,8 +5,8 @@
 
 #include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustVariants.h"
+#include "core/report/DerivationRtf.h"
 #include "core/report/NumFormat.h"
-#include "core/report/ReportLines.h"
 
 namespace velmora {
 
@@ -28,7 +28,8 @@ double Viscosity(double tGas) {
     return (kNu2 * t * t + kNu1 * t + kNu0) / 1000000;
 }
 
-std::string N(std::int64_t v) { return RepRoundInt(static_cast<double>(v)); }
+// The key of a quantity of segment k (the first is 1).
+std::string Key(std::string_view name, int k) { return std::string(name) + "_" + std::to_string(k + 1); }
 
 }  // namespace
 
@@ -48,15 +49,26 @@ double MaterialRoughness(int materialIndex) {
     }
 }
 
-TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body)
-    : in_(in), segs_(segments), body_(body), n_(static_cast<int>(segments.size())) {}
+TExhaustNetwork::TExhaustNetwork(const TNetworkInput& in, TSegments& segments, Derivation* derivation)
+    : in_(in), segs_(segments), d_(derivation), n_(static_cast<int>(segments.size())) {}
 
-std::string TExhaustNetwork::Num2(double x) const { return RepNum2(x); }
+Expr TExhaustNetwork::Viscosity() const {
+    // In units of 10^-6 unless that needs an exponent.
+    if (FormatNumber(cur_.Nu * 1000000, NumStyle::Num2).find('E') != std::string::npos) return Expr(N2(cur_.Nu));
+    return Expr(N2(cur_.Nu * 1000000), "*10^{-6}");
+}
 
-std::string TExhaustNetwork::Viscosity() const {
-    std::string text = RepNum2(cur_.Nu * 1000000);
-    if (text.find('E') != std::string::npos) return RepNum2(cur_.Nu);
-    return text + R"(\u8729?10\super -6\nosupersub )";
+void TExhaustNetwork::Title(std::string_view text) {
+    DTitle& t = d_->title(text);
+    t.gap = false;
+    t.indent = true;
+}
+
+DFormula& TExhaustNetwork::Formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
+                                   std::string unit) {
+    DFormula& f = d_->formula(std::move(key), std::move(symbol), std::move(parts), value, std::move(unit));
+    f.indent = true;
+    return f;
 }
 
 void TExhaustNetwork::LeakageState(int k) {
@@ -164,7 +176,6 @@ TNetworkResult TExhaustNetwork::Run() {
     res_.TSupply = (in_.AirTmp + in_.OutAirTmp) / 2;
     res_.RhoSupply = 353 / res_.TSupply;
     // A detailed segment writes about 9 KB, a compact one about 1.5 KB.
-    if (body_) body_->reserve(body_->size() + 4096 + static_cast<size_t>(n_) * (in_.Detailed ? 10240 : 2048));
     ReportBefore();
 
     const double windPress = res_.RhoOut * in_.WindSpeed * in_.WindSpeed;
@@ -179,23 +190,23 @@ TNetworkResult TExhaustNetwork::Run() {
                                                            : in_.SmkG / 0.0001;
         else
             s.ValveV = 0;
-        const bool detail = body_ && in_.Detailed && res_.NetOk;
-        if (detail && k == 0)
-            ReportLine(
-                *body_,
-                {R"(\par\b     Скорость продуктов горения в клапане)"_rtf,
-                 R"(\par     V\sub кл\nosupersub\b0  = G\sub ПГ\nosupersub  / (F\sub кл\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub ) = )"_rtf,
-                 Num2(in_.SmkG), " / ("_rtf, Num2(s.ValveF), R"( \u8729? )"_rtf, Num2(in_.SmkRho), R"() = \b )"_rtf, Num2(s.ValveV),
-                 " м/с"_rtf});
+        const bool detail = d_ && in_.Detailed && res_.NetOk;
+        if (detail && k == 0) {
+            Title("Скорость продуктов горения в клапане");
+            Formula(Key("Vkl", k), "V_{кл}",
+                    {"G_{ПГ} / (F_{кл} * ρ_{ПГ})", Expr(N2(in_.SmkG), " / (", N2(s.ValveF), " * ", N2(in_.SmkRho), ")")},
+                    N2(s.ValveV), "м/с");
+        }
 
         s.ValveDP = k == 0 ? (s.NodeZ + s.ValveZ) * s.ValveV * s.ValveV * 0.5 * in_.SmkRho : 0;
-        if (detail && k == 0)
-            ReportLine(*body_,
-                       {R"(\par\b     Потери давления в открытом клапане)"_rtf,
-                        R"(\par     \u0916?P\sub кл\nosupersub\b0  = 1 / 2 \u8729? (Z\sub кл\nosupersub  + Z') )"_rtf,
-                        R"(\u8729? V\sub кл\nosupersub\super 2\nosupersub  \u8729? \u0961?\sub ПГ\nosupersub  = )"_rtf,
-                        R"(1 / 2 \u8729? ()"_rtf, Num2(s.ValveZ), " + "_rtf, Num2(s.NodeZ), R"() \u8729? )"_rtf, Num2(s.ValveV),
-                        R"(\super 2\nosupersub  \u8729? )"_rtf, Num2(in_.SmkRho), R"( = \b )"_rtf, Num2(s.ValveDP), " Па"_rtf});
+        if (detail && k == 0) {
+            Title("Потери давления в открытом клапане");
+            Formula(Key("dPkl", k), "ΔP_{кл}",
+                    {"1 / 2 * (Z_{кл} + Z') * V_{кл}^{2} * ρ_{ПГ}",
+                     Expr("1 / 2 * (", N2(s.ValveZ), " + ", N2(s.NodeZ), ") * ", N2(s.ValveV), "^{2} * ",
+                          N2(in_.SmkRho))},
+                    N2(s.ValveDP), "Па");
+        }
 
         // horizontal part
         s.HF = s.HB * s.HA;
@@ -235,37 +246,28 @@ TNetworkResult TExhaustNetwork::Run() {
         s.PIn = (s.PNN + s.PNZ) / 2;
 
         if (detail && in_.WithShaft) {
-            const std::string kText = N(k + 1);
-            const std::string h = IsTop(k) ? std::string(R"(h\sub выброс\nosupersub )")
-                                            : std::string(R"(h\sub )") + kText + R"(\nosupersub )";
-            if (IsTop(k))
-                ReportLine(*body_,
-                           {R"(\par\b     Наружное давление на наветренном фасаде на уровне выброса)"_rtf,
-                            R"(\par     P\sub НН.В\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf});
-            else
-                ReportLine(*body_,
-                           {R"(\par\b     Давление снаружи здания с наветренной стороны)"_rtf,
-                            R"(\par     P\sub НН\nosupersub\b0  = 0,4 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf});
-            ReportLine(*body_, {R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )"_rtf, h, R"( \u8729? )"_rtf,
-                                R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)"_rtf,
-                                R"(\par\tab 0,4 \u8729? )"_rtf, Num2(res_.RhoOut), R"( \u8729? )"_rtf, Num2(in_.WindSpeed),
-                                R"(\super 2\nosupersub  - 9,81 \u8729? )"_rtf, Num2(s.Height), R"( \u8729? ()"_rtf,
-                                Num2(res_.RhoOut), " - "_rtf, Num2(res_.RhoSupply), R"() = \b )"_rtf, Num2(s.PNN), " Па"_rtf});
-            if (!IsTop(k))
-                ReportLine(*body_,
-                           {R"(\par\b     Давление снаружи здания с заветренной стороны)"_rtf,
-                            R"(\par     P\sub НЗ\nosupersub\b0  = -0,3 \u8729? \u0961?\sub Н\nosupersub  \u8729? )"_rtf,
-                            R"(V\sub В\nosupersub\super 2\nosupersub  - 9,81 \u8729? )"_rtf, h, R"( \u8729? )"_rtf,
-                            R"((\u0961?\sub Н\nosupersub  - \u0961?\sub П\nosupersub ) =)"_rtf, R"(\par\tab -0,3 \u8729? )"_rtf,
-                            Num2(res_.RhoOut), R"( \u8729? )"_rtf, Num2(in_.WindSpeed),
-                            R"(\super 2\nosupersub  - 9,81 \u8729? )"_rtf, Num2(s.Height), R"( \u8729? ()"_rtf,
-                            Num2(res_.RhoOut), " - "_rtf, Num2(res_.RhoSupply), R"() = \b )"_rtf, Num2(s.PNZ), " Па"_rtf});
+            const Expr h = IsTop(k) ? Expr("h_{выброс}") : Expr("h_{", Whole(k + 1), "}");
+            const auto outside = [&](double factor) {
+                return std::vector<Expr>{
+                    Expr(factor > 0 ? "0,4" : "-0,3", " * ρ_{Н} * V_{В}^{2} - 9,81 * ", h, " * (ρ_{Н} - ρ_{П})"),
+                    Expr("@n", factor > 0 ? "0,4" : "-0,3", " * ", N2(res_.RhoOut), " * ", N2(in_.WindSpeed),
+                         "^{2} - 9,81 * ", N2(s.Height), " * (", N2(res_.RhoOut), " - ", N2(res_.RhoSupply), ")")};
+            };
+            if (IsTop(k)) {
+                Title("Наружное давление на наветренном фасаде на уровне выброса");
+                Formula(Key("PNN", k), "P_{НН.В}", outside(0.4), N2(s.PNN), "Па");
+            } else {
+                Title("Давление снаружи здания с наветренной стороны");
+                Formula(Key("PNN", k), "P_{НН}", outside(0.4), N2(s.PNN), "Па");
+                Title("Давление снаружи здания с заветренной стороны");
+                Formula(Key("PNZ", k), "P_{НЗ}", outside(-0.3), N2(s.PNZ), "Па");
+            }
         }
-        if (detail && !IsTop(k))
-            ReportLine(*body_, {R"(\par\b     Давление внутри здания)"_rtf,
-                                R"(\par     P\sub В\nosupersub\b0  = (P\sub НН\nosupersub  + )"_rtf,
-                                R"(P\sub НЗ\nosupersub ) / 2 = ()"_rtf, Num2(s.PNN), " + "_rtf, Num2(s.PNZ), R"() / 2 = \b )"_rtf,
-                                Num2(s.PIn), " Па"_rtf});
+        if (detail && !IsTop(k)) {
+            Title("Давление внутри здания");
+            Formula(Key("PV", k), "P_{В}", {"(P_{НН} + P_{НЗ}) / 2", Expr("(", N2(s.PNN), " + ", N2(s.PNZ), ") / 2")},
+                    N2(s.PIn), "Па");
+        }
 
         if (k > 0) s.PShaft = segs_[k - 1].PShaft - segs_[k - 1].DPV;
         if (res_.NetOk) {
@@ -273,7 +275,7 @@ TNetworkResult TExhaustNetwork::Run() {
             if (!res_.NetOk) res_.FailedSegment = k;
         }
         if (!res_.NetOk) {
-            if (body_) ReportLine(*body_, {R"(\par\b     Не удалось расчитать!)"_rtf});
+            if (d_) d_->text("@p@b    Не удалось расчитать!");
         } else {
             ReportSegmentSolved(k);
         }
@@ -308,38 +310,33 @@ TNetworkResult TExhaustNetwork::Run() {
 }
 
 void TExhaustNetwork::ReportBefore() {
-    if (!body_) return;
-    ReportBuffer& b = *body_;
-    ReportLine(b, {R"(\par\par\b Температура наружного воздуха)"_rtf,
-                   R"(\par T\sub Н\nosupersub\b0  = t\sub Н\nosupersub  + 273 = \b )"_rtf, Num2(in_.OutAirTmp), " K"_rtf});
-    ReportLine(b, {R"(\par\par\b Температура внутреннего воздуха до начала пожара)"_rtf,
-                   R"(\par T\sub В\nosupersub\b0  = T\sub r\nosupersub  = \b )"_rtf, Num2(in_.AirTmp), " K"_rtf});
-    ReportLine(b, {R"(\par\par\b Плотность наружного воздуха)"_rtf,
-                   R"(\par \u0961?\sub Н\nosupersub\b0  = 353 / T\sub Н\nosupersub  = \b )"_rtf, Num2(res_.RhoOut),
-                   R"( кг/м\super 3\nosupersub )"_rtf});
-    ReportLine(b, {R"(\par\par\b Плотность внутреннего воздуха до начала пожара)"_rtf,
-                   R"(\par \u0961?\sub В\nosupersub\b0  = 353 / T\sub В\nosupersub  = \b )"_rtf, Num2(res_.RhoIn),
-                   R"( кг/м\super 3\nosupersub )"_rtf});
-    ReportLine(b, {R"(\par\par\b Температура приточного воздуха)"_rtf,
-                   R"(\par T\sub П\nosupersub\b0  = (T\sub Н\nosupersub  + T\sub В\nosupersub ) / 2 = \b )"_rtf,
-                   Num2(res_.TSupply), " K"_rtf});
-    ReportLine(b, {R"(\par\par\b Плотность приточного воздуха)"_rtf,
-                   R"(\par \u0961?\sub П\nosupersub\b0  = 353 / T\sub П\nosupersub  = \b )"_rtf, Num2(res_.RhoSupply),
-                   R"( кг/м\super 3\nosupersub )"_rtf});
+    if (!d_) return;
+    Derivation& d = *d_;
+    d.title("Температура наружного воздуха");
+    d.formula("TN", "T_{Н}", {"t_{Н} + 273"}, N2(in_.OutAirTmp), "K");
+    d.title("Температура внутреннего воздуха до начала пожара");
+    d.formula("TV", "T_{В}", {"T_{r}"}, N2(in_.AirTmp), "K");
+    d.title("Плотность наружного воздуха");
+    d.formula("rhoN", "ρ_{Н}", {"353 / T_{Н}"}, N2(res_.RhoOut), "кг/м^{3}");
+    d.title("Плотность внутреннего воздуха до начала пожара");
+    d.formula("rhoV", "ρ_{В}", {"353 / T_{В}"}, N2(res_.RhoIn), "кг/м^{3}");
+    d.title("Температура приточного воздуха");
+    d.formula("TP", "T_{П}", {"(T_{Н} + T_{В}) / 2"}, N2(res_.TSupply), "K");
+    d.title("Плотность приточного воздуха");
+    d.formula("rhoP", "ρ_{П}", {"353 / T_{П}"}, N2(res_.RhoSupply), "кг/м^{3}");
     if (in_.WithShaft)
-        ReportLine(b, {R"(\par\par\b Участки сети вытяжной противодымной вентиляции (всего )"_rtf, N(n_), R"()\b0 )"_rtf});
+        d.text("@p@p@bУчастки сети вытяжной противодымной вентиляции (всего ", Whole(n_), ")@/b@;");
     else
-        ReportLine(b, {R"(\par\par\b Сеть вытяжной противодымной вентиляции\b0 )"_rtf});
+        d.text("@p@p@bСеть вытяжной противодымной вентиляции@/b@;");
 }
 
 void TExhaustNetwork::ReportSegmentHead(int k) {
-    if (!body_ || !in_.WithShaft) return;
-    ReportBuffer& b = *body_;
+    if (!d_ || !in_.WithShaft) return;
     const std::string& name = segs_[k].Storey;
     if (name.empty())
-        ReportLine(b, {R"(\par\b Участок )"_rtf, N(k + 1), R"(:\b0 )"_rtf});
+        d_->text("@p@bУчасток ", Whole(k + 1), ":@/b@;");
     else
-        ReportLine(b, {R"(\par\b Участок )"_rtf, N(k + 1), " - "_rtf, name, R"(:\b0 )"_rtf});
+        d_->text("@p@bУчасток ", Whole(k + 1), " - ", Plain{name}, ":@/b@;");
 }
 
 void TExhaustNetwork::ReportSegmentSolved(int k) {
@@ -352,267 +349,210 @@ void TExhaustNetwork::ReportSegmentSolved(int k) {
     // The loss of the duct from the shaft to the fan counts once it is reported,
     // and it is reported in either form of the report.
     if (hor && shaft && top) res_.TopHor = true;
-    if (!body_) return;
-    ReportBuffer& b = *body_;
+    if (!d_) return;
 
     if (d && shaft) {
         if (top)
-            ReportLine(b, {R"(\par\b     Давление в шахте ДУ на уровне верхнего дымового клапана)"_rtf,
-                           R"(\par     P\sub ШN\nosupersub\b0  = )"_rtf});
+            Title("Давление в шахте ДУ на уровне верхнего дымового клапана");
         else
-            ReportLine(b, {R"(\par\b     Давление в шахте)"_rtf, R"(\par     P\sub Ш\nosupersub\b0  = )"_rtf});
+            Title("Давление в шахте");
+        const char* symbol = top ? "P_{ШN}" : "P_{Ш}";
         if (k > 0)
-            ReportLine(b,
-                       {R"(P\sub Ш(i-1)\nosupersub  - \u0916?P\sub Ш(i-1)\nosupersub  = )"_rtf, Num2(segs_[k - 1].PShaft),
-                        " - "_rtf, Num2(segs_[k - 1].DPV), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
+            Formula(Key("PSh", k), symbol,
+                    {"P_{Ш(i-1)} - ΔP_{Ш(i-1)}", Expr(N2(segs_[k - 1].PShaft), " - ", N2(segs_[k - 1].DPV))},
+                    N2(s.PShaft), "Па");
         else
-            ReportLine(b,
-                       {R"(P\sub НН\nosupersub  - \u0916?P\sub кл\nosupersub  - )"_rtf, R"(\u0916?P\sub ВВ\nosupersub  = )"_rtf,
-                        Num2(s.PNN), " - "_rtf, Num2(s.ValveDP), " - "_rtf, Num2(s.DPH), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
+            Formula(Key("PSh", k), symbol,
+                    {"P_{НН} - ΔP_{кл} - ΔP_{ВВ}", Expr(N2(s.PNN), " - ", N2(s.ValveDP), " - ", N2(s.DPH))},
+                    N2(s.PShaft), "Па");
     }
-    if (d && !shaft)
-        ReportLine(b, {R"(\par\b     Давление в сети)"_rtf, R"(\par     P\sub сети\nosupersub\b0  = )"_rtf,
-                       R"(- \u0916?P\sub кл\nosupersub  - )"_rtf, R"(\u0916?P\sub ВВ\nosupersub  = )"_rtf, " - "_rtf,
-                       Num2(s.ValveDP), " - "_rtf, Num2(s.DPH), R"( = \b )"_rtf, Num2(s.PShaft), " Па"_rtf});
-    if (d && middle)
-        ReportLine(b, {R"(\par\b     Подсосы закрытого клапана)"_rtf,
-                       R"(\par     G\sub фКЛ\nosupersub\b0  = F\sub КЛ\nosupersub  \u8729? )"_rtf,
-                       R"(\u8730?((P\sub В\nosupersub  - P\sub Ш\nosupersub ) / )"_rtf, R"(S\sub КЛ\nosupersub ) = )"_rtf,
-                       Num2(s.ValveF), R"( \u8729? \u8730?(()"_rtf, Num2(s.PIn), " - "_rtf, Num2(s.PShaft), ") / "_rtf,
-                       Num2(s.ValveS), R"() = \b )"_rtf, RepNum6(s.GLeakValve), " кг/с"_rtf});
-    if (d && hor)
-        ReportLine(b, {R"(\par\b     Подсосы горизонтального участка)"_rtf,
-                       R"(\par     G\sub фВВ\nosupersub\b0  = \u0961?\sub В\nosupersub  / 3600 \u8729? )"_rtf,
-                       R"(S\sub ВВ\nosupersub  \u8729? )"_rtf,
-                       RepNum4(s.HLeakS),
-                       R"( \u8729? )"_rtf,
-                       R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )"_rtf,
-                       Num2(s.HLeakN),
-                       R"(\nosupersub  = )"_rtf,
-                       R"(\par\tab ()"_rtf,
-                       Num2(res_.RhoIn),
-                       R"( / 3600) \u8729? )"_rtf,
-                       Num2(s.HSurf),
-                       R"( \u8729? )"_rtf,
-                       RepNum4(s.HLeakS),
-                       R"( \u8729? ()"_rtf,
-                       Num2(s.PIn),
-                       " - "_rtf,
-                       Num2(s.PShaft),
-                       R"()\super )"_rtf,
-                       Num2(s.HLeakN),
-                       R"(\nosupersub  = \b )"_rtf,
-                       RepNum6(s.GLeakH),
-                       " кг/с"_rtf});
+    if (d && !shaft) {
+        Title("Давление в сети");
+        Formula(Key("Pnet", k), "P_{сети}", {"- ΔP_{кл} - ΔP_{ВВ}", Expr(" - ", N2(s.ValveDP), " - ", N2(s.DPH))},
+                N2(s.PShaft), "Па");
+    }
+    if (d && middle) {
+        Title("Подсосы закрытого клапана");
+        Formula(Key("GfKL", k), "G_{фКЛ}",
+                {"F_{КЛ} * √((P_{В} - P_{Ш}) / S_{КЛ})",
+                 Expr(N2(s.ValveF), " * √((", N2(s.PIn), " - ", N2(s.PShaft), ") / ", N2(s.ValveS), ")")},
+                N6(s.GLeakValve), "кг/с");
+    }
+    if (d && hor) {
+        Title("Подсосы горизонтального участка");
+        Formula(Key("GfVV", k), "G_{фВВ}",
+                {Expr("ρ_{В} / 3600 * S_{ВВ} * ", N4(s.HLeakS), " * (P_{В} - P_{Ш})^{", N2(s.HLeakN), "}"),
+                 Expr("@p@t(", N2(res_.RhoIn), " / 3600) * ", N2(s.HSurf), " * ", N4(s.HLeakS), " * (", N2(s.PIn),
+                      " - ", N2(s.PShaft), ")^{", N2(s.HLeakN), "}")},
+                N6(s.GLeakH), "кг/с");
+    }
     if (d && shaft) {
-        ReportLine(b, {R"(\par\b     Подсосы вертикального участка)"_rtf,
-                       R"(\par     G\sub фШ\nosupersub\b0  = (\u0961?\sub В\nosupersub  / 3600) \u8729? )"_rtf,
-                       R"(S\sub Ш\nosupersub  \u8729? )"_rtf,
-                       RepNum4(s.VLeakS),
-                       R"( \u8729? )"_rtf,
-                       R"((P\sub В\nosupersub  - P\sub Ш\nosupersub )\super )"_rtf,
-                       Num2(s.VLeakN),
-                       R"(\nosupersub  = )"_rtf,
-                       R"(\par\tab ()"_rtf,
-                       Num2(res_.RhoIn),
-                       R"( / 3600) \u8729? )"_rtf,
-                       Num2(s.VSurf),
-                       R"( \u8729? )"_rtf,
-                       RepNum4(s.VLeakS),
-                       R"( \u8729? ()"_rtf,
-                       Num2(s.PIn),
-                       " - "_rtf,
-                       Num2(s.PShaft),
-                       R"()\super )"_rtf,
-                       Num2(s.VLeakN),
-                       R"(\nosupersub  = \b )"_rtf,
-                       RepNum6(s.GLeakV),
-                       " кг/с"_rtf});
-        ReportLine(b, {R"(\par\b     Суммарные подсосы участка)"_rtf,
-                       R"(\par     G\sub ф\nosupersub\b0  = G\sub фШ\nosupersub  + )"_rtf,
-                       R"(G\sub фВВ\nosupersub  + G\sub фКЛ\nosupersub  = )"_rtf, RepNum6(s.GLeakV), " + "_rtf,
-                       RepNum6(s.GLeakH), " + "_rtf, RepNum6(s.GLeakValve), R"( = \b )"_rtf, RepNum6(s.GLeak), " кг/с"_rtf});
+        Title("Подсосы вертикального участка");
+        Formula(Key("GfSh", k), "G_{фШ}",
+                {Expr("(ρ_{В} / 3600) * S_{Ш} * ", N4(s.VLeakS), " * (P_{В} - P_{Ш})^{", N2(s.VLeakN), "}"),
+                 Expr("@p@t(", N2(res_.RhoIn), " / 3600) * ", N2(s.VSurf), " * ", N4(s.VLeakS), " * (", N2(s.PIn),
+                      " - ", N2(s.PShaft), ")^{", N2(s.VLeakN), "}")},
+                N6(s.GLeakV), "кг/с");
+        Title("Суммарные подсосы участка");
+        Formula(Key("Gf", k), "G_{ф}",
+                {"G_{фШ} + G_{фВВ} + G_{фКЛ}", Expr(N6(s.GLeakV), " + ", N6(s.GLeakH), " + ", N6(s.GLeakValve))},
+                N6(s.GLeak), "кг/с");
     }
     if (d) {
+        Title("Суммарные подсосы ");
         if (shaft)
-            ReportLine(b, {R"(\par\b     Суммарные подсосы )"_rtf,
-                           R"(\par     G\sub a\nosupersub\b0  = \u8721?G\sub фj\nosupersub  = \b )"_rtf,
-                           RepNum6(s.GLeakSum), " кг/с"_rtf});
+            Formula(Key("Ga", k), "G_{a}", {"@∑G_{фj}"}, N6(s.GLeakSum), "кг/с");
         else
-            ReportLine(b,
-                       {R"(\par\b     Суммарные подсосы )"_rtf,
-                        R"(\par     G\sub a\nosupersub\b0  = G\sub фВВ\nosupersub  = \b )"_rtf, RepNum6(s.GLeak), " кг/с"_rtf});
-        ReportLine(b, {R"(\par\b     Расход продуктов горения с учетом подсосов)"_rtf,
-                       shaft ? R"(\par     G\sub Ш\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )"_rtf
-                             : R"(\par     G\sub сети\nosupersub\b0  = G\sub ПГ\nosupersub  + G\sub a\nosupersub  = )"_rtf,
-                       RepNum4(in_.SmkG), " + "_rtf, RepNum6(s.GLeakSum), R"( = \b )"_rtf, RepNum4(s.GFlow), " кг/с"_rtf});
-        ReportLine(b, {shaft ? R"(\par\b     Температура продуктов горения на участке шахты)"_rtf
-                             : R"(\par\b     Температура продуктов горения)"_rtf,
-                       R"(\par     T°K\b0  = (T\sub В\nosupersub  \u8729? G\sub a\nosupersub  + )"_rtf,
-                       R"(T\sub sm\nosupersub  \u8729? G\sub ПГ\nosupersub ) / )"_rtf,
-                       R"((G\sub ПГ\nosupersub  + G\sub a\nosupersub ) =)"_rtf, R"(\par\tab ()"_rtf, Num2(in_.AirTmp),
-                       R"( \u8729? )"_rtf, RepNum6(s.GLeakSum), " + "_rtf, Num2(in_.SmkT), R"( \u8729? )"_rtf, Num2(in_.SmkG),
-                       ") / ("_rtf, Num2(in_.SmkG), " + "_rtf, RepNum6(s.GLeakSum), R"() = \b )"_rtf, Num2(s.TGas), " K"_rtf});
+            Formula(Key("Ga", k), "G_{a}", {"G_{фВВ}"}, N6(s.GLeak), "кг/с");
+        Title("Расход продуктов горения с учетом подсосов");
+        Formula(Key("GSh", k), shaft ? "G_{Ш}" : "G_{сети}",
+                {"G_{ПГ} + G_{a}", Expr(N4(in_.SmkG), " + ", N6(s.GLeakSum))}, N4(s.GFlow), "кг/с");
+        Title(shaft ? "Температура продуктов горения на участке шахты" : "Температура продуктов горения");
+        Formula(Key("T", k), "T°K",
+                {"(T_{В} * G_{a} + T_{sm} * G_{ПГ}) / (G_{ПГ} + G_{a})",
+                 Expr("@n(", N2(in_.AirTmp), " * ", N6(s.GLeakSum), " + ", N2(in_.SmkT), " * ", N2(in_.SmkG), ") / (",
+                      N2(in_.SmkG), " + ", N6(s.GLeakSum), ")")},
+                N2(s.TGas), "K");
         if (shaft && top)
-            ReportLine(b, {R"(\par\b     Плотность продуктов горения на уровне выброса)"_rtf,
-                           R"(\par     \u0961?\sub N\nosupersub\b0  = )"_rtf});
-        else if (shaft)
-            ReportLine(b,
-                       {R"(\par\b     Плотность продуктов горения)"_rtf, R"(\par     \u0961?\sub ПГ\nosupersub\b0  = )"_rtf});
+            Title("Плотность продуктов горения на уровне выброса");
         else
-            ReportLine(b, {R"(\par\b     Плотность продуктов горения)"_rtf, R"(\par     \u0961?\sub N\nosupersub\b0  = )"_rtf});
-        ReportLine(b,
-                   {"353 / T°K = 353 / "_rtf, Num2(s.TGas), R"( = \b )"_rtf, Num2(s.RhoGas), R"( кг/м\super 3\nosupersub )"_rtf});
+            Title("Плотность продуктов горения");
+        Formula(Key("rho", k), shaft && !top ? "ρ_{ПГ}" : "ρ_{N}", {"353 / T°K", Expr("353 / ", N2(s.TGas))},
+                N2(s.RhoGas), "кг/м^{3}");
     }
-    const std::string nu = Viscosity();
-    if (d && (shaft || hor))
-        ReportLine(b, {R"(\par\b     Коэффициент кинематической вязкости продуктов горения)"_rtf,
-                       R"(\par     \u0957?\b0  = (\u0957?2 \u8729? ((T°K - 273) / 1000)\super 2\nosupersub  + )"_rtf,
-                       R"(\u0957?1 \u8729? (T°K - 273) / 1000 + \u0957?0) / 10\super 6\nosupersub  =)"_rtf, R"(\par\tab ()"_rtf,
-                       RepNum6(kNu2), R"( \u8729? (()"_rtf, Num2(s.TGas), R"( - 273) / 1000)\super 2\nosupersub  + )"_rtf,
-                       Num2(kNu1), R"( \u8729? ()"_rtf, Num2(s.TGas), " - 273) / 1000 + "_rtf, RepNum6(kNu0),
-                       R"() / 10\super 6\nosupersub  = \b )"_rtf, nu, R"( м\super 2\nosupersub /с)"_rtf});
+    const Expr nu = Viscosity();
+    if (d && (shaft || hor)) {
+        Title("Коэффициент кинематической вязкости продуктов горения");
+        Formula(Key("nu", k), "ν",
+                {"(ν2 * ((T°K - 273) / 1000)^{2} + ν1 * (T°K - 273) / 1000 + ν0) / 10^{6}",
+                 Expr("@n(", N6(kNu2), " * ((", N2(s.TGas), " - 273) / 1000)^{2} + ", N2(kNu1), " * (", N2(s.TGas),
+                      " - 273) / 1000 + ", N6(kNu0), ") / 10^{6}")},
+                N6(s.Nu), "м^{2}/с")
+            .shown = nu;
+    }
+    const auto friction = [&](const char* key, const char* symbol, const char* part, double lambda, double vel,
+                              double length, double de, double z, double dp) {
+        Formula(Key(key, k), symbol,
+                {Expr("0,5 * ρ_{ПГ} * V_{", part, "}^{2} * (λ_{", part, "} * L_{", part, "} / D_{Э", part, "} + Z_{",
+                      part, "})"),
+                 Expr("@n0,5 * ", N2(s.RhoGas), " * ", N2(vel), "^{2} * (", N2(lambda), " * ", N2(length), " / ",
+                      N2(de), " + ", N2(z), ")")},
+                N2(dp), "Па");
+    };
     if (hor && !middle) {
         if (d) {
-            ReportLine(b, {R"(\par\b     Скорость продуктов горения в горизонтальном участке)"_rtf,
-                           R"(\par     V\sub ВВ\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf,
-                           R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub ВВ\nosupersub ) = )"_rtf, Num2(s.GFlow), " / ("_rtf,
-                           Num2(s.RhoGas), R"( \u8729? )"_rtf, Num2(s.HF), R"() = \b )"_rtf, Num2(s.VelH), " м/с"_rtf});
-            ReportLine(b, {R"(\par\b     Абсолютная эквивалентная шероховатость материала горизонтального участка)"_rtf,
-                           R"(\par     \u0949?\sub ВВ\nosupersub\b0  = \b )"_rtf, Num2(s.HRough), " мм"_rtf});
-            ReportLine(b, {R"(\par\b     Коэффициент сопротивления трения горизонтального участка)"_rtf,
-                           R"(\par     \u0955?\sub ВВ\nosupersub\b0  = \b )"_rtf, Num2(s.HLambda)});
+            Title("Скорость продуктов горения в горизонтальном участке");
+            Formula(Key("VVV", k), "V_{ВВ}",
+                    {"G_{Ш} / (ρ_{ПГ} * F_{ВВ})", Expr(N2(s.GFlow), " / (", N2(s.RhoGas), " * ", N2(s.HF), ")")},
+                    N2(s.VelH), "м/с");
+            Title("Абсолютная эквивалентная шероховатость материала горизонтального участка");
+            Formula(Key("epsVV", k), "ε_{ВВ}", {}, N2(s.HRough), "мм");
+            Title("Коэффициент сопротивления трения горизонтального участка");
+            Formula(Key("lambdaVV", k), "λ_{ВВ}", {}, N2(s.HLambda));
         }
         if (shaft && top) {
-            ReportLine(b, {R"(\par\b     Потери давления в горизонтальном воздуховоде от шахты до вентилятора)"_rtf,
-                           R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"_rtf});
+            Title("Потери давления в горизонтальном воздуховоде от шахты до вентилятора");
+            friction("dPnet", "ΔP_{сети}", "ВВ", s.HLambda, s.VelH, s.HL, s.HDe, s.HZ, s.DPH);
         } else if (shaft) {
-            ReportLine(b, {R"(\par\b     Потери давления трения горизонтального участка)"_rtf,
-                           R"(\par     \u0916?P\sub ВВ\nosupersub\b0  = )"_rtf});
+            Title("Потери давления трения горизонтального участка");
+            friction("dPVV", "ΔP_{ВВ}", "ВВ", s.HLambda, s.VelH, s.HL, s.HDe, s.HZ, s.DPH);
         } else {
-            ReportLine(b, {R"(\par\b     Потери давления в горизонтальном воздуховоде)"_rtf,
-                           R"(\par     \u0916?P\sub сети\nosupersub\b0  = )"_rtf});
+            Title("Потери давления в горизонтальном воздуховоде");
+            friction("dPnet", "ΔP_{сети}", "ВВ", s.HLambda, s.VelH, s.HL, s.HDe, s.HZ, s.DPH);
         }
-        ReportLine(b, {R"(0,5 \u8729? \u0961?\sub ПГ\nosupersub  \u8729? )"_rtf,
-                       R"(V\sub ВВ\nosupersub\super 2\nosupersub  \u8729? )"_rtf,
-                       R"((\u0955?\sub ВВ\nosupersub  \u8729? )"_rtf,
-                       R"(L\sub ВВ\nosupersub  / D\sub ЭВВ\nosupersub  + )"_rtf,
-                       R"(Z\sub ВВ\nosupersub ) =)"_rtf,
-                       R"(\par\tab 0,5 \u8729? )"_rtf,
-                       Num2(s.RhoGas),
-                       R"( \u8729? )"_rtf,
-                       Num2(s.VelH),
-                       R"(\super 2\nosupersub  \u8729? ()"_rtf,
-                       Num2(s.HLambda),
-                       R"( \u8729? )"_rtf,
-                       Num2(s.HL),
-                       " / "_rtf,
-                       Num2(s.HDe),
-                       " + "_rtf,
-                       Num2(s.HZ),
-                       R"() = \b )"_rtf,
-                       Num2(s.DPH),
-                       " Па"_rtf});
-        if (d)
-            ReportLine(b, {R"(\par\b     Число Рейнольдса для горизонтального участка)"_rtf,
-                           R"(\par     Re\sub ВВ\nosupersub\b0  = V\sub ВВ\nosupersub  \u8729? )"_rtf,
-                           R"(D\sub ЭВВ\nosupersub  / \u0957? = )"_rtf, Num2(s.VelH), R"( \u8729? )"_rtf, Num2(s.HDe), " / ("_rtf,
-                           nu, R"() = \b )"_rtf, Num2(s.ReH)});
+        if (d) {
+            Title("Число Рейнольдса для горизонтального участка");
+            Formula(Key("ReVV", k), "Re_{ВВ}", {"V_{ВВ} * D_{ЭВВ} / ν", Expr(N2(s.VelH), " * ", N2(s.HDe), " / (", nu, ")")},
+                    N2(s.ReH));
+        }
     }
     if (shaft) {
         if (d) {
-            ReportLine(b, {R"(\par\b     Скорость продуктов горения в вертикальном участке)"_rtf,
-                           R"(\par     V\sub Ш\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf,
-                           R"((\u0961?\sub ПГ\nosupersub  \u8729? F\sub Ш\nosupersub ) = )"_rtf, Num2(s.GFlow), " / ("_rtf,
-                           Num2(s.RhoGas), R"( \u8729? )"_rtf, Num2(s.VF), R"() = \b )"_rtf, Num2(s.VelV), " м/с"_rtf});
-            ReportLine(b, {R"(\par\b     Абсолютная эквивалентная шероховатость материала вертикального участка)"_rtf,
-                           R"(\par     \u0949?\sub Ш\nosupersub\b0  = \b )"_rtf, Num2(s.VRough), " мм"_rtf});
-            ReportLine(b, {R"(\par\b     Коэффициент сопротивления трения вертикального участка)"_rtf,
-                           R"(\par     \u0955?\sub Ш\nosupersub\b0  = \b )"_rtf, Num2(s.VLambda)});
+            Title("Скорость продуктов горения в вертикальном участке");
+            Formula(Key("VSh", k), "V_{Ш}",
+                    {"G_{Ш} / (ρ_{ПГ} * F_{Ш})", Expr(N2(s.GFlow), " / (", N2(s.RhoGas), " * ", N2(s.VF), ")")},
+                    N2(s.VelV), "м/с");
+            Title("Абсолютная эквивалентная шероховатость материала вертикального участка");
+            Formula(Key("epsSh", k), "ε_{Ш}", {}, N2(s.VRough), "мм");
+            Title("Коэффициент сопротивления трения вертикального участка");
+            Formula(Key("lambdaSh", k), "λ_{Ш}", {}, N2(s.VLambda));
         }
-        ReportLine(b, {R"(\par\b     Потери давления трения вертикального участка)"_rtf,
-                       R"(\par     \u0916?P\sub Ш\nosupersub\b0  = 0,5 \u8729? )"_rtf,
-                       R"(\u0961?\sub ПГ\nosupersub  \u8729? )"_rtf,
-                       R"(V\sub Ш\nosupersub\super 2\nosupersub  \u8729? )"_rtf,
-                       R"((\u0955?\sub Ш\nosupersub  \u8729? )"_rtf,
-                       R"(L\sub Ш\nosupersub  / D\sub ЭШ\nosupersub  + )"_rtf,
-                       R"(Z\sub Ш\nosupersub ) =)"_rtf,
-                       R"(\par\tab 0,5 \u8729? )"_rtf,
-                       Num2(s.RhoGas),
-                       R"( \u8729? )"_rtf,
-                       Num2(s.VelV),
-                       R"(\super 2\nosupersub  \u8729? ()"_rtf,
-                       Num2(s.VLambda),
-                       R"( \u8729? )"_rtf,
-                       Num2(s.VL),
-                       " / "_rtf,
-                       Num2(s.VDe),
-                       " + "_rtf,
-                       Num2(s.VZ),
-                       R"() = \b )"_rtf,
-                       Num2(s.DPV),
-                       " Па"_rtf});
-        if (d)
-            ReportLine(b, {R"(\par\b     Число Рейнольдса для вертикального участка)"_rtf,
-                           R"(\par     Re\sub Ш\nosupersub\b0  = V\sub Ш\nosupersub  \u8729? )"_rtf,
-                           R"(D\sub ЭШ\nosupersub  / \u0957? = )"_rtf, Num2(s.VelV), R"( \u8729? )"_rtf, Num2(s.VDe), " / ("_rtf,
-                           nu, R"() = \b )"_rtf, Num2(s.ReV)});
+        Title("Потери давления трения вертикального участка");
+        friction("dPSh", "ΔP_{Ш}", "Ш", s.VLambda, s.VelV, s.VL, s.VDe, s.VZ, s.DPV);
+        if (d) {
+            Title("Число Рейнольдса для вертикального участка");
+            Formula(Key("ReSh", k), "Re_{Ш}", {"V_{Ш} * D_{ЭШ} / ν", Expr(N2(s.VelV), " * ", N2(s.VDe), " / (", nu, ")")},
+                    N2(s.ReV));
+        }
     }
 }
 
 void TExhaustNetwork::ReportFinal() {
-    if (!body_) return;
-    ReportBuffer& b = *body_;
+    if (!d_) return;
+    Derivation& d = *d_;
     const bool shaft = in_.WithShaft;
-    ReportLine(b, {R"(\par\par\b\ul Массовый расход продуктов горения\ul0)"_rtf,
-                   shaft ? R"(\par G\sub Ш\nosupersub\b0  = \b )"_rtf : R"(\par G\sub сети\nosupersub\b0  = \b )"_rtf,
-                   RepNum4(res_.NetG), " кг/с"_rtf});
-    ReportLine(b, {R"(\par\par\b\ul Объемный расход вентилятора\ul0)"_rtf,
-                   shaft ? R"(\par L\sub v\nosupersub\b0  = G\sub Ш\nosupersub  / )"_rtf
-                         : R"(\par L\sub v\nosupersub\b0  = G\sub сети\nosupersub  / )"_rtf,
-                   R"(\u0961?\sub N\nosupersub  \u8729? 3600 = )"_rtf, RepNum4(res_.NetG), " / "_rtf, RepNum4(res_.NetRho),
-                   R"( \u8729? 3600 = \b )"_rtf, RepRoundInt(res_.FanL), R"( м\super 3\nosupersub /час)"_rtf});
+    const char* g = shaft ? "G_{Ш}" : "G_{сети}";
+    d.title("@uМассовый расход продуктов горения@/u");
+    d.formula("Gnet", g, {}, N4(res_.NetG), "кг/с");
+    d.title("@uОбъемный расход вентилятора@/u");
+    d.formula("Lv", "L_{v}",
+              {Expr(g, " / ρ_{N} * 3600"), Expr(N4(res_.NetG), " / ", N4(res_.NetRho), " * 3600")}, Whole(res_.FanL),
+              "м^{3}/час");
 
-    std::string formula = in_.EndExhaust ? R"(\par P\sub v\nosupersub\b0  = 1,2 \u8729? ()"
-                                         : R"(\par P\sub sv\nosupersub\b0  = 1,2 \u8729? ()";
-    formula += shaft ? R"(P\sub ШN\nosupersub )" : R"(P\sub сети\nosupersub )";
-    if (shaft && res_.TopHor) formula += R"( + \u0916?P\sub сети\nosupersub )";
+    std::string formula = "1,2 * (";
+    formula += shaft ? "P_{ШN}" : "P_{сети}";
+    if (shaft && res_.TopHor) formula += " + ΔP_{сети}";
     if (in_.EndExhaust) {
-        formula += R"( + P\sub d\nosupersub )";
-        if (in_.HasExitSpeed) formula += R"( + 0,5 \u8729? \u0961?\sub N\nosupersub  \u8729? v\sub f\super 2\nosupersub )";
+        formula += " + P_{d}";
+        if (in_.HasExitSpeed) formula += " + 0,5 * ρ_{N} * v_{f^{2}}";
     }
-    formula += R"() / \u0961?\sub N\nosupersub  = \b )";
-    ReportLine(b, {R"(\par\par\b\ul Давление вентилятора, приведённое к нормальным условиям\ul0)"_rtf, formula,
-                   Num2(res_.FanP), " Па"_rtf});
+    formula += ") / ρ_{N}";
+    d.title("@uДавление вентилятора, приведённое к нормальным условиям@/u");
+    d.formula("Pv", in_.EndExhaust ? "P_{v}" : "P_{sv}", {formula}, N2(res_.FanP), "Па");
 
     const double tGas = n_ > 0 ? segs_[n_ - 1].TGas : 0;
     double tFan = std::ceil(tGas - 273);
     if (tFan == 0) tFan = 0;  // no "-0" for a value just below 273 K
-    ReportLine(b, {R"(\par\par\b\ul Температура продуктов горения перед вентилятором\ul0)"_rtf,
-                   R"(\par t°C\b0  = T°K - 273 = \b )"_rtf, RepRoundInt(tFan), " °C"_rtf});
+    d.title("@uТемпература продуктов горения перед вентилятором@/u");
+    d.formula("tfan", "t°C", {"T°K - 273"}, Whole(tFan), "°C");
 
-    if (in_.EndExhaust && in_.HasExitSpeed)
-        ReportLine(b, {R"(\par\par\b Выбросное устройство)"_rtf, R"(\par \b0 сечение \b )"_rtf, Num2(res_.ExitArea),
-                       R"( м\super 2\nosupersub )"_rtf, R"(\b0 , скорость \b )"_rtf, Num2(in_.ExhaustGasSpeed), " м/с"_rtf});
+    if (in_.EndExhaust && in_.HasExitSpeed) {
+        d.title("Выбросное устройство");
+        d.text("@p@;@/bсечение @b", N2(res_.ExitArea), " м^{2}@;@/b, скорость @b", N2(in_.ExhaustGasSpeed), " м/с");
+    }
 
-    const std::string gMin = RepNum4(res_.CompGMin);
-    const std::string g = RepNum4(in_.SmkG);
-    ReportLine(b, {R"(\par\par\b\ul Компенсирующая подача воздуха\ul0)"_rtf, R"(\par\par\b Массовый расход воздуха)"_rtf,
-                   R"(\par G\sub НВ\nosupersub\b0  = G\sub ПГ\nosupersub  / (1,3 \u0247? 1,0) = )"_rtf, g,
-                   R"( / (1,3 \u0247? 1,0) = \b )"_rtf, "("_rtf, gMin, R"( \u0247? )"_rtf, g, ") кг/с"_rtf});
-    ReportLine(b, {R"(\par\par\b Объемный расход воздуха при t = )"_rtf, Num2(in_.OutAirTmp - 273), " °C"_rtf,
-                   R"(\par L\sub НВ\nosupersub\b0  = G\sub НВ\nosupersub  / )"_rtf,
-                   R"(\u0961?\sub Н\nosupersub  \u8729? 3600 = )"_rtf, "("_rtf, gMin, R"( \u0247? )"_rtf, g, ") / "_rtf,
-                   Num2(res_.RhoOut), R"( \u8729? 3600 = \b )"_rtf, "("_rtf, RepRoundInt(res_.CompLMin), R"( \u0247? )"_rtf,
-                   RepRoundInt(res_.CompLMax), ")"_rtf, R"( м\super 3\nosupersub /час)"_rtf});
-    ReportLine(b, {R"(\par\par )"_rtf});
+    const Expr gRange("(", N4(res_.CompGMin), " ÷ ", N4(in_.SmkG), ")");
+    d.title("@uКомпенсирующая подача воздуха@/u");
+    d.title("Массовый расход воздуха");
+    d.formula("GNV", "G_{НВ}", {"G_{ПГ} / (1,3 ÷ 1,0)", Expr(N4(in_.SmkG), " / (1,3 ÷ 1,0)")}, N4(res_.CompGMin),
+              "кг/с")
+        .shown = gRange;
+    d.title(Expr("Объемный расход воздуха при t = ", N2(in_.OutAirTmp - 273), " °C"));
+    d.formula("LNV", "L_{НВ}", {"G_{НВ} / ρ_{Н} * 3600", Expr(gRange, " / ", N2(res_.RhoOut), " * 3600")},
+              Whole(res_.CompLMin), "м^{3}/час")
+        .shown = Expr("(", Whole(res_.CompLMin), " ÷ ", Whole(res_.CompLMax), ")");
+    d.text("@p@p@;");
+}
+
+TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, Derivation* derivation) {
+    return TExhaustNetwork(in, segments, derivation).Run();
 }
 
 TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, ReportBuffer* body) {
-    return TExhaustNetwork(in, segments, body).Run();
+    if (!body) return NetworkCalc(in, segments, static_cast<Derivation*>(nullptr));
+    Derivation derivation;
+    const TNetworkResult r = NetworkCalc(in, segments, &derivation);
+    WriteDerivationRtf(derivation, *body);
+    return r;
 }
 
 void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body) {
+    Derivation derivation;
+    ExhNetworkCalc(in, detailed, derivation);
+    WriteDerivationRtf(derivation, body);
+}
+
+void ExhNetworkCalc(ExhInput& in, bool detailed, Derivation& derivation) {
     TNetworkInput net;
     net.Variant = in.Variant;
     net.Floor1Lvl = in.Floor1Lvl;
@@ -628,7 +568,7 @@ void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body) {
     net.SmkT = in.SmkT;
     net.SmkRho = in.SmkRho;
     net.Detailed = detailed;
-    const TNetworkResult r = NetworkCalc(net, in.Segments, &body);
+    const TNetworkResult r = NetworkCalc(net, in.Segments, &derivation);
     in.FanL = r.FanL;
     in.FanP = r.FanP;
     in.NetOk = r.NetOk;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/exhaust/Segments.h"
+#include "core/report/Derivation.h"
 
 namespace velmora {
 
@@ -138,11 +140,11 @@ bool BisectRoot(R&& r, double lo, double hi, double& root) {
 double MaterialRoughness(int materialIndex);
 
 // The network walk with its report lines. Each segment is worked on as a copy
-// and stored back, so the list keeps the results of the run. body may be null
-// (no report).
+// and stored back, so the list keeps the results of the run. derivation may be
+// null (no report).
 class TExhaustNetwork {
 public:
-    TExhaustNetwork(const TNetworkInput& in, TSegments& segments, ReportBuffer* body);
+    TExhaustNetwork(const TNetworkInput& in, TSegments& segments, Derivation* derivation);
 
     TNetworkResult Run();
 
@@ -158,8 +160,10 @@ private:
     TResidual NodeResidual(double p, double sign);
     bool IsTop(int k) const { return k == n_ - 1; }
     bool HasHor() const { return cur_.HF > 0 && cur_.HL > 0; }
-    std::string Num2(double x) const;
-    std::string Viscosity() const;
+    Expr Viscosity() const;
+    // A title and a formula of a segment, set in.
+    void Title(std::string_view text);
+    DFormula& Formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value, std::string unit = {});
     void ReportBefore();
     void ReportSegmentHead(int k);
     void ReportSegmentSolved(int k);
@@ -167,17 +171,25 @@ private:
 
     const TNetworkInput& in_;
     TSegments& segs_;
-    ReportBuffer* body_;
+    Derivation* d_;
     int n_;
     Ychastok_record cur_;
     TNetworkResult res_;
 };
 
 // Runs the network calculation on the segments; see TExhaustNetwork.
+TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, Derivation* derivation);
+// The same with its report lines written to body (may be null).
 TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, ReportBuffer* body);
+// Without report lines.
+inline TNetworkResult NetworkCalc(const TNetworkInput& in, TSegments& segments, std::nullptr_t) {
+    return NetworkCalc(in, segments, static_cast<Derivation*>(nullptr));
+}
 
 // Step 11 of a run: the network of the record's segments after the variant
 // calculation; sets FanL, FanP, NetOk and CalcDone of the record.
+void ExhNetworkCalc(ExhInput& in, bool detailed, Derivation& derivation);
+// The same with its report lines written to body.
 void ExhNetworkCalc(ExhInput& in, bool detailed, ReportBuffer& body);
 
 }  // namespace velmora

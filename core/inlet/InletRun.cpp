@@ -31,7 +31,9 @@ double ReadFormReal(const std::string& text) { return ReadControlReal(text); }
 
 void InletReportStart(ReportBuffer& body) {
     body.truncate();
-    RTFHeading(body, "ИСХОДНЫЕ ДАННЫЕ");
+    Derivation d;
+    d.heading("ИСХОДНЫЕ ДАННЫЕ");
+    WriteDerivationRtf(d, body);
 }
 
 void InletReportShow(InletModel& model, const InletForm& form) {
@@ -39,8 +41,8 @@ void InletReportShow(InletModel& model, const InletForm& form) {
 }
 
 bool ProjectSection(InletRunContext& run) {
-    run.Text("\\par\\b Название проекта:    " + run.form.EditProjectName + "\\b0\\par ");
-    run.Text("\\par\\b Вариант:    " + VariantText(run.in.Variant) + "\\b0\\par ");
+    run.derivation.input("Название проекта", Plain{run.form.EditProjectName});
+    run.derivation.input("Вариант", Plain{VariantText(run.in.Variant)});
     return true;
 }
 
@@ -81,20 +83,25 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     NonFiniteWatch nonFinite;
 
     bool calculated = false;
+    Derivation derived;
     if (page.PageControlSmk == "tshStart") {
         in.Variant = VariantFromRadios(page);
         InletRunContext run{page, in, body, prompt};
         ProjectSection(run);
+        run.Flush();
         const InletVariantSteps& steps = InletStepsOf(in.Variant);
         bool go = true;
         for (InletSection section : steps.sections) {
             go = section(run);
+            run.Flush();
             if (!go) break;
         }
         if (go && steps.calculation) {
-            RTFWriteRaw(body, "\\par ");
-            RTFHeading(body, "РАСЧЁТ");
+            run.derivation.text("@p@;");
+            run.derivation.heading("РАСЧЁТ");
+            run.Flush();
             steps.calculation(run);
+            run.Flush();
             // A system without a solution has said so; its report stays as written.
             calculated = !run.unsolved;
             if (calculated && (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress}))) {
@@ -104,6 +111,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             }
             else if (calculated && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
+        derived = std::move(run.derivation);
     }
 
     std::vector<RunWarning> warnings;
@@ -122,6 +130,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     form = std::move(page);
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);
+    model.Derived = std::move(derived);
     InletReportShow(model, form);
     return calculated;
 }

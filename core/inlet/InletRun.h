@@ -7,6 +7,7 @@
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
 #include "core/platform/Prompt.h"
+#include "core/report/DerivationRtf.h"
 #include "core/report/ReportRtf.h"
 #include "core/report/RunWarnings.h"
 
@@ -19,10 +20,11 @@ struct InletModel {
     ReportBuffer ReportBody;
     ReportBuffer ReportDoc;
     std::vector<RunWarning> Warnings;  // of the last run; the report does not show them
+    Derivation Derived;                // the lines of the last run, as data
 };
 
 // What the input sections and the calculation of one run work on. Sections read
-// the page (form), store into the record (in) and write report lines (body).
+// the page (form), store into the record (in) and write their lines (derivation).
 struct InletRunContext {
     InletForm& form;
     InletInput& in;
@@ -31,9 +33,16 @@ struct InletRunContext {
     // The calculation's equations found no solution (the prompt has said so): the
     // report goes on, but the run is not completed.
     bool unsolved = false;
+    // The run's lines as data, written into body as the run goes (Flush), so that
+    // a stop leaves the report as far as it came.
+    Derivation derivation{};
+    size_t written = 0;  // elements of derivation already in body
 
-    // One RTFWriteText call.
-    void Text(std::string_view text) const { RTFWriteText(body, text); }
+    // Writes the elements of the derivation not yet in body.
+    void Flush() {
+        WriteDerivationRtf(derivation, body, written);
+        written = derivation.elements().size();
+    }
 };
 
 // A whole-number control. During a run it is read as typed, by the field's

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/FieldRules.h"
-#include "core/report/NumFormat.h"
 #include "core/inlet/InletWarnings.h"
 
 namespace velmora {
@@ -17,10 +17,9 @@ namespace velmora {
 namespace {
 
 using namespace inlettext;
+using namespace inletlines;
 
 double Sq(double x) { return x * x; }
-
-std::string Rounded(double x) { return RepRoundInt(x); }
 
 bool HasHalls(const InletInput& in) {
     switch (in.LiftType) {
@@ -34,7 +33,7 @@ bool HasLowerPart(const InletInput& in) { return in.LiftType == 2 || in.LiftType
 
 // Reads an overpressure; below 20 Pa it is corrected in the control and the run stops.
 bool ReadExPress(InletRunContext& run, std::string InletForm::*control, const char* controlName, double& value,
-                 const char* message, const std::string& label) {
+                 const char* message, const char* label, const char* symbol) {
     value = ReadFormReal(run.form.*control);
     if (value < 20) {
         value = 20;
@@ -43,7 +42,7 @@ bool ReadExPress(InletRunContext& run, std::string InletForm::*control, const ch
         run.prompt.warning(message);
         return false;
     }
-    ValueLine(run.body, label, F2(value), kPa);
+    Input(run.derivation, label, symbol, Fix2(value), "Па");
     return true;
 }
 
@@ -192,8 +191,9 @@ bool LiftConditionsSection(InletRunContext& run) {
     in.Term0HAbv = f.rbLiftAboveFenceHall;
     in.Term0HBlw = f.rbLiftBelowFenceHall;
 
-    auto cond = [&](const char* text) { run.Text(std::string("    ") + text + ".\\par "); };
-    run.Text(R"~(\par\b Условия:\b0\par )~");
+    Derivation& d = run.derivation;
+    auto cond = [&](const char* text) { d.text("    ", text, ".@p@;"); };
+    Group(d, "Условия:");
     cond(in.LiftType == 1   ? "Надземная лифтовая шахта"
          : in.LiftType == 2 ? "Надземно-подземная лифтовая шахта"
                             : "Подземная лифтовая шахта");
@@ -209,27 +209,24 @@ bool LiftConditionsSection(InletRunContext& run) {
         cond(in.Term0HBlw ? "Выгороженные лифтовые холлы на нижележащих подземных этажах"
                           : "Без выгороженных лифтовых холлов на нижележащих подземных этажах");
 
-    run.Text(R"~(\par\b Характеристики здания\b0\par )~");
+    Group(d, "Характеристики здания");
     if (HasUpperPart(in)) {
         in.OGFloorQty = ReadFormInt(f.EditLiftOGFloorQty);
-        ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
+        Input(d, "Число надземных этажей", "N_{НЭ}", Whole(in.OGFloorQty));
     }
     if (HasLowerPart(in)) {
         in.UGFloorQty = ReadFormInt(f.EditLiftUGFloorQty);
-        ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
+        Input(d, "Число подземных этажей", "N_{ПЭ}", Whole(in.UGFloorQty));
     }
     if (HasUpperPart(in)) {
         in.Floor2L = ReadFormReal(f.EditLiftSecondFloorLevel);
-        ValueLine(run.body, R"~(    Отметка уровня второго этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
-                      F2(in.Floor2L), kM);
+        Input(d, "Отметка уровня второго этажа (от пола 1-го до пола 2-го)", "h_{(2)}", Fix2(in.Floor2L), "м");
         in.OGFloorH = ReadFormReal(f.EditLiftOGFloorHeight);
-        ValueLine(run.body, R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                      F2(in.OGFloorH), kM);
+        Input(d, "Высота вышележащих этажей (от пола до пола)", "Δh_{НЭ}", Fix2(in.OGFloorH), "м");
     }
     if (HasLowerPart(in)) {
         in.UGFloorH = std::fabs(ReadFormReal(f.EditLiftUGFloorHeight));
-        ValueLine(run.body, R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
-                      F2(in.UGFloorH), kM);
+        Input(d, "Высота подземных этажей (от пола до пола)", "Δh_{ПЭ}", Fix2(in.UGFloorH), "м");
     }
     return true;
 }
@@ -238,54 +235,46 @@ bool LiftShaftSection(InletRunContext& run) {
     const InletForm& f = run.form;
     InletInput& in = run.in;
     const bool halls = HasHalls(in);
+    Derivation& d = run.derivation;
 
-    run.Text(R"~(\par\b Характеристики лифтовой шахты\b0\par )~");
+    Group(d, "Характеристики лифтовой шахты");
     in.LLvlStart = ReadFormInt(f.EditLiftLevelStart);
     in.LLvlFinish = ReadFormInt(f.EditLiftLevelFinish);
     if (HasUpperPart(in)) {
-        ValueLine(run.body, R"~(    Нижний обслуживаемый этаж:    \b НЭ\sub н\nosupersub  = )~", Int(in.LLvlStart));
-        ValueLine(run.body, R"~(    Верхний обслуживаемый этаж:    \b НЭ\sub в\nosupersub  = )~", Int(in.LLvlFinish));
+        Input(d, "Нижний обслуживаемый этаж", "НЭ_{н}", Whole(in.LLvlStart));
+        Input(d, "Верхний обслуживаемый этаж", "НЭ_{в}", Whole(in.LLvlFinish));
         if (!ServedStoreyInBuilding(run, "EditLiftLevelStart", in.LLvlStart) ||
             !ServedStoreyInBuilding(run, "EditLiftLevelFinish", in.LLvlFinish))
             return false;
     }
     in.LShaftDoorA = ReadFormReal(f.EditLiftShaftDoorArea);
-    ValueLine(run.body, R"~(    Площадь дверей лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.LShaftDoorA), kM2);
+    Input(d, "Площадь дверей лифтовой шахты", "F_{dl}", Fix2(in.LShaftDoorA), "м^{2}@;");
     in.LHallDoorA = ReadFormReal(f.EditLiftHallDoorArea);
     if (halls)
-        ValueLine(run.body, R"~(    Площадь дверей лифтовых холлов:    \b F\sub dr\nosupersub  = )~", F2(in.LHallDoorA), kM2);
+        Input(d, "Площадь дверей лифтовых холлов", "F_{dr}", Fix2(in.LHallDoorA), "м^{2}@;");
     in.LShaftDoorH = ReadFormReal(f.EditLiftShaftDoorHeight);
-    ValueLine(run.body, R"~(    Высота дверей лифтовой шахты:    \b h\sub dl\nosupersub  = )~", F2(in.LShaftDoorH), kM);
+    Input(d, "Высота дверей лифтовой шахты", "h_{dl}", Fix2(in.LShaftDoorH), "м");
     in.LCageQty = ReadFormInt(f.EditLiftCageQty);
-    ValueLine(run.body, R"~(    Количество кабин лифтов в шахте:    \b n = )~", Int(in.LCageQty));
+    Input(d, "Количество кабин лифтов в шахте", "n", Whole(in.LCageQty));
     in.LHallDoorQty = ReadFormInt(f.EditLiftHallDoorQty);
     if (halls)
-        ValueLine(run.body, R"~(    Количество дверей каждого лифтового холла:    \b m = )~", Int(in.LHallDoorQty));
+        Input(d, "Количество дверей каждого лифтового холла", "m", Whole(in.LHallDoorQty));
     in.LCageA = ReadFormReal(f.EditLiftCageArea);
-    ValueLine(run.body, 
-        R"~(    Площадь поперечного сечения кабины лифта по внешнему контуру ограждений:    \b F\sub lc\nosupersub  = )~",
-        F2(in.LCageA), kM2);
+    Input(d, "Площадь поперечного сечения кабины лифта по внешнему контуру ограждений", "F_{lc}", Fix2(in.LCageA), "м^{2}@;");
     in.LShaftA = ReadFormReal(f.EditLiftShaftArea);
-    ValueLine(run.body, 
-        R"~(    Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений:    \b F\sub ls\nosupersub  = )~",
-        F2(in.LShaftA), kM2);
+    Input(d, "Площадь поперечного сечения шахты лифта по внутреннему контуру ограждений", "F_{ls}", Fix2(in.LShaftA), "м^{2}@;");
     in.LShaftDoorSR = ReadFormReal(f.EditLiftShaftDoorSpecResist);
     if (!IsZero(in.LShaftDoorSR))
-        ValueLine(run.body, R"~(    Сопротивление воздухопроницанию дверей лифтовой шахты:    \b S\sub dl\nosupersub  = )~",
-                      F2(in.LShaftDoorSR), kM3PerKg);
+        Input(d, "Сопротивление воздухопроницанию дверей лифтовой шахты", "S_{dl}", Fix2(in.LShaftDoorSR), "м^{3}/кг");
     in.LHallDoorSR = ReadFormReal(f.EditLiftHallDoorSpecResist);
     if (halls && !IsZero(in.LHallDoorSR))
-        ValueLine(run.body, R"~(    Сопротивление воздухопроницанию дверей лифтового холла:    \b S\sub dr\nosupersub  = )~",
-                      F2(in.LHallDoorSR), kM3PerKg);
+        Input(d, "Сопротивление воздухопроницанию дверей лифтового холла", "S_{dr}", Fix2(in.LHallDoorSR), "м^{3}/кг");
     in.LHallDoorXid = ReadFormReal(f.EditLiftHallDoorKoefXid);
     if (in.Term0H1)
-        ValueLine(run.body, 
-            R"~(    КМС проема дверей выгороженного лифтового холла на основном посадочном этаже:    \b \u0958?\sub d\nosupersub  = )~",
-            F2(in.LHallDoorXid));
+        Input(d, "КМС проема дверей выгороженного лифтового холла на основном посадочном этаже", "ξ_{d}", Fix2(in.LHallDoorXid));
     in.LCageXil = ReadFormReal(f.EditLiftCageKoefXil);
     if (!IsZero(in.LCageXil))
-        ValueLine(run.body, R"~(    КМС узла "кабина-шахта" при открытых дверях:    \b \u0958?\sub l\nosupersub  = )~",
-                      F2(in.LCageXil));
+        Input(d, "КМС узла \"кабина-шахта\" при открытых дверях", "ξ_{l}", Fix2(in.LCageXil));
     return true;
 }
 
@@ -293,49 +282,44 @@ bool LiftAirSection(InletRunContext& run) {
     const InletForm& f = run.form;
     InletInput& in = run.in;
 
-    run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
+    Derivation& d = run.derivation;
+
+    Group(d, "Параметры воздуха");
     in.AirTempO = ReadFormReal(f.EditLiftOutsideAirTemp);
-    ValueLine(run.body, R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), kC);
+    Input(d, "Температура наружного воздуха", "t_{a}", Fix2(in.AirTempO), "°C");
     in.AirTempShaft = ReadFormReal(f.EditLiftShaftAirTemp);
-    ValueLine(run.body, R"~(    Температура воздуха в лифтовой шахте:    \b t\sub l\nosupersub  = )~", F2(in.AirTempShaft), kC);
+    Input(d, "Температура воздуха в лифтовой шахте", "t_{l}", Fix2(in.AirTempShaft), "°C");
     in.AirTempI = ReadFormReal(f.EditLiftInsideAirTemp);
-    ValueLine(run.body, R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~", F2(in.AirTempI),
-                  kC);
+    Input(d, "Температура воздуха во внутренних помещениях", "t_{r}", Fix2(in.AirTempI), "°C");
     in.WindSpeed = ReadFormReal(f.EditLiftWindSpeed);
     if (in.LiftJoinWall) {
-        ValueLine(run.body, R"~(    Скорость ветра:    \b v\sub a\nosupersub  = )~", F2(in.WindSpeed), " м/с");
-        run.Text(R"~(\par\b Коэффициенты ветрового напора\b0\par )~");
+        Input(d, "Скорость ветра", "v_{a}", Fix2(in.WindSpeed), "м/с");
+        Group(d, "Коэффициенты ветрового напора");
         in.KWW = ReadFormReal(f.EditLiftKoefWW);
-        ValueLine(run.body, R"~(    Наветренная сторона:    \b K\sub WW\nosupersub  = )~", F2(in.KWW));
+        Input(d, "Наветренная сторона", "K_{WW}", Fix2(in.KWW));
         in.KW0 = ReadFormReal(f.EditLiftKoefW0);
-        ValueLine(run.body, R"~(    Заветренная сторона:    \b K\sub W0\nosupersub  = )~", F2(in.KW0));
+        Input(d, "Заветренная сторона", "K_{W0}", Fix2(in.KW0));
     }
 
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\b0\par )~");
+    Group(d, "Система приточной противодымной вентиляции");
     if (HasUpperPart(in)) {
         in.LiftH0Above = ReadFormReal(f.EditLiftH0Above);
-        ValueLine(run.body, 
-            R"~(    Разность уровней воздухоприёмного устройства и верхнего оголовка ЛШ:    \b h\sub 0s\nosupersub  = )~",
-            F2(in.LiftH0Above), kM);
+        Input(d, "Разность уровней воздухоприёмного устройства и верхнего оголовка ЛШ", "h_{0s}", Fix2(in.LiftH0Above), "м");
         in.PdlAbove = ReadFormReal(f.EditLiftPdlAbove);
-        ValueLine(run.body, R"~(    Потери давления в сети до верхнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
-                      F2(in.PdlAbove), kPa);
+        Input(d, "Потери давления в сети до верхнего оголовка ЛШ", "P_{dl}", Fix2(in.PdlAbove), "Па");
         if (!ReadExPress(run, &InletForm::EditLiftOGExPress, "EditLiftOGExPress", in.OGExPress,
                          "Задано слишком малое избыточное давление\rв надземной части ЛШ (исправлено на 20 Па).",
-                         R"~(    Избыточное давление в надземной части ЛШ:    \b P\sub 20Н\nosupersub  = )~"))
+                         "Избыточное давление в надземной части ЛШ", "P_{20Н}"))
             return false;
     }
     if (HasLowerPart(in)) {
         in.LiftH0Below = ReadFormReal(f.EditLiftH0Below);
-        ValueLine(run.body, 
-            R"~(    Разность уровней воздухоприёмного устройства и нижнего оголовка ЛШ:    \b h\sub 0s\nosupersub  = )~",
-            F2(in.LiftH0Below), kM);
+        Input(d, "Разность уровней воздухоприёмного устройства и нижнего оголовка ЛШ", "h_{0s}", Fix2(in.LiftH0Below), "м");
         in.PdlBelow = ReadFormReal(f.EditLiftPdlBelow);
-        ValueLine(run.body, R"~(    Потери давления в сети до нижнего оголовка ЛШ:    \b P\sub dl\nosupersub  = )~",
-                      F2(in.PdlBelow), kPa);
+        Input(d, "Потери давления в сети до нижнего оголовка ЛШ", "P_{dl}", Fix2(in.PdlBelow), "Па");
         if (!ReadExPress(run, &InletForm::EditLiftUGExPress, "EditLiftUGExPress", in.UGExPress,
                          "Задано слишком малое избыточное давление\rв подземной части ЛШ (исправлено на 20 Па).",
-                         R"~(    Избыточное давление в подземной части ЛШ:    \b P\sub 20П\nosupersub  = )~"))
+                         "Избыточное давление в подземной части ЛШ", "P_{20П}"))
             return false;
     }
     return true;
@@ -350,27 +334,20 @@ struct FanLines {
     double Lv = 0, Psv = 0;
 };
 
-FanLines WriteFan(InletRunContext& run, const char* heading, double GL, double PL, double rhoA, double Psv,
-                  const std::string& psvFormula) {
+FanLines WriteFan(Derivation& d, const char* heading, const char* part, double GL, double PL, double rhoA,
+                  double Psv, const char* psvFormula) {
     FanLines fan;
     fan.Lv = Div(3600 * GL, rhoA);
     fan.Psv = Psv;
-    run.Text(heading);
-    run.Text(R"~(\par Массовый расход воздуха\par\b G\sub L\nosupersub\b0  = \b )~" + Rounded(GL) + " кг/с" +
-             R"~(\b0\par )~");
-    run.Text(R"~(\par Давление в оголовке ЛШ\par\b P\sub L\nosupersub\b0  = \b )~" + Rounded(PL) + kPa +
-             R"~(\b0\par )~");
-    run.Text(R"~(\par Объёмный расход вентилятора\par\b L\sub V\nosupersub\b0  = 3600 \u8729? G\sub L\nosupersub  / )~"
-             R"~(\u0961?\sub a\nosupersub  = \b )~" +
-             Rounded(fan.Lv) + R"~( м\super 3\nosupersub /ч\b0\par )~");
-    run.Text(R"~(\par Давление вентилятора, приведённое к нормальным условиям\par\b P\sub sv\nosupersub\b0  = (1,2 / \u0961?\sub a\nosupersub ) \u8729? )~" +
-             psvFormula + R"~( = \b )~" + Rounded(fan.Psv) + kPa + R"~(\b0\par )~");
+    const std::string suffix = std::string("_") + part;
+    Group(d, heading);
+    Formula(d, "Массовый расход воздуха", "GL" + suffix, "G_{L}", {}, Whole(GL), "кг/с");
+    Formula(d, "Давление в оголовке ЛШ", "PL" + suffix, "P_{L}", {}, Whole(PL), "Па");
+    Formula(d, "Объёмный расход вентилятора", "Lv" + suffix, "L_{V}", {"3600 * G_{L} / ρ_{a}"}, Whole(fan.Lv),
+            "м^{3}/ч");
+    Formula(d, "Давление вентилятора, приведённое к нормальным условиям", "Psv" + suffix, "P_{sv}",
+            {Expr("(1,2 / ρ_{a}) * ", psvFormula)}, Whole(fan.Psv), "Па");
     return fan;
-}
-
-std::string DGCell(double v) {
-    const double r = RoundHalfEven(v, 3);
-    return GeneralFormat(r == 0 ? 0.0 : r);
 }
 
 }  // namespace
@@ -382,124 +359,104 @@ void LiftCalc(InletRunContext& run) {
     const double Fdl = in.LShaftDoorA, Fdr = in.LHallDoorA, hdl = in.LShaftDoorH;
     const bool halls = HasHalls(in);
 
+    Derivation& d = run.derivation;
+
     double xil = in.LCageXil;
     if (IsZero(xil)) {
         xil = 4.3 + Div(in.LCageA, in.LShaftA);
-        run.Text(R"~(\par КМС узла "кабина-шахта" при открытых дверях\par\b \u0958?\sub l\nosupersub\b0  = 4,3 + F\sub lc\nosupersub  / F\sub ls\nosupersub  = \b )~" +
-                 F2(xil) + R"~(\b0\par )~");
+        Formula(d, "КМС узла \"кабина-шахта\" при открытых дверях", "xi_l", "ξ_{l}", {"4,3 + F_{lc} / F_{ls}"},
+                Fix2(xil), "");
     }
 
-    run.Text(R"~(\par\b T\sub a\nosupersub\b0  = t\sub a\nosupersub  + 273,15 = \b )~" + F2(in.AirTempO + 273.15) +
-             R"~( K\b0 )~");
-    run.Text(R"~(\par\b T\sub l\nosupersub\b0  = t\sub l\nosupersub  + 273,15 = \b )~" +
-             F2(in.AirTempShaft + 273.15) + R"~( K\b0 )~");
-    run.Text(R"~(\par\b T\sub r\nosupersub\b0  = t\sub r\nosupersub  + 273,15 = \b )~" + F2(in.AirTempI + 273.15) +
-             R"~( K\b0\par )~");
+    KelvinLine(d, "a", in.AirTempO, false);
+    KelvinLine(d, "l", in.AirTempShaft, false);
+    KelvinLine(d, "r", in.AirTempI, true);
 
     const double rhoA = Density(in.AirTempO), rhoL = Density(in.AirTempShaft), rhoR = Density(in.AirTempI);
-    const std::string kgM3 = R"~( кг/м\super 3\nosupersub \b0\par )~";
-    run.Text(R"~(\par Плотность наружного воздуха\par\b \u0961?\sub a\nosupersub\b0  = 353 / T\sub a\nosupersub  = \b )~" +
-             F2(rhoA) + kgM3);
-    run.Text(R"~(\par Плотность воздуха в лифтовой шахте\par\b \u0961?\sub l\nosupersub\b0  = 353 / T\sub l\nosupersub  = \b )~" +
-             F2(rhoL) + kgM3);
-    run.Text(R"~(\par Плотность воздуха во внутренних помещениях\par\b \u0961?\sub r\nosupersub\b0  = 353 / T\sub r\nosupersub  = \b )~" +
-             F2(rhoR) + kgM3);
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
+    DensityLine(d, "Плотность воздуха в лифтовой шахте", "l", rhoL);
+    DensityLine(d, "Плотность воздуха во внутренних помещениях", "r", rhoR);
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * Sq(in.WindSpeed);
     if (in.LiftJoinWall)
-        run.Text(R"~(\par Ветровой напор\par\b P\sub wind\nosupersub\b0  = 0,25 \u8729? (K\sub WW\nosupersub  - K\sub W0\nosupersub ) \u8729? \u0961?\sub a\nosupersub  \u8729? v\sub a\nosupersub\super 2\nosupersub  = \b )~" +
-                 F2(Pwind) + R"~( Па\b0\par )~");
+        Formula(d, "Ветровой напор", "Pwind", "P_{wind}", {"0,25 * (K_{WW} - K_{W0}) * ρ_{a} * v_{a}^{2}"},
+                Fix2(Pwind), "Па");
 
     // Resistances computed here serve this run only: the controls stay empty.
     double Sdl = in.LShaftDoorSR;
     if (IsZero(Sdl)) {
         Sdl = Div(2600, rhoL);
-        run.Text(R"~(\par Сопротивление воздухопроницанию дверей лифтовой шахты\par\b S\sub dl\nosupersub\b0  = 2600 / \u0961?\sub l\nosupersub  = \b )~" +
-                 F2(Sdl) + kM3PerKg + R"~(\b0\par )~");
+        Formula(d, "Сопротивление воздухопроницанию дверей лифтовой шахты", "Sdl", "S_{dl}", {"2600 / ρ_{l}"},
+                Fix2(Sdl), "м^{3}/кг");
     }
     double Sdr = in.LHallDoorSR;
     if (IsZero(Sdr)) {
         Sdr = Div(5300, rhoL);
         if (halls)
-            run.Text(R"~(\par Сопротивление воздухопроницанию дверей лифтового холла\par\b S\sub dr\nosupersub\b0  = 5300 / \u0961?\sub l\nosupersub  = \b )~" +
-                     F2(Sdr) + kM3PerKg + R"~(\b0\par )~");
+            Formula(d, "Сопротивление воздухопроницанию дверей лифтового холла", "Sdr", "S_{dr}", {"5300 / ρ_{l}"},
+                    Fix2(Sdr), "м^{3}/кг");
     }
 
     const double shaftDoors = Div(Sdl, Sq(n * Fdl));
     const double hallDoors = Div(Sdr, Sq(m * Fdr));
     const double SdlrAbove = shaftDoors + (in.Term0HAbv ? hallDoors : 0);
     const double SdlrBelow = shaftDoors + (in.Term0HBlw ? hallDoors : 0);
-    const std::string sdlrShaft =
-        R"~(\par\b S\sub dlr\nosupersub\b0  = S\sub dl\nosupersub  / (n \u8729? F\sub dl\nosupersub )\super 2\nosupersub  )~";
-    const std::string sdlrHall = R"~(+ S\sub dr\nosupersub  / (m \u8729? F\sub dr\nosupersub )\super 2\nosupersub  )~";
-    const std::string sdlrUnit = R"~( \super 1\nosupersub /(кг\u8729?м)\b0\par )~";
-    run.Text(R"~(\par Характеристика сопротивления дверей надземной части ЛШ)~");
-    run.Text(sdlrShaft + (in.Term0HAbv ? sdlrHall : "") + R"~(= \b )~" + F2(SdlrAbove) + sdlrUnit);
-    run.Text(R"~(\par Характеристика сопротивления дверей подземной части ЛШ)~");
-    run.Text(sdlrShaft + (in.Term0HBlw ? sdlrHall : "") + R"~(= \b )~" + F2(SdlrBelow) + sdlrUnit);
+    const auto sdlr = [](bool hall) {
+        return Expr("S_{dl} / (n * F_{dl})^{2}", hall ? " + S_{dr} / (m * F_{dr})^{2}" : "");
+    };
+    Formula(d, "Характеристика сопротивления дверей надземной части ЛШ", "Sdlr_up", "S_{dlr}", {sdlr(in.Term0HAbv)},
+            Fix2(SdlrAbove), "^{1}/(кг*м)");
+    Formula(d, "Характеристика сопротивления дверей подземной части ЛШ", "Sdlr_down", "S_{dlr}",
+            {sdlr(in.Term0HBlw)}, Fix2(SdlrBelow), "^{1}/(кг*м)");
 
-    const std::string windTerm = in.LiftJoinWall ? R"~( + P\sub wind\nosupersub )~" : "";
+    const char* windTerm = in.LiftJoinWall ? " + P_{wind}" : "";
     double Pl2 = 0, Pl1 = 0;
     if (HasUpperPart(in)) {
         Pl2 = in.OGExPress - (0.5 * hdl + in.Floor2L) * g * (rhoL - rhoR) + (in.LiftJoinWall ? Pwind : 0);
-        run.Text(R"~(\par Давление в надземной части лифтовой шахты\par\b P\sub l(2)\nosupersub\b0  = P\sub 20Н\nosupersub  - g \u8729? (h\sub (2)\nosupersub  + 0,5 \u8729? h\sub d\nosupersub ) \u8729? (\u0961?\sub l\nosupersub  - \u0961?\sub r\nosupersub ))~" +
-                 windTerm + R"~( = \b )~" + F2(Pl2) + R"~( Па\b0\par )~");
+        Formula(d, "Давление в надземной части лифтовой шахты", "Pl2", "P_{l(2)}",
+                {Expr("P_{20Н} - g * (h_{(2)} + 0,5 * h_{d}) * (ρ_{l} - ρ_{r})", windTerm)}, Fix2(Pl2), "Па");
     }
     if (HasLowerPart(in)) {
         Pl1 = in.UGExPress - 0.5 * hdl * g * (rhoL - rhoR);
-        run.Text(R"~(\par Давление в подземной части лифтовой шахты\par\b P\sub l(-1)\nosupersub\b0  = P\sub 20П\nosupersub  - g \u8729? 0,5 \u8729? h\sub d\nosupersub  \u8729? (\u0961?\sub l\nosupersub  - \u0961?\sub r\nosupersub ) = \b )~" +
-                 F2(Pl1) + R"~( Па\b0\par )~");
+        Formula(d, "Давление в подземной части лифтовой шахты", "Pl1", "P_{l(-1)}",
+                {"P_{20П} - g * 0,5 * h_{d} * (ρ_{l} - ρ_{r})"}, Fix2(Pl1), "Па");
     }
 
     // Flows at the open doors of storey 1.
     double Gl2 = 0, Gl1 = 0;
-    const std::string hallTerm =
-        in.Term0H1 ? R"~( + (\u0958?\sub d\nosupersub  + 1) / (m \u8729? F\sub dr\nosupersub )\super 2\nosupersub )~" : "";
+    const char* hallTerm = in.Term0H1 ? " + (ξ_{d} + 1) / (m * F_{dr})^{2}" : "";
     if (type == 1 || type == 3) {
         const double Z = Div(xil, Sq(n * Fdl)) + (in.Term0H1 ? Div(in.LHallDoorXid + 1, Sq(m * Fdr)) : 0);
         const double P = type == 1 ? Pl2 : Pl1;
         const double X = Div(2 * rhoL * (4.905 * hdl * (rhoA - rhoL) + P), Z);
         const double G = X >= 0 ? std::sqrt(X) : 0;
         (type == 1 ? Gl2 : Gl1) = G;
-        std::string s;
-        if (type == 1) {
-            s = R"~(\par Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего сверху)~"
-                R"~(\par\b G\sub l(2)\nosupersub\b0  = \{ 2 \u8729? \u0961?\sub l\nosupersub  \u8729? )~"
-                R"~([P\sub 20Н\nosupersub  - g \u8729? (h\sub (2)\nosupersub  + 0,5 \u8729? h\sub dl\nosupersub ) \u8729? )~"
-                R"~((\u0961?\sub l\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
-                R"~(0,5 \u8729? g \u8729? h\sub dl\nosupersub  \u8729? )~";
-        } else {
-            s = R"~(\par Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего снизу)~"
-                R"~(\par\b G\sub l(-1)\nosupersub\b0  = \{ 2 \u8729? \u0961?\sub l\nosupersub  \u8729? )~"
-                R"~([P\sub 20П\nosupersub  + g \u8729? (h\sub (-n)\nosupersub  - h\sub (-1)\nosupersub  + 0,5 \u8729? h\sub dl\nosupersub ) \u8729? )~"
-                R"~((\u0961?\sub l\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
-                R"~(0,5 \u8729? g \u8729? h\sub dl\nosupersub ) \u8729? )~";
-        }
-        s += R"~((\u0961?\sub a\nosupersub  - \u0961?\sub l\nosupersub ))~" + windTerm + "] / " +
-             R"~(\par\tab [\u0958?\sub l\nosupersub  / (n \u8729? F\sub dl\nosupersub )\super 2\nosupersub )~" +
-             hallTerm + R"~(] \}\super 1/2\nosupersub  = \b )~" + F2(G) + R"~( кг/с\b0\par )~";
-        run.Text(s);
+        const Expr tail("(ρ_{a} - ρ_{l})", windTerm, "] / @p@t[ξ_{l} / (n * F_{dl})^{2}", hallTerm, "] @}^{1/2}");
+        if (type == 1)
+            Formula(d, "Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего сверху", "Gl2", "G_{l(2)}",
+                    {Expr("@{ 2 * ρ_{l} * [P_{20Н} - g * (h_{(2)} + 0,5 * h_{dl}) * (ρ_{l} - ρ_{r}) + 0,5 * g * "
+                          "h_{dl} * ",
+                          tail)},
+                    Fix2(G), "кг/с");
+        else
+            Formula(d, "Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего снизу", "Gl1", "G_{l(-1)}",
+                    {Expr("@{ 2 * ρ_{l} * [P_{20П} + g * (h_{(-n)} - h_{(-1)} + 0,5 * h_{dl}) * (ρ_{l} - ρ_{r}) + "
+                          "0,5 * g * h_{dl}) * ",
+                          tail)},
+                    Fix2(G), "кг/с");
     } else {
-        const std::string sysHall =
-            in.Term0H1 ? R"~( + (\u0958?\sub d\nosupersub  + 1) / (m\u8729?F\sub dr\nosupersub )\super 2\nosupersub )~"
-                       : "";
-        const std::string continuation =
-            R"~([(G\sub l(2)\nosupersub  + G\sub l(-1)\nosupersub )\super 2\nosupersub  / (2\u8729?\u0961?\sub l\nosupersub )] \u8729? [1 / (n\u8729?F\sub dl\nosupersub )\super 2\nosupersub )~" +
-            sysHall;
-        run.Text(R"~(\par\b Система уравнений для расчёта надземно-подземной ЛШ\b0 )~");
-        run.Text(R"~(\par\b ¦  P\sub l(2)\nosupersub\b0  = G\sub l(2)\super 2\nosupersub \u8729?\u0958?\sub l\nosupersub  / (2\u8729?\u0961?\sub l\nosupersub \u8729?(n\u8729?F\sub dl\nosupersub )\super 2\nosupersub ) + )~" +
-                 continuation + "]");
-        run.Text(R"~(\par\b ¦  P\sub l(-1)\nosupersub\b0  = G\sub l(-1)\super 2\nosupersub \u8729?\u0958?\sub l\nosupersub  / (2\u8729?\u0961?\sub l\nosupersub \u8729?(n\u8729?F\sub dl\nosupersub )\super 2\nosupersub ) + )~" +
-                 continuation + R"~(]\par )~");
+        const Expr continuation("[(G_{l(2)} + G_{l(-1)})^{2} / (2*ρ_{l})] * [1 / (n*F_{dl})^{2}",
+                                in.Term0H1 ? " + (ξ_{d} + 1) / (m*F_{dr})^{2}" : "");
+        d.text("@p@bСистема уравнений для расчёта надземно-подземной ЛШ@/b@;");
+        d.text("@p@b¦  P_{l(2)}@/b = G_{l(2)^{2}}*ξ_{l} / (2*ρ_{l}*(n*F_{dl})^{2}) + ", continuation, "]");
+        d.text("@p@b¦  P_{l(-1)}@/b = G_{l(-1)^{2}}*ξ_{l} / (2*ρ_{l}*(n*F_{dl})^{2}) + ", continuation, "]@p@;");
         const TLiftSystem sys{n, Fdl, rhoL, in.Term0H1, m, Fdr, in.LHallDoorXid, xil, Pl2, Pl1};
         // Without a solution the report goes on with both flows 0, but the run is not completed.
         if (!LiftSolveFlows(sys, run.prompt, Gl2, Gl1)) run.unsolved = true;
-        run.Text(R"~(\par Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего сверху)~"
-                 R"~(\par\b G\sub l(2)\nosupersub\b0  = \b )~" +
-                 F2(Gl2) + R"~( кг/с\b0\par )~");
-        run.Text(R"~(\par Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего снизу)~"
-                 R"~(\par\b G\sub l(-1)\nosupersub\b0  = \b )~" +
-                 F2(Gl1) + R"~( кг/с\b0\par )~");
+        Formula(d, "Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего сверху", "Gl2", "G_{l(2)}", {},
+                Fix2(Gl2), "кг/с");
+        Formula(d, "Расход воздуха в открытых проёмах шахты на 1-м этаже, поступаюшего снизу", "Gl1", "G_{l(-1)}", {},
+                Fix2(Gl1), "кг/с");
     }
 
     // Without an outer wall the wind plays no part from here on.
@@ -509,18 +466,20 @@ void LiftCalc(InletRunContext& run) {
     const TLiftWalk w = LiftWalk(NA, NU, in.LLvlStart, Gl2, Gl1, Pl2, Pl1, in.Floor2L, rhoL, rhoR, in.OGFloorH,
                                  in.UGFloorH, hdl, SdlrAbove, SdlrBelow, Pw, in.LLvlFinish);
 
-    run.Text(R"~(\par\b Расчётные зависимости давления и расхода воздуха на этажах\b0\par )~");
-    run.Text(R"~(\par Давление, Па\par\b P\sub l(i)\nosupersub\b0  = P\sub l(2)\nosupersub;    \b P\sub l(-n)\nosupersub\b0  = P\sub l(-i)\nosupersub \par )~");
-    if (HasUpperPart(in)) {
-        const char* formula =
-            in.LiftJoinWall
-                ? R"~(\par Утечки через неплотности в верхней части ЛШ, кг/с\par\b \u0916?G\sub l(i)\nosupersub\b0  = \{ [P\sub l(i)\nosupersub  + g \u8729? (h\sub (i)\nosupersub  + 0,5 \u8729? h\sub dl\nosupersub ) \u8729? (\u0961?\sub l\nosupersub  - \u0961?\sub r\nosupersub ) - P\sub wind\nosupersub ] / S\sub lr(-i)\nosupersub  \}\super 1/2\nosupersub  = \b )~"
-                : R"~(\par Утечки через неплотности в верхней части ЛШ, кг/с\par\b \u0916?G\sub l(i)\nosupersub\b0  = \{ [P\sub l(i)\nosupersub  + g \u8729? (h\sub (i)\nosupersub  + 0,5 \u8729? h\sub dl\nosupersub ) \u8729? (\u0961?\sub s\nosupersub  - \u0961?\sub r\nosupersub )] / S\sub lr(i)\nosupersub  \}\super 1/2\nosupersub  = \b )~";
-        run.Text(formula + F2(w.SumUp) + R"~( кг/с\b0\par )~");
-    }
+    Group(d, "Расчётные зависимости давления и расхода воздуха на этажах");
+    d.text("@pДавление, Па@p@bP_{l(i)}@/b = P_{l(2)}@|;    @bP_{l(-n)}@/b = P_{l(-i)}@;@p@;");
+    if (HasUpperPart(in))
+        Formula(d, "Утечки через неплотности в верхней части ЛШ, кг/с", "SumDGl_up", "ΔG_{l(i)}",
+                {in.LiftJoinWall ? "@{ [P_{l(i)} + g * (h_{(i)} + 0,5 * h_{dl}) * (ρ_{l} - ρ_{r}) - P_{wind}] / "
+                                   "S_{lr(-i)} @}^{1/2}"
+                                 : "@{ [P_{l(i)} + g * (h_{(i)} + 0,5 * h_{dl}) * (ρ_{s} - ρ_{r})] / S_{lr(i)} "
+                                   "@}^{1/2}"},
+                Fix2(w.SumUp), "кг/с");
     if (HasLowerPart(in))
-        run.Text(R"~(\par Утечки через неплотности в нижней части ЛШ, кг/с\par\b G\sub l\nosupersub\b0  = G\sub l(1)\nosupersub  + \u0931?\{ [P\sub l(-i)\nosupersub  + g \u8729? (h\sub (-n)\nosupersub  - (h\sub (-i)\nosupersub  + 0,5 \u8729? h\sub dl\nosupersub )) \u8729? (\u0961?\sub s\nosupersub  - \u0961?\sub r\nosupersub )] / S\sub lr(-i)\nosupersub  \}\super 1/2\nosupersub  = \b )~" +
-                 F2(w.SumDown) + R"~( кг/с\b0\par )~");
+        Formula(d, "Утечки через неплотности в нижней части ЛШ, кг/с", "Gl", "G_{l}",
+                {"G_{l(1)} + Σ@{ [P_{l(-i)} + g * (h_{(-n)} - (h_{(-i)} + 0,5 * h_{dl})) * (ρ_{s} - ρ_{r})] / "
+                 "S_{lr(-i)} @}^{1/2}"},
+                Fix2(w.SumDown), "кг/с");
 
     FanLines upper;
     LiftFanPoint upperPoint, lowerPoint;
@@ -529,22 +488,16 @@ void LiftCalc(InletRunContext& run) {
         const double hlN = in.Floor2L + (static_cast<double>(in.OGFloorQty) - 1) * in.OGFloorH;
         const double Psv = Div(1.2, rhoA) * (g * hlN * (rhoA - rhoL) + w.PLup +
                                              g * in.LiftH0Above * (rhoA - rhoR) + in.PdlAbove);
-        upper = WriteFan(run, R"~(\par\b Приток в верхнюю часть лифтовой шахты\b0\par )~", w.GLup, w.PLup, rhoA, Psv,
-                         R"~([P\sub L\nosupersub  + g \u8729? h\sub lN\nosupersub  \u8729? )~"
-                         R"~((\u0961?\sub a\nosupersub  - \u0961?\sub l\nosupersub ) + g \u8729? h\sub 0s\nosupersub  \u8729? )~"
-                         R"~((\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
-                         R"~(P\sub dl\nosupersub ])~");
+        upper = WriteFan(d, "Приток в верхнюю часть лифтовой шахты", "up", w.GLup, w.PLup, rhoA, Psv,
+                         "[P_{L} + g * h_{lN} * (ρ_{a} - ρ_{l}) + g * h_{0s} * (ρ_{a} - ρ_{r}) + P_{dl}]");
         in.FanFlow = upper.Lv;
         in.FanPress = upper.Psv;
         upperPoint = {true, w.GLup, w.PLup, upper.Lv, upper.Psv};
     }
     if (HasLowerPart(in)) {
         const double Psv = Div(1.2, rhoA) * (g * in.LiftH0Below * (rhoA - rhoR) + w.PLdown + in.PdlBelow);
-        const FanLines lower = WriteFan(run, R"~(\par\b Приток в нижнюю часть лифтовой шахты\b0\par )~", w.GLdown,
-                                        w.PLdown, rhoA, Psv,
-                                        R"~([P\sub L\nosupersub  + g \u8729? h\sub 0s\nosupersub  \u8729? )~"
-                                        R"~((\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + )~"
-                                        R"~(P\sub dl\nosupersub ])~");
+        const FanLines lower = WriteFan(d, "Приток в нижнюю часть лифтовой шахты", "down", w.GLdown, w.PLdown, rhoA,
+                                        Psv, "[P_{L} + g * h_{0s} * (ρ_{a} - ρ_{r}) + P_{dl}]");
         lowerPoint = {true, w.GLdown, w.PLdown, lower.Lv, lower.Psv};
         if (type == 3 || !(upper.Lv > 0 || upper.Psv > 0)) {
             in.FanFlow = lower.Lv;
@@ -559,16 +512,13 @@ void LiftCalc(InletRunContext& run) {
     const double vHall = rhoA == 0 || m == 0 || Fdr == 0 ? 0 : G1 / rhoA / (m * Fdr);
     const double perShaft = rhoA == 0 || n == 0 ? 0 : 3600 * G1 / rhoA / n;
     const double vShaft = rhoA == 0 || Fdl == 0 || n == 0 ? 0 : G1 / rhoA / Fdl / n;
-    const std::string m3h = R"~( м\super 3\nosupersub /ч\b0\par )~";
-    run.Text(R"~(\par\b Расход и скорость воздуха в открытых проёмах на первом этаже\b0\par )~");
-    run.Text(R"~(\par Расход в открытом проёме лифтового холла 1-го этажа\par\b L\sub холл1э\nosupersub\b0  = \b )~" +
-             Rounded(perHall) + m3h);
-    run.Text(R"~(\par Скорость в открытом проёме лифтового холла 1-го этажа\par\b V\sub холл1э\nosupersub\b0  = \b )~" +
-             F2(vHall) + R"~( м/с\b0\par )~");
-    run.Text(R"~(\par Расход в открытом проёме ЛШ 1-го этажа\par\b L\sub лифт1э\nosupersub\b0  = \b )~" +
-             Rounded(perShaft) + m3h);
-    run.Text(R"~(\par Скорость в открытом проёме ЛШ 1-го этажа\par\b V\sub лифт1э\nosupersub\b0  = \b )~" +
-             F2(vShaft) + R"~( м/с\b0\par )~");
+    Group(d, "Расход и скорость воздуха в открытых проёмах на первом этаже");
+    Formula(d, "Расход в открытом проёме лифтового холла 1-го этажа", "L_hall1", "L_{холл1э}", {}, Whole(perHall),
+            "м^{3}/ч");
+    Formula(d, "Скорость в открытом проёме лифтового холла 1-го этажа", "V_hall1", "V_{холл1э}", {}, Fix2(vHall),
+            "м/с");
+    Formula(d, "Расход в открытом проёме ЛШ 1-го этажа", "L_lift1", "L_{лифт1э}", {}, Whole(perShaft), "м^{3}/ч");
+    Formula(d, "Скорость в открытом проёме ЛШ 1-го этажа", "V_lift1", "V_{лифт1э}", {}, Fix2(vShaft), "м/с");
 
     in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
     in.Warnings = LiftShaftWarnings(w.Floors);
@@ -579,17 +529,16 @@ void LiftCalc(InletRunContext& run) {
                          lowerIsDuty ? "верхнего вентилятора" : "нижнего вентилятора");
     }
 
-    run.Text(R"~(\par\b Таблица 1. Давление и расходы воздуха на этажах\b0\par\par )~");
-    TRTFTable table;
-    auto cell = [](std::string text, bool bold = false) { return TRTFTableCell{1200, std::move(text), 0, bold}; };
-    table.push_back({cell("Этаж", true), cell("h, м", true), cell(R"~(P\sub g\nosupersub , Па)~", true),
-                     cell(R"~(P\sub L\nosupersub , Па)~", true), cell(R"~(\u0916?G, кг/с)~", true),
-                     cell("G, кг/с", true)});
+    d.text("@p@bТаблица 1. Давление и расходы воздуха на этажах@/b@p@p@;");
+    DTable table{"lift_storeys", "Давление и расходы воздуха на этажах",
+                 {{"storey", "Этаж", ""}, {"h", "h", "м"}, {"Pg", "P_{g}", "Па"}, {"PL", "P_{L}", "Па"},
+                  {"dG", "ΔG", "кг/с"}, {"G", "G", "кг/с"}},
+                 {}};
     for (const TLiftShaftFloor& r : w.Floors)
-        table.push_back({cell(Int(r.Floor)), cell(F2(r.H)), cell(F2(r.Pg)), cell(r.PL == 0 ? "" : F2(r.PL)),
-                         cell(r.DG == 0 ? "" : DGCell(r.DG)), cell(DGCell(r.G))});
-    RTFWriteTable(run.body, table);
-    run.Text(R"~(\par )~");
+        table.rows.push_back({Whole(r.Floor), Fix2(r.H), Fix2(r.Pg), Fix2OrBlank(r.PL),
+                              Num{r.DG, NumStyle::Round3, true}, Num{r.G, NumStyle::Round3}});
+    d.table(std::move(table));
+    d.text("@p@;");
 }
 
 }  // namespace velmora

@@ -7,14 +7,14 @@
 
 #include "core/charts/InletCharts.h"
 #include "core/inlet/OverGndStair.h"
-#include "core/report/NumFormat.h"
+#include "core/inlet/InletLines.h"
 #include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
 namespace {
+using namespace inletlines;
 constexpr double g = kGravity;
-std::string F2(double x) { return RepFix2(x); }
 }  // namespace
 
 TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
@@ -94,47 +94,34 @@ TOverGndStairResult OGStairWalk(const OGStairWalkArgs& a) {
 
 namespace {
 
-std::string CellFix2OrEmpty(double x) { return x == 0 ? std::string() : RepFix2(x); }
-std::string CellIntOrEmpty(double x) { return x == 0 ? std::string() : RepRoundInt(x); }
-
-void OGStairTable(ReportBuffer& body, const TOverGndStairResult& result) {
-    RTFWriteText(body, "\\par\\b Таблица 1. Давление и расходы воздуха по этажам\\b0\\par\\par ");
-    TRTFTable table;
-    TRTFTableRow header;
-    for (const char* h : {"Этаж", "P, Па", "\\u0916?G\\sub двери\\nosupersub ", "\\u0916?G\\sub окна\\nosupersub ",
-                          "G, кг/с", "L\\sub v\\nosupersub , м\\super 3\\nosupersub /ч", "P\\sub sv\\nosupersub , Па"})
-        header.push_back({1200, h, 0, true});
-    table.push_back(std::move(header));
-    for (const TOverGndStairFloor& s : result) {
-        table.push_back({{1200, std::to_string(s.Floor)},
-                         {1200, CellFix2OrEmpty(s.P)},
-                         {1200, CellFix2OrEmpty(s.DGDoor)},
-                         {1200, CellFix2OrEmpty(s.DGWin)},
-                         {1200, RepFix2(s.G)},
-                         {1200, CellIntOrEmpty(s.Lv)},
-                         {1200, CellIntOrEmpty(s.Psv)}});
-    }
-    RTFWriteTable(body, table);
+DTable OGStairTable(const TOverGndStairResult& result) {
+    DTable t{"stair_storeys", "Давление и расходы воздуха по этажам",
+             {{"storey", "Этаж", ""}, {"P", "P", "Па"}, {"dG_door", "ΔG_{двери}@;", ""}, {"dG_window", "ΔG_{окна}@;", ""},
+              {"G", "G", "кг/с"}, {"Lv", "L_{v}", "м^{3}/ч"}, {"Psv", "P_{sv}", "Па"}},
+             {}};
+    for (const TOverGndStairFloor& s : result)
+        t.rows.push_back({Whole(s.Floor), Fix2OrBlank(s.P), Fix2OrBlank(s.DGDoor), Fix2OrBlank(s.DGWin), Fix2(s.G),
+                          WholeOrBlank(s.Lv), WholeOrBlank(s.Psv)});
+    return t;
 }
 
 }  // namespace
 
 void OGStairCalc(InletRunContext& run) {
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     const double ta = in.AirTempO, tr = in.AirTempI, va = in.WindSpeed;
     const double h2 = in.Floor2L, dh = in.OGFloorH, hd = in.DoorwayH;
     const int N = in.OGFloorQty;
 
-    const StairAirState air = StairAirLines(run, ta, tr, "(t\\sub a\\nosupersub  + t\\sub r\\nosupersub )");
+    const StairAirState air = StairAirLines(run, ta, tr, "(t_{a} + t_{r})");
     const double Ta = air.Ta, Tr = air.Tr;
     const double rhoA = air.rhoA, rhoR = air.rhoR, rhoS = air.rhoS;
 
     const double Pwind = 0.25 * (in.KWW - in.KW0) * rhoA * va * va;
     if (in.Term1)
-        run.Text("\\par Ветровой напор в лестничной клетке\\par\\b P\\sub wind\\nosupersub\\b0  = 0,25 \\u8729? (K\\sub "
-                 "WW\\nosupersub  - K\\sub W0\\nosupersub ) \\u8729? \\u0961?\\sub a\\nosupersub  \\u8729? v\\sub "
-                 "a\\nosupersub\\super 2\\nosupersub  = \\b " +
-                 F2(Pwind) + " Па" + "\\b0\\par ");
+        Formula(d, "Ветровой напор в лестничной клетке", "Pwind", "P_{wind}",
+                {"0,25 * (K_{WW} - K_{W0}) * ρ_{a} * v_{a}^{2}"}, Fix2(Pwind), "Па");
 
     // Standard air-permeation resistance of the windows.
     const double Hzd = N >= 1 ? h2 + dh * (N - 1) : 0;
@@ -143,26 +130,17 @@ void OGStairCalc(InletRunContext& run) {
     const double dp = 0.55 * Hzd * (gammaA - gammaR) + 0.03 * gammaR * va * va;
     const double Rp = in.WinAirPenet != 0 && dp / 10 > 0 ? std::pow(dp / 10, 2.0 / 3.0) / in.WinAirPenet : 0;
     if (in.Term1) {
-        run.Text("\\par\\b Нормированное  сопротивление воздухопроницанию оконных проемов согласно СНиП II "
-                 "3-79\\b0\\par ");
-        run.Text("\\par Расчетная высота здания до уровня перекрытия верхнего этажа\\par\\b H\\sub зд\\nosupersub "
-                 "\\b0  = h\\sub (2)\\nosupersub  + \\u0916?h\\sub нэ\\nosupersub  \\u8729? (N\\sub нэ\\nosupersub  "
-                 "- 1) = \\b " +
-                 F2(Hzd) + " м" + "\\b0\\par ");
-        run.Text("\\par Удельный вес наружного воздуха\\par\\b \\u0947?\\sub a\\nosupersub\\b0  = 3463 / T\\sub "
-                 "a\\nosupersub  = \\b " +
-                 F2(gammaA) + " Н/м\\super 3\\nosupersub " + "\\b0\\par ");
-        run.Text("\\par Удельный вес внутреннего воздуха\\par\\b \\u0947?\\sub r\\nosupersub\\b0  = 3463 / T\\sub "
-                 "r\\nosupersub  = \\b " +
-                 F2(gammaR) + " Н/м\\super 3\\nosupersub " + "\\b0\\par ");
-        run.Text("\\par Нормированная разность давлений воздуха\\par\\b \\u0916?p\\b0  = 0,55 \\u8729? H\\sub "
-                 "зд\\nosupersub  \\u8729? (\\u0947?\\sub a\\nosupersub  - \\u0947?\\sub r\\nosupersub ) + 0,03 "
-                 "\\u8729? \\u0947?\\sub r\\nosupersub  \\u8729? v\\sub a\\nosupersub\\super 2\\nosupersub  = \\b " +
-                 F2(dp) + " Па" + "\\b0\\par ");
-        run.Text("\\par Нормированное сопротивление воздухопроницанию\\par\\b R\\sub п\\nosupersub\\b0  = (1 / G\\sub "
-                 "Н\\nosupersub ) \\u8729? (\\u0916?p / \\u0916?p\\sub 0\\nosupersub )\\super 2/3\\nosupersub  = \\b " +
-                 F2(Rp) + " м\\super 2\\nosupersub \\u8729?ч/кг" + "\\b0 " +
-                 "\\tab , где \\u0916?p\\sub 0\\nosupersub  = 10 Па" + "\\b0\\par ");
+        Group(d, "Нормированное  сопротивление воздухопроницанию оконных проемов согласно СНиП II 3-79");
+        Formula(d, "Расчетная высота здания до уровня перекрытия верхнего этажа", "Hzd", "H_{зд}@;",
+                {"h_{(2)} + Δh_{нэ} * (N_{нэ} - 1)"}, Fix2(Hzd), "м");
+        Formula(d, "Удельный вес наружного воздуха", "gamma_a", "γ_{a}", {"3463 / T_{a}"}, Fix2(gammaA),
+                "Н/м^{3}@;");
+        Formula(d, "Удельный вес внутреннего воздуха", "gamma_r", "γ_{r}", {"3463 / T_{r}"}, Fix2(gammaR),
+                "Н/м^{3}@;");
+        Formula(d, "Нормированная разность давлений воздуха", "dp", "Δp",
+                {"0,55 * H_{зд} * (γ_{a} - γ_{r}) + 0,03 * γ_{r} * v_{a}^{2}"}, Fix2(dp), "Па");
+        Formula(d, "Нормированное сопротивление воздухопроницанию", "Rp", "R_{п}",
+                {"(1 / G_{Н}) * (Δp / Δp_{0})^{2/3}"}, Fix2(Rp), "м^{2}*ч/кг", "@/b@;@t, где Δp_{0} = 10 Па@/b@p@;");
     }
 
     // Starting pressure at the door of the reference storey.
@@ -170,19 +148,12 @@ void OGStairCalc(InletRunContext& run) {
     if (in.Term1) Ps += Pwind;
     const double hh = in.Term3 ? h2 + 0.5 * hd : 0.5 * hd;
     Ps -= hh * g * (rhoS - rhoR);
-    std::string ps = in.Term3 ? "\\par Давление на уровне двери ЛК 2-го этажа\\par\\b P\\sub s(2)\\nosupersub\\b0  = "
-                              : "\\par Давление на уровне двери ЛК 1-го этажа\\par\\b P\\sub s(1)\\nosupersub\\b0  = ";
-    if (in.Term1 && in.Term3)
-        ps += "20 + P\\sub wind\\nosupersub  - g \\u8729? (h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub d\\nosupersub "
-              ") \\u8729? ";
-    else if (in.Term3)
-        ps += "20 - g \\u8729? (h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub d\\nosupersub ) \\u8729? ";
-    else if (in.Term1)
-        ps += "20 + P\\sub wind\\nosupersub  - 0,5 \\u8729? g \\u8729? h\\sub d\\nosupersub  \\u8729? ";
-    else
-        ps += "20 - 0,5 \\u8729? g \\u8729? h\\sub d\\nosupersub  \\u8729? ";
-    run.Text(ps + "(\\u0961?\\sub s\\nosupersub  - \\u0961?\\sub r\\nosupersub ) = \\b " + F2(Ps) + " Па" +
-             "\\b0\\par ");
+    const char* start = in.Term1 && in.Term3 ? "20 + P_{wind} - g * (h_{(2)} + 0,5 * h_{d}) * "
+                        : in.Term3           ? "20 - g * (h_{(2)} + 0,5 * h_{d}) * "
+                        : in.Term1           ? "20 + P_{wind} - 0,5 * g * h_{d} * "
+                                             : "20 - 0,5 * g * h_{d} * ";
+    Formula(d, in.Term3 ? "Давление на уровне двери ЛК 2-го этажа" : "Давление на уровне двери ЛК 1-го этажа", "Ps",
+            in.Term3 ? "P_{s(2)}" : "P_{s(1)}", {Expr(start, "(ρ_{s} - ρ_{r})")}, Fix2(Ps), "Па");
 
     // Flow through the outside exit.
     double Gsa = 0;
@@ -195,67 +166,43 @@ void OGStairCalc(InletRunContext& run) {
         if (in.Term3 && Fs2 != 0) K += in.XIs / Fs2;
         if (K != 0) X /= K;
         Gsa = std::sqrt(std::fabs(X));
-        run.Text("\\par Расход воздуха через наружный выход лестничной клетки");
-        std::string f = "\\par\\b G\\sub sa\\nosupersub\\b0  = \\{2 \\u8729? \\u0961?\\sub s\\nosupersub  \\u8729? ";
-        f += "[20 + P\\sub wind\\nosupersub  ";
-        if (in.Term3) {
-            f += "- g \\u8729? (h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub d\\nosupersub ) \\u8729? ";
-            f += "(\\u0961?\\sub s\\nosupersub  - \\u0961?\\sub r\\nosupersub ) ";
-        }
-        f += "+ 0,5 \\u8729? g \\u8729? h\\sub da\\nosupersub  \\u8729? ";
-        f += "(\\u0961?\\sub a\\nosupersub  - \\u0961?\\sub s\\nosupersub )] / \\par\\tab\\tab\\tab ";
-        f += "[(n \\u8729? \\u0958?\\sub d\\nosupersub  + \\u0958?\\sub r\\nosupersub  + 1) / F\\sub "
-             "da\\nosupersub\\super 2\\nosupersub ";
-        if (in.Term3) f += " + \\u0958?\\sub s\\nosupersub  / F\\sub s\\nosupersub\\super 2\\nosupersub ";
-        f += "]\\}\\super 1/2\\nosupersub  = \\b ";
-        run.Text(f + F2(Gsa) + " кг/с" + "\\b0\\par ");
+        Expr f("@{2 * ρ_{s} * [20 + P_{wind} ");
+        if (in.Term3) f.add("- g * (h_{(2)} + 0,5 * h_{d}) * (ρ_{s} - ρ_{r}) ");
+        f.add("+ 0,5 * g * h_{da} * (ρ_{a} - ρ_{s})] / @p@t@t@t[(n * ξ_{d} + ξ_{r} + 1) / F_{da}^{2}");
+        if (in.Term3) f.add(" + ξ_{s} / F_{s}^{2}");
+        f.add("]@}^{1/2}");
+        Formula(d, "Расход воздуха через наружный выход лестничной клетки", "Gsa", "G_{sa}", {f}, Fix2(Gsa), "кг/с");
     }
 
     const int q = std::max(in.SWQty, 2) - 1;  // no overflow at the int minimum
     if (!in.Term4)
-        run.Text("\\par Количество лестничных клеток, принятое к расчёту\\par\\b q\\b0  = max(p - 1; 1) = \\b " +
-                 std::to_string(q) + "\\b0\\par ");
+        Formula(d, "Количество лестничных клеток, принятое к расчёту", "q", "q", {"max(p - 1; 1)"}, Whole(q), "");
     double Gs2 = 0;
     if (!in.Term4) {
         Gs2 = in.GasMExps / q;
-        run.Text("\\par Расход воздуха через открытый проём на этаже пожара\\par\\b G\\sub s(2)\\nosupersub\\b0  = "
-                 "G\\sub sm\\nosupersub  / q = \\b " +
-                 F2(Gs2) + " кг/с" + "\\b0\\par ");
+        Formula(d, "Расход воздуха через открытый проём на этаже пожара", "Gs2", "G_{s(2)}", {"G_{sm} / q"}, Fix2(Gs2),
+                "кг/с");
     }
     double Gs = Gs2;
     if (Gs2 < Gsa) Gs = Gsa;
     if (in.Term2 && !in.Term4)
-        run.Text("\\par Расход воздуха через открытый проём на этаже пожара, принятый к расчёту\\par\\b G\\sub "
-                 "s(2)\\nosupersub\\b0  = max(G\\sub s(2)\\nosupersub ; G\\sub sa\\nosupersub ) = \\b " +
-                 F2(Gs) + " кг/с" + "\\b0\\par ");
+        Formula(d, "Расход воздуха через открытый проём на этаже пожара, принятый к расчёту", "Gs", "G_{s(2)}",
+                {"max(G_{s(2)}; G_{sa})"}, Fix2(Gs), "кг/с");
 
-    run.Text("\\par\\b Расчётные зависимости давления и расхода воздуха на вышележащих этажах\\b0\\par ");
-    run.Text("\\par\\tab Давление воздуха в лестничной клетке, Па\\par\\tab\\b P\\sub s(i+1)\\nosupersub\\b0  = "
-             "P\\sub s(i)\\nosupersub  + 0,5 \\u8729? \\u0958?\\sub s\\nosupersub  \\u8729? \\u0961?\\sub "
-             "s\\nosupersub  \\u8729? v\\sub s(i)\\nosupersub\\super 2\\nosupersub \\par ");
-    run.Text(std::string("\\par\\tab Утечки через неплотности дверных проёмов\\par\\tab\\b \\u0916?G\\sub "
-                         "sd(i+1)\\nosupersub\\b0  = F\\sub d(i+1)\\nosupersub  / S\\sub d\\nosupersub\\super "
-                         "1/2\\nosupersub  \\u8729? [P\\sub s(i+1)\\nosupersub  + g \\u8729? (h\\sub (i+1)\\nosupersub "
-                         " + 0,5 \\u8729? h\\sub d(i+1)\\nosupersub ) \\u8729? (\\u0961?\\sub s\\nosupersub  - "
-                         "\\u0961?\\sub r\\nosupersub )") +
-             (in.Term1 ? " - P\\sub wind\\nosupersub " : "") + "]\\super 1/2\\nosupersub \\par ");
+    Group(d, "Расчётные зависимости давления и расхода воздуха на вышележащих этажах");
+    d.text("@p@tДавление воздуха в лестничной клетке, Па@p@t@bP_{s(i+1)}@/b = P_{s(i)} + 0,5 * ξ_{s} * ρ_{s} * "
+           "v_{s(i)}^{2}@;@p@;");
+    d.text("@p@tУтечки через неплотности дверных проёмов@p@t@bΔG_{sd(i+1)}@/b = F_{d(i+1)} / S_{d}^{1/2} * "
+           "[P_{s(i+1)} + g * (h_{(i+1)} + 0,5 * h_{d(i+1)}) * (ρ_{s} - ρ_{r})",
+           in.Term1 ? " - P_{wind}" : "", "]^{1/2}@;@p@;");
     if (in.Term1 && in.WindowArea > 0)
-        run.Text("\\par\\tab Утечки через неплотности оконных проёмов\\par\\tab\\b \\u0916?G\\sub "
-                 "sw(i+1)\\nosupersub\\b0  = (F\\sub w\\nosupersub  / R\\sub п\\nosupersub  / 3600) \\u8729? "
-                 "\\{[P\\sub s(i+1)\\nosupersub  + g \\u8729? (h\\sub (i+1)\\nosupersub  + 0,5 \\u8729? h\\sub "
-                 "d(i+1)\\nosupersub ) \\u8729? (\\u0961?\\sub s\\nosupersub  - \\u0961?\\sub r\\nosupersub )] / "
-                 "10\\}\\super 2/3\\nosupersub \\par ");
-    run.Text("\\par\\tab Расход воздуха в лестничной клетке, кг/с\\par\\tab\\b G\\sub s(i+1)\\nosupersub\\b0  = G\\sub "
-             "s(i)\\nosupersub  + \\u0916?G\\sub s(i+1)\\nosupersub \\par ");
-    run.Text("\\par\\tab Скорость воздуха в лестничной клетке, м/с\\par\\tab\\b v\\sub s(i)\\nosupersub\\b0  = G\\sub "
-             "s(i)\\nosupersub  / (\\u0961?\\sub s\\nosupersub  \\u8729? F\\sub s\\nosupersub )\\par ");
-    run.Text("\\par\\tab Объёмный расход вентилятора, м\\super 3\\nosupersub /ч\\par\\tab\\b L\\sub v\\nosupersub\\b0 "
-             " = 3600 \\u8729? \\u0931?G\\sub s\\nosupersub  / \\u0961?\\sub a\\nosupersub \\par ");
-    run.Text("\\par\\tab Давление вентилятора, приведённое к нормальным условиям, Па\\par\\tab\\b P\\sub "
-             "sv\\nosupersub\\b0  = 1,2 \\u8729? [P\\sub s\\nosupersub  + g \\u8729? h\\sub sN\\nosupersub  "
-             "\\u8729? (\\u0961?\\sub a\\nosupersub  - \\u0961?\\sub s\\nosupersub ) + g \\u8729? h\\sub "
-             "0l\\nosupersub  \\u8729? (\\u0961?\\sub a\\nosupersub  - \\u0961?\\sub r\\nosupersub ) + P\\sub "
-             "ds\\nosupersub ] / \\u0961?\\sub a\\nosupersub \\par ");
+        d.text("@p@tУтечки через неплотности оконных проёмов@p@t@bΔG_{sw(i+1)}@/b = (F_{w} / R_{п} / 3600) * "
+               "@{[P_{s(i+1)} + g * (h_{(i+1)} + 0,5 * h_{d(i+1)}) * (ρ_{s} - ρ_{r})] / 10@}^{2/3}@;@p@;");
+    d.text("@p@tРасход воздуха в лестничной клетке, кг/с@p@t@bG_{s(i+1)}@/b = G_{s(i)} + ΔG_{s(i+1)}@;@p@;");
+    d.text("@p@tСкорость воздуха в лестничной клетке, м/с@p@t@bv_{s(i)}@/b = G_{s(i)} / (ρ_{s} * F_{s})@p@;");
+    d.text("@p@tОбъёмный расход вентилятора, м^{3}/ч@p@t@bL_{v}@/b = 3600 * ΣG_{s} / ρ_{a}@;@p@;");
+    d.text("@p@tДавление вентилятора, приведённое к нормальным условиям, Па@p@t@bP_{sv}@/b = 1,2 * [P_{s} + g * "
+           "h_{sN} * (ρ_{a} - ρ_{s}) + g * h_{0l} * (ρ_{a} - ρ_{r}) + P_{ds}] / ρ_{a}@;@p@;");
 
     OGStairWalkArgs a;
     a.Gs = Gs;
@@ -287,8 +234,9 @@ void OGStairCalc(InletRunContext& run) {
     in.Chart = OverGndStairChart(result);
     in.Warnings = OverGndStairWarnings(result);
 
-    OGStairTable(run.body, result);
-    run.Text("\\par ");
+    d.text("@p@bТаблица 1. Давление и расходы воздуха по этажам@/b@p@p@;");
+    d.table(OGStairTable(result));
+    d.text("@p@;");
 }
 
 }  // namespace velmora

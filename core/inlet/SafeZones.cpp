@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
 #include "core/inlet/InletWarnings.h"
@@ -14,29 +15,26 @@ namespace velmora {
 namespace {
 
 using namespace inlettext;
+using namespace inletlines;
 
 // The three duct lines of a regime's supply system.
-void SystemLines(InletRunContext& run, const std::string& h0Text, const std::string& pdText,
-                 const std::string& phText, double& h0, double& pd, double& ph) {
+void SystemLines(Derivation& d, const std::string& h0Text, const std::string& pdText, const std::string& phText,
+                 double& h0, double& pd, double& ph) {
     h0 = ReadFormReal(h0Text);
-    ValueLine(run.body, 
-        R"~(    Уровень воздухоприёмного устройства отн. перекрытия верхнего этажа:    \b h\sub 0\nosupersub  = )~",
-        F2(h0), kM);
+    Input(d, "Уровень воздухоприёмного устройства отн. перекрытия верхнего этажа", "h_{0}", Fix2(h0), "м");
     pd = ReadFormReal(pdText);
-    ValueLine(run.body, R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~", F2(pd),
-                  " Па");
+    Input(d, "Потери давления в сети воздуховодов (для верхнего этажа)", "P_{d}", Fix2(pd), "Па");
     ph = ReadFormReal(phText);
-    ValueLine(run.body, R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
-                  F2(ph), " Па/м");
+    Input(d, "Удельные потери давления воздуховодов вертикального участка", "P_{h}", Fix2(ph), "Па/м");
 }
 
-TRTFTable TableOf(const TZonePressForFloors& rows) {
-    auto cell = [](std::string text, bool bold = false) { return TRTFTableCell{1200, std::move(text), 0, bold}; };
-    TRTFTable t;
-    t.push_back({cell("Этаж", true), cell(R"~(P\sub sf\nosupersub , Па)~", true), cell(R"~(\u0916?P, Па)~", true),
-                 cell(R"~(P\sub v\nosupersub , Па)~", true), cell(R"~(P\sub r\nosupersub , Па)~", true)});
+DTable TableOf(std::string key, std::string title, const TZonePressForFloors& rows) {
+    DTable t{std::move(key), std::move(title),
+             {{"storey", "Этаж", ""}, {"Psf", "P_{sf}", "Па"}, {"dP", "ΔP", "Па"}, {"Pv", "P_{v}", "Па"},
+              {"Pr", "P_{r}", "Па"}},
+             {}};
     for (const TZonePressForFloor& r : rows)
-        t.push_back({cell(Int(r.Floor)), cell(F2(r.Pr)), cell(F2(r.DP)), cell(F2(r.Psv)), cell(F2(r.PFan))});
+        t.rows.push_back({Whole(r.Floor), Fix2(r.Pr), Fix2(r.DP), Fix2(r.Psv), Fix2(r.PFan)});
     return t;
 }
 
@@ -68,142 +66,132 @@ TZonePressForFloors ZoneFloorTable(int N, int NU, double rhoC, double Ph, double
 bool ZoneInputSection(InletRunContext& run) {
     const InletForm& f = run.form;
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
 
-    run.Text(R"~(\par\b Характеристики здания\b0\par )~");
+    Group(d, "Характеристики здания");
     in.OGFloorQty = ReadFormInt(f.EditZoneOGFloorQty);
-    ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
+    Input(d, "Число надземных этажей", "N_{НЭ}", Whole(in.OGFloorQty));
     in.UGFloorQty = ReadFormInt(f.EditZoneUGFloorQty);
-    ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
+    Input(d, "Число подземных этажей", "N_{ПЭ}", Whole(in.UGFloorQty));
     in.Floor2L = ReadFormReal(f.EditZoneSecondFloorLevel);
-    ValueLine(run.body, R"~(    Высота второго надземного этажа (от пола 1-го до пола 2-го):    \b h\sub (2)\nosupersub  = )~",
-                  F2(in.Floor2L), kM);
+    Input(d, "Высота второго надземного этажа (от пола 1-го до пола 2-го)", "h_{(2)}", Fix2(in.Floor2L), "м");
     in.OGFloorH = ReadFormReal(f.EditZoneOGFloorHeight);
-    ValueLine(run.body, R"~(    Высота вышележащих этажей (от пола до пола):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                  F2(in.OGFloorH), kM);
+    Input(d, "Высота вышележащих этажей (от пола до пола)", "Δh_{НЭ}", Fix2(in.OGFloorH), "м");
     in.UGFloorH = std::fabs(ReadFormReal(f.EditZoneUGFloorHeight));
-    ValueLine(run.body, R"~(    Высота подземных этажей (от пола до пола):    \b \u0916?h\sub ПЭ\nosupersub  = )~",
-                  F2(in.UGFloorH), kM);
+    Input(d, "Высота подземных этажей (от пола до пола)", "Δh_{ПЭ}", Fix2(in.UGFloorH), "м");
     if (!BuildingHasStoreys(run, "EditZoneOGFloorQty", "EditZoneUGFloorQty")) return false;
 
-    run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
+    Group(d, "Параметры воздуха");
     in.AirTempO = ReadFormReal(f.EditZoneOutsideAirTemp);
-    ValueLine(run.body, R"~(    Температура наружного воздуха (без подогрева):    \b t\sub a\nosupersub  = )~", F2(in.AirTempO),
-                  kC);
+    Input(d, "Температура наружного воздуха (без подогрева)", "t_{a}", Fix2(in.AirTempO), "°C");
     in.AirTempS = ReadFormReal(f.EditZoneSurAirTemp);
-    ValueLine(run.body, R"~(    Температура воздуха в прилегающих помещениях (ЛШ, ЛК):    \b t\sub sl\nosupersub  = )~",
-                  F2(in.AirTempS), kC);
+    Input(d, "Температура воздуха в прилегающих помещениях (ЛШ, ЛК)", "t_{sl}", Fix2(in.AirTempS), "°C");
     in.AirTempI = ReadFormReal(f.EditZoneInsideAirTemp);
-    ValueLine(run.body, R"~(    Температура воздуха в защищаемых помещениях (с подогревом):    \b t\sub r\nosupersub  = )~",
-                  F2(in.AirTempI), kC);
+    Input(d, "Температура воздуха в защищаемых помещениях (с подогревом)", "t_{r}", Fix2(in.AirTempI), "°C");
 
-    run.Text(R"~(\par\b Параметры защищаемого помещения\par на время эвакуации (одна открытая дверь, без подогрева)\b0\par )~");
+    Group(d, "Параметры защищаемого помещения@pна время эвакуации (одна открытая дверь, без подогрева)");
     in.ZoneDoorAS = ReadFormReal(f.EditZoneDoorAirSpeed);
-    ValueLine(run.body, R"~(    Скорость воздуха через одну открытую дверь:    \b v\sub r\nosupersub  = )~", F2(in.ZoneDoorAS),
-                  " м/с");
+    Input(d, "Скорость воздуха через одну открытую дверь", "v_{r}", Fix2(in.ZoneDoorAS), "м/с");
     in.ZoneEDoorA = ReadFormReal(f.EditZoneEvacDoorArea);
-    ValueLine(run.body, R"~(    Площадь двери:    \b F\sub d\nosupersub  = )~", F2(in.ZoneEDoorA), kM2);
+    Input(d, "Площадь двери", "F_{d}", Fix2(in.ZoneEDoorA), "м^{2}@;");
     in.ZoneEDoorH = ReadFormReal(f.EditZoneEvacDoorHeight);
-    ValueLine(run.body, R"~(    Высота двери:    \b h\sub d\nosupersub  = )~", F2(in.ZoneEDoorH), kM);
+    Input(d, "Высота двери", "h_{d}", Fix2(in.ZoneEDoorH), "м");
 
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время эвакуации (одна открытая дверь, без подогрева)\b0\par )~");
-    SystemLines(run, f.EditZoneH0_1, f.EditZonePd_1, f.EditZonePh_1, in.ZoneH0_1, in.ZonePd_1, in.ZonePh_1);
+    Group(d, "Система приточной противодымной вентиляции@pна время эвакуации (одна открытая дверь, без подогрева)");
+    SystemLines(d, f.EditZoneH0_1, f.EditZonePd_1, f.EditZonePh_1, in.ZoneH0_1, in.ZonePd_1, in.ZonePh_1);
 
-    run.Text(R"~(\par\b Параметры защищаемого помещения\par на время пребывания в помещении (закрытые двери, с подогревом)\b0\par )~");
+    Group(d, "Параметры защищаемого помещения@pна время пребывания в помещении (закрытые двери, с подогревом)");
     in.ZoneStayDoor1Qty = ReadFormInt(f.EditZoneStayDoor1Qty);
-    ValueLine(run.body, R"~(    Количество дверей Д1:    \b n\sub d\nosupersub  = )~", Int(in.ZoneStayDoor1Qty));
+    Input(d, "Количество дверей Д1", "n_{d}", Whole(in.ZoneStayDoor1Qty));
     in.ZoneStayDoor1A = ReadFormReal(f.EditZoneStayDoor1Area);
-    ValueLine(run.body, R"~(    Площадь каждой двери Д1:    \b F\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1A), kM2);
+    Input(d, "Площадь каждой двери Д1", "F_{d}", Fix2(in.ZoneStayDoor1A), "м^{2}@;");
     in.ZoneStayDoor1H = ReadFormReal(f.EditZoneStayDoor1Height);
-    ValueLine(run.body, R"~(    Высота каждой двери Д1:    \b h\sub d\nosupersub  = )~", F2(in.ZoneStayDoor1H), kM);
+    Input(d, "Высота каждой двери Д1", "h_{d}", Fix2(in.ZoneStayDoor1H), "м");
     in.ZoneStayDoor1SR = ReadFormReal(f.EditZoneStayDoor1SpecResist);
     if (!IsZero(in.ZoneStayDoor1SR))
-        ValueLine(run.body, 
-            R"~(    Характеристика удельного сопротивления воздухопроницанию каждой двери Д1:    \b S\sub d\nosupersub  = )~",
-            F2(in.ZoneStayDoor1SR), R"~( м\super 3\nosupersub /кг)~");
+        Input(d, "Характеристика удельного сопротивления воздухопроницанию каждой двери Д1", "S_{d}",
+              Fix2(in.ZoneStayDoor1SR), "м^{3}/кг");
 
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время пребывания в помещении (закрытые двери, с подогревом)\b0\par )~");
-    SystemLines(run, f.EditZoneH0_2, f.EditZonePd_2, f.EditZonePh_2, in.ZoneH0_2, in.ZonePd_2, in.ZonePh_2);
+    Group(d, "Система приточной противодымной вентиляции@pна время пребывания в помещении (закрытые двери, с "
+             "подогревом)");
+    SystemLines(d, f.EditZoneH0_2, f.EditZonePd_2, f.EditZonePh_2, in.ZoneH0_2, in.ZonePd_2, in.ZonePh_2);
     return true;
 }
 
 void ZoneCalc(InletRunContext& run) {
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     const int N = in.OGFloorQty, NU = in.UGFloorQty;
 
-    run.Text(R"~(\par\b T\sub a\nosupersub\b0  = t\sub a\nosupersub  + 273,15 = \b )~" + F2(in.AirTempO + 273.15) +
-             R"~( K\b0 )~");
-    run.Text(R"~(\par\b T\sub sl\nosupersub\b0  = t\sub sl\nosupersub  + 273,15 = \b )~" +
-             F2(in.AirTempS + 273.15) + R"~( K\b0 )~");
-    run.Text(R"~(\par\b T\sub r\nosupersub\b0  = t\sub r\nosupersub  + 273,15 = \b )~" + F2(in.AirTempI + 273.15) +
-             R"~( K\b0\par )~");
+    KelvinLine(d, "a", in.AirTempO, false);
+    KelvinLine(d, "sl", in.AirTempS, false);
+    KelvinLine(d, "r", in.AirTempI, true);
 
     const double rhoA = Density(in.AirTempO), rhoSl = Density(in.AirTempS), rhoR = Density(in.AirTempI);
-    const std::string kgM3 = R"~( кг/м\super 3\nosupersub \b0\par )~";
-    run.Text(R"~(\par Плотность наружного воздуха (без подогрева)\par\b \u0961?\sub a\nosupersub\b0  = 353 / T\sub a\nosupersub  = \b )~" +
-             F2(rhoA) + kgM3);
-    run.Text(R"~(\par Плотность воздуха в прилегающих помещениях (ЛШ, ЛК)\par\b \u0961?\sub sl\nosupersub\b0  = 353 / T\sub sl\nosupersub  = \b )~" +
-             F2(rhoSl) + kgM3);
-    run.Text(R"~(\par Плотность воздуха в защищаемых  помещениях (с подогревом)\par\b \u0961?\sub r\nosupersub\b0  = 353 / T\sub r\nosupersub  = \b )~" +
-             F2(rhoR) + kgM3);
+    DensityLine(d, "Плотность наружного воздуха (без подогрева)", "a", rhoA);
+    DensityLine(d, "Плотность воздуха в прилегающих помещениях (ЛШ, ЛК)", "sl", rhoSl);
+    DensityLine(d, "Плотность воздуха в защищаемых  помещениях (с подогревом)", "r", rhoR);
 
     // A resistance computed here serves this run only.
     double Sd = in.ZoneStayDoor1SR;
     if (IsZero(Sd)) {
         Sd = Div(5300, rhoA);
-        run.Text(R"~(\par Характеристика удельного сопротивления воздухопроницанию каждой двери Д1\par\b S\sub d\nosupersub\b0  = 5300 / \u0961?\sub a\nosupersub  = \b )~" +
-                 F2(Sd) + R"~( м\super 3\nosupersub /кг\b0\par )~");
+        Formula(d, "Характеристика удельного сопротивления воздухопроницанию каждой двери Д1", "Sd", "S_{d}",
+                {"5300 / ρ_{a}"}, Fix2(Sd), "м^{3}/кг");
     }
 
     const double GsfE = rhoA * in.ZoneDoorAS * in.ZoneEDoorA;
-    run.Text(R"~(\par Расход воздуха, подаваемого во время эвакуации\par\b G\sub sf Э\nosupersub\b0  = v\sub r\nosupersub  \u8729? \u0961?\sub a\nosupersub  \u8729? F\sub d\nosupersub  = \b )~" +
-             F2(GsfE) + R"~( кг/с\b0\par )~");
+    Formula(d, "Расход воздуха, подаваемого во время эвакуации", "Gsf_E", "G_{sf Э}", {"v_{r} * ρ_{a} * F_{d}"},
+            Fix2(GsfE), "кг/с");
     const double GsfP =
         in.ZoneStayDoor1Qty * in.ZoneStayDoor1A * (IsZero(Sd) ? 0 : std::sqrt(std::fabs(20 / Sd)));
-    run.Text(R"~(\par Расход воздуха, подаваемого во время пребывания в помещении\par\b G\sub sf П\nosupersub\b0  = n\sub d\nosupersub  \u8729? F\sub d\nosupersub  \u8729? (20 / S\sub d\nosupersub )\super 1/2\nosupersub  = \b )~" +
-             F2(GsfP) + R"~( кг/с\b0\par )~");
+    Formula(d, "Расход воздуха, подаваемого во время пребывания в помещении", "Gsf_P", "G_{sf П}",
+            {"n_{d} * F_{d} * (20 / S_{d})^{1/2}"}, Fix2(GsfP), "кг/с");
 
-    run.Text(R"~(\par\b Расчётные зависимости давления воздуха на этажах\b0\par )~");
+    Group(d, "Расчётные зависимости давления воздуха на этажах");
     if (N > 0)
-        run.Text(R"~(\par Давление в защищаемых помещениях надземной части, Па\par\b P\sub sf(i)\nosupersub\b0  = 20 - g \u8729? (h\sub (i)\nosupersub  + 0,5 \u8729? h\sub d\nosupersub ) \u8729? (\u0961?\sub sl\nosupersub  - \u0961?\sub r\nosupersub )\par )~");
+        d.text("@pДавление в защищаемых помещениях надземной части, Па@p@bP_{sf(i)}@/b = 20 - g * (h_{(i)} + 0,5 * "
+               "h_{d}) * (ρ_{sl} - ρ_{r})@p@;");
     if (NU > 0)
-        run.Text(R"~(\par Давление в защищаемых помещениях подземной части, Па\par\b P\sub sf(-i)\nosupersub\b0  = 20 + g \u8729? (h\sub (-п)\nosupersub  - (h\sub (-i)\nosupersub  + 0,5 \u8729? h\sub d\nosupersub )) \u8729? (\u0961?\sub sl\nosupersub  - \u0961?\sub r\nosupersub )\par )~");
+        d.text("@pДавление в защищаемых помещениях подземной части, Па@p@bP_{sf(-i)}@/b = 20 + g * (h_{(-п)} - "
+               "(h_{(-i)} + 0,5 * h_{d})) * (ρ_{sl} - ρ_{r})@p@;");
 
-    const std::string pmaxLine =
-        R"~(\par Давление, создаваемое вентилятором в помещении верхнего этажа\par\b P\sub max\nosupersub\b0  = \b )~";
-    const std::string psvFormula =
-        R"~(\par Давление вентилятора, приведённое к нормальным условиям\par\b P\sub sv\nosupersub\b0  = 1,2 \u8729? [P\sub r\nosupersub  + g \u8729? h\sub 0\nosupersub  \u8729? (\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + P\sub d\nosupersub  + h\sub нэ\nosupersub  \u8729? P\sub h\nosupersub ] / )~";
+    const char* const pmaxTitle = "Давление, создаваемое вентилятором в помещении верхнего этажа";
+    const char* const psvTitle = "Давление вентилятора, приведённое к нормальным условиям";
+    const auto psvFormula = [](const char* rho) {
+        return Expr("1,2 * [P_{r} + g * h_{0} * (ρ_{a} - ρ_{r}) + P_{d} + h_{нэ} * P_{h}] / ", rho);
+    };
 
     // Evacuation: its fan is the duty point.
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время эвакуации (открытые двери, без подогрева)\b0\par )~");
+    Group(d, "Система приточной противодымной вентиляции@pна время эвакуации (открытые двери, без подогрева)");
     const double LvE = in.ZoneEDoorA * in.ZoneDoorAS * 3600;
-    run.Text(R"~(\par Объёмный расход воздуха\par\b L\sub v\nosupersub\b0  = v\sub r\nosupersub  \u8729? F\sub d\nosupersub  \u8729? 3600 = \b )~" +
-             RepRoundInt(LvE) + R"~( м\super 3\nosupersub /ч\b0\par )~");
+    Formula(d, "Объёмный расход воздуха", "Lv_E", "L_{v}", {"v_{r} * F_{d} * 3600"}, Whole(LvE), "м^{3}/ч");
     in.FanFlow = LvE;
     const TZonePressForFloors tableE = ZoneFloorTable(N, NU, rhoA, in.ZonePh_1, in.ZonePd_1, in.ZoneH0_1, rhoSl,
                                                       in.ZoneEDoorH, in.UGFloorH, in.OGFloorH, in.Floor2L);
     in.FanPress = tableE.empty() ? 0 : tableE.back().Psv;
-    run.Text(psvFormula + R"~(\u0961?\sub a\nosupersub  = \b )~" + RepRoundInt(in.FanPress) + R"~( Па\b0\par )~");
-    run.Text(pmaxLine + RepRoundInt(tableE.empty() ? 0 : tableE.front().PFan) + R"~( Па\b0\par )~");
+    Formula(d, psvTitle, "Psv_E", "P_{sv}", {psvFormula("ρ_{a}")}, Whole(in.FanPress), "Па");
+    Formula(d, pmaxTitle, "Pmax_E", "P_{max}", {}, Whole(tableE.empty() ? 0 : tableE.front().PFan), "Па");
 
     // Stay: reported, not the duty point.
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\par на время пребывания в помещении (закрытые двери, с подогревом)\b0\par )~");
+    Group(d, "Система приточной противодымной вентиляции@pна время пребывания в помещении (закрытые двери, с "
+             "подогревом)");
     const double LvP = IsZero(rhoR) ? 0 : 3600 * GsfP / rhoR;
-    run.Text(R"~(\par Объёмный расход воздуха\par\b L\sub v\nosupersub\b0  = 3600 \u8729? G\sub sf П\nosupersub  / \u0961?\sub r\nosupersub  = \b )~" +
-             RepRoundInt(LvP) + R"~( м\super 3\nosupersub /ч\b0\par )~");
+    Formula(d, "Объёмный расход воздуха", "Lv_P", "L_{v}", {"3600 * G_{sf П} / ρ_{r}"}, Whole(LvP), "м^{3}/ч");
     const TZonePressForFloors tableP = ZoneFloorTable(N, NU, rhoR, in.ZonePh_2, in.ZonePd_2, in.ZoneH0_2, rhoSl,
                                                       in.ZoneStayDoor1H, in.UGFloorH, in.OGFloorH, in.Floor2L);
-    run.Text(psvFormula + R"~(\u0961?\sub r\nosupersub  = \b )~" +
-             RepRoundInt(tableP.empty() ? 0 : tableP.back().Psv) + R"~( Па\b0\par )~");
-    run.Text(pmaxLine + RepRoundInt(tableP.empty() ? 0 : tableP.front().PFan) + R"~( Па\b0\par )~");
+    Formula(d, psvTitle, "Psv_P", "P_{sv}", {psvFormula("ρ_{r}")}, Whole(tableP.empty() ? 0 : tableP.back().Psv),
+            "Па");
+    Formula(d, pmaxTitle, "Pmax_P", "P_{max}", {}, Whole(tableP.empty() ? 0 : tableP.front().PFan), "Па");
 
     in.Chart = SafeZoneChart(tableE, tableP, LvE, LvP);
     in.Warnings = SafeZoneWarnings(tableE, tableP);
 
-    run.Text(R"~(\par\b Таблица 1. Давление в защищаемых помещениях на время эвакуации (t\sub sf\nosupersub  = t\sub a\nosupersub )\b0\par\par )~");
-    RTFWriteTable(run.body, TableOf(tableE));
-    run.Text(R"~(\par\b Таблица 2. Давление в защищаемых помещениях на время пребывания (t\sub sf\nosupersub  = t\sub r\nosupersub )\b0\par\par )~");
-    RTFWriteTable(run.body, TableOf(tableP));
-    run.Text(R"~(\par )~");
+    d.text("@p@bТаблица 1. Давление в защищаемых помещениях на время эвакуации (t_{sf} = t_{a})@/b@p@p@;");
+    d.table(TableOf("zone_storeys_evacuation", "Давление в защищаемых помещениях на время эвакуации", tableE));
+    d.text("@p@bТаблица 2. Давление в защищаемых помещениях на время пребывания (t_{sf} = t_{r})@/b@p@p@;");
+    d.table(TableOf("zone_storeys_stay", "Давление в защищаемых помещениях на время пребывания", tableP));
+    d.text("@p@;");
 }
 
 }  // namespace velmora

@@ -4,116 +4,104 @@
 #include <string>
 
 #include "core/inlet/StairSections.h"
-#include "core/report/NumFormat.h"
+#include "core/inlet/InletLines.h"
 
 namespace velmora {
 
 namespace {
-std::string Int(int x) { return std::to_string(x); }
-std::string F2(double x) { return RepFix2(x); }
+using namespace inletlines;
+
+// "    text.\par " of a condition.
+void Condition(Derivation& d, const char* text) { d.text("    ", text, ".@p@;"); }
 }  // namespace
 
 bool OGConditionsSection(InletRunContext& run) {
     InletForm& f = run.form;
     InletInput& in = run.in;
-    run.Text("\\par\\b Условия:\\b0\\par ");
+    Derivation& d = run.derivation;
+    Group(d, "Условия:");
     in.Term1 = f.rbSWJoinWall;
-    run.Text(std::string("    ") +
-             (in.Term1 ? "Лестничная клетка примыкает к наружной стене с окнами на каждом этаже"
-                       : "Лестничная клетка в центральном ядре") +
-             ".\\par ");
+    Condition(d, in.Term1 ? "Лестничная клетка примыкает к наружной стене с окнами на каждом этаже"
+                          : "Лестничная клетка в центральном ядре");
     in.Term2 = f.rbSWWithExit;
-    run.Text(std::string("    ") +
-             (in.Term2 ? "Лестничная клетка с обособленным наружным выходом"
-                       : "Лестничная клетка не имеет выхода наружу") +
-             ".\\par ");
+    Condition(d, in.Term2 ? "Лестничная клетка с обособленным наружным выходом"
+                          : "Лестничная клетка не имеет выхода наружу");
     in.Term3 = f.rbFirstFloorNotJoinSW;
-    run.Text(std::string("    ") +
-             (in.Term3 ? "Первый этаж не сообщается с лестничной клеткой, либо сообщается через тамбур-шлюзы, "
-                         "защищённые ППДВ"
-                       : "Первый этаж сообщается с лестничной клеткой через одинарную дверь") +
-             ".\\par ");
+    Condition(d, in.Term3 ? "Первый этаж не сообщается с лестничной клеткой, либо сообщается через тамбур-шлюзы, "
+                            "защищённые ППДВ"
+                          : "Первый этаж сообщается с лестничной клеткой через одинарную дверь");
     in.Term4 = f.rbExitsToSWViaTambour;
-    run.Text(std::string("    ") +
-             (in.Term4 ? "Поэтажные выходы в лестничную клетку через тамбур-шлюзы, защищённые ППДВ"
-                       : "Поэтажные выходы в лестничную клетку через одинарные двери") +
-             ".\\par ");
+    Condition(d, in.Term4 ? "Поэтажные выходы в лестничную клетку через тамбур-шлюзы, защищённые ППДВ"
+                          : "Поэтажные выходы в лестничную клетку через одинарные двери");
 
-    run.Text("\\par\\b Характеристики здания\\b0\\par ");
+    Group(d, "Характеристики здания");
     in.OGFloorQty = ReadFormInt(f.EditOGFloorQty);
-    run.Text("    Число этажей:    \\b N\\sub нэ\\nosupersub  = " + Int(in.OGFloorQty) + "\\b0\\par ");
+    Input(d, "Число этажей", "N_{нэ}", Whole(in.OGFloorQty));
     in.Floor2L = ReadFormReal(f.EditSecondFloorLevel);
-    run.Text("    Отметка уровня второго этажа:    \\b h\\sub (2)\\nosupersub  = " + F2(in.Floor2L) + " м" +
-             "\\b0\\par ");
+    Input(d, "Отметка уровня второго этажа", "h_{(2)}", Fix2(in.Floor2L), "м");
     in.OGFloorH = ReadFormReal(f.EditOGFloorHeight);
-    run.Text("    Высота этажей (второго и выше):    \\b \\u0916?h\\sub нэ\\nosupersub  = " + F2(in.OGFloorH) +
-             " м" + "\\b0\\par ");
+    Input(d, "Высота этажей (второго и выше)", "Δh_{нэ}", Fix2(in.OGFloorH), "м");
     in.SWQty = ReadFormInt(f.EditOGStairWellQty);
-    if (!in.Term4) run.Text("    Количество лестничных клеток:    \\b p = " + Int(in.SWQty) + "\\b0\\par ");
+    if (!in.Term4) Input(d, "Количество лестничных клеток", "p", Whole(in.SWQty));
     return true;
 }
 
 bool UGConditionsSection(InletRunContext& run) {
     InletForm& f = run.form;
     InletInput& in = run.in;
-    run.Text("\\par\\b Условия:\\b0\\par ");
-    run.Text(std::string("    ") + "Лестничная клетка с изолированным выходом на уровне нижнего надземного этажа" +
-             ".\\par ");
-    run.Text(std::string("    ") + "Открытый проём - на уровне верхнего подземного этажа" + ".\\par ");
-    run.Text("\\par\\b Характеристики подземной части здания\\b0\\par ");
+    Derivation& d = run.derivation;
+    Group(d, "Условия:");
+    Condition(d, "Лестничная клетка с изолированным выходом на уровне нижнего надземного этажа");
+    Condition(d, "Открытый проём - на уровне верхнего подземного этажа");
+    Group(d, "Характеристики подземной части здания");
     in.UGFloorQty = ReadFormInt(f.EditUGFloorQty);
-    run.Text("    Число этажей:    \\b N\\sub ПЭ\\nosupersub  = " + Int(in.UGFloorQty) + "\\b0\\par ");
+    Input(d, "Число этажей", "N_{ПЭ}", Whole(in.UGFloorQty));
     in.UGFloorH = std::fabs(ReadFormReal(f.EditUGFloorHeight));
-    run.Text("    Высота подземных этажей:    \\b \\u0916?h\\sub ПЭ\\nosupersub  = " + F2(in.UGFloorH) + " м" +
-             "\\b0\\par ");
+    Input(d, "Высота подземных этажей", "Δh_{ПЭ}", Fix2(in.UGFloorH), "м");
     in.UGSWQty = ReadFormInt(f.EditUGStairWellQty);
-    run.Text("    Количество лестничных клеток:    \\b p = " + Int(in.UGSWQty) + "\\b0\\par ");
+    Input(d, "Количество лестничных клеток", "p", Whole(in.UGSWQty));
     return true;
 }
 
 bool StairAirSection(InletRunContext& run) {
     InletForm& f = run.form;
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     const bool above = in.Variant == kVariantOverGndStair;
-    run.Text("\\par\\b Параметры воздуха\\b0\\par ");
+    Group(d, "Параметры воздуха");
     in.GasMExps = ReadFormReal(f.EditGasMassExps);
-    run.Text("    Массовый расход удаляемых продуктов горения:    \\b G\\sub sm\\nosupersub  = " + F2(in.GasMExps) +
-             " кг/с" + "\\b0\\par ");
+    Input(d, "Массовый расход удаляемых продуктов горения", "G_{sm}", Fix2(in.GasMExps), "кг/с");
     in.AirTempI = ReadFormReal(f.EditInsideAirTemp);
-    run.Text("    Температура внутреннего воздуха:    \\b t\\sub r\\nosupersub  = " + F2(in.AirTempI) + " °C" +
-             "\\b0\\par ");
+    Input(d, "Температура внутреннего воздуха", "t_{r}", Fix2(in.AirTempI), "°C");
     in.AirTempO = ReadFormReal(f.EditOutsideAirTemp);
-    run.Text("    Температура наружного воздуха:    \\b t\\sub a\\nosupersub  = " + F2(in.AirTempO) + " °C" +
-             "\\b0\\par ");
+    Input(d, "Температура наружного воздуха", "t_{a}", Fix2(in.AirTempO), "°C");
     // The underground stairwell is always exposed to the wind.
     const bool wind = !above || in.Term1;
     in.WindSpeed = ReadFormReal(f.EditWindSpeed);
     if (wind) {
-        run.Text("    Скорость ветра:    \\b v\\sub a\\nosupersub  = " + F2(in.WindSpeed) + " м/с" + "\\b0\\par ");
-        run.Text("\\par\\b Коэффициенты ветрового напора\\b0\\par ");
+        Input(d, "Скорость ветра", "v_{a}", Fix2(in.WindSpeed), "м/с");
+        Group(d, "Коэффициенты ветрового напора");
     }
     in.KWW = ReadFormReal(f.EditKoefWW);
     in.KW0 = ReadFormReal(f.EditKoefW0);
     if (wind) {
-        run.Text("    Наветренная сторона:    \\b K\\sub WW\\nosupersub  = " + F2(in.KWW) + "\\b0\\par ");
-        run.Text("    Заветренная сторона:    \\b K\\sub W0\\nosupersub  = " + F2(in.KW0) + "\\b0\\par ");
+        Input(d, "Наветренная сторона", "K_{WW}", Fix2(in.KWW));
+        Input(d, "Заветренная сторона", "K_{W0}", Fix2(in.KW0));
     }
-    run.Text("\\par\\b Лестничная клетка\\b0\\par ");
+    Group(d, "Лестничная клетка");
     if (above) {
         in.CutFloor = ReadFormInt(f.EditSWCuttingFloor);
         if (in.CutFloor < 0) in.CutFloor = 0;
         if (in.CutFloor == 0) f.EditSWCuttingFloor.clear();
         if (in.CutFloor < 1)
-            run.Text("    Без рассечек\\par ");
+            d.text("    Без рассечек@p@;");
         else
-            run.Text("    С рассечкой на " + Int(in.CutFloor) + "-м этаже" + "\\par ");
+            d.text("    С рассечкой на ", Whole(in.CutFloor), "-м этаже@p@;");
     }
     in.ProjArea = ReadFormReal(f.EditSWProjArea);
-    run.Text("    Площадь горизонтальной проекции маршей и площадок:    \\b F\\sub S\\nosupersub  = " +
-             F2(in.ProjArea) + " м\\super 2\\nosupersub " + "\\b0\\par ");
+    Input(d, "Площадь горизонтальной проекции маршей и площадок", "F_{S}", Fix2(in.ProjArea), "м^{2}@;");
     in.XIs = ReadFormReal(f.EditSWKoefXis);
-    run.Text("    Коэффициент местного сопротивления маршей:    \\b \\u0958?\\sub s\\nosupersub  = " + F2(in.XIs) +
-             "\\b0\\par ");
+    Input(d, "Коэффициент местного сопротивления маршей", "ξ_{s}", Fix2(in.XIs));
     return true;
 }
 
@@ -134,92 +122,72 @@ const char* TambourKind(double xir) {
 bool StairDoorsSection(InletRunContext& run) {
     InletForm& f = run.form;
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     const bool above = in.Variant == kVariantOverGndStair;
 
-    run.Text("\\par\\b Наружный выход лестничной клетки\\b0\\par ");
+    Group(d, "Наружный выход лестничной клетки");
     in.ODoorArea = ReadFormReal(f.EditOutsideDoorArea);
-    run.Text("    Площадь двери наружного выхода:    \\b F\\sub da\\nosupersub  = " + F2(in.ODoorArea) +
-             " м\\super 2\\nosupersub " + "\\b0\\par ");
+    Input(d, "Площадь двери наружного выхода", "F_{da}", Fix2(in.ODoorArea), "м^{2}@;");
     in.ODoorH = ReadFormReal(f.EditOutsideDoorHeight);
-    run.Text("    Высота двери наружного выхода:    \\b h\\sub da\\nosupersub  = " + F2(in.ODoorH) + " м" +
-             "\\b0\\par ");
+    Input(d, "Высота двери наружного выхода", "h_{da}", Fix2(in.ODoorH), "м");
     in.ODoorSQty = ReadFormInt(f.EditOutDoorSeriesQty);
-    run.Text("    Количество последовательно расположенных дверей наружного выхода:    \\b n = " +
-             Int(in.ODoorSQty) + "\\b0\\par ");
+    Input(d, "Количество последовательно расположенных дверей наружного выхода", "n", Whole(in.ODoorSQty));
     in.ODoorXid = ReadFormReal(f.EditOutsideDoorKoefXid);
-    run.Text("    КМС проема дверей наружного выхода:    \\b \\u0958?\\sub d\\nosupersub  = " + F2(in.ODoorXid) +
-             "\\b0\\par ");
+    Input(d, "КМС проема дверей наружного выхода", "ξ_{d}", Fix2(in.ODoorXid));
     in.OTambXir = ReadFormReal(f.EditOutsideTambourKoefXir);
-    run.Text(std::string("    КМС тамбура наружного выхода (") + TambourKind(in.OTambXir) +
-             "):    \\b \\u0958?\\sub r\\nosupersub  = " + F2(in.OTambXir) + "\\b0\\par ");
+    Input(d, std::string("КМС тамбура наружного выхода (") + TambourKind(in.OTambXir) + ")", "ξ_{r}",
+          Fix2(in.OTambXir));
 
-    run.Text("\\par\\b Поэтажные выходы на лестничную клетку\\b0\\par ");
+    Group(d, "Поэтажные выходы на лестничную клетку");
     in.DoorwayArea = ReadFormReal(f.EditDoorwayArea);
-    run.Text("    Площадь каждой двери:    \\b F\\sub d\\nosupersub  = " + F2(in.DoorwayArea) +
-             " м\\super 2\\nosupersub " + "\\b0\\par ");
+    Input(d, "Площадь каждой двери", "F_{d}", Fix2(in.DoorwayArea), "м^{2}@;");
     in.DoorwayH = ReadFormReal(f.EditDoorwayHeight);
-    run.Text("    Высота каждой двери:    \\b h\\sub d\\nosupersub  = " + F2(in.DoorwayH) + " м" + "\\b0\\par ");
+    Input(d, "Высота каждой двери", "h_{d}", Fix2(in.DoorwayH), "м");
     in.DoorGasProof = f.rbDoorIsGasProof;
-    run.Text(std::string("    Тип двери:    \\b ") + (in.DoorGasProof ? "дымогазонепроницаемая" : "обычная") +
-             "\\b0\\par ");
+    d.text("    Тип двери:    @b", in.DoorGasProof ? "дымогазонепроницаемая" : "обычная", "@/b@p@;");
 
-    run.Text("\\par     Сопротивление воздухопроницанию закрытой двери\\par ");
+    d.text("@p    Сопротивление воздухопроницанию закрытой двери@p@;");
     in.DoorResist = ReadFormReal(f.EditClosedDoorSpecResist);
-    std::string line;
     if (in.DoorResist != 0) {
-        line = "    согласно техническим данным изготовителя:    \\b S\\sub d\\nosupersub  = ";
+        Input(d, "согласно техническим данным изготовителя", "S_{d}", Fix2(in.DoorResist), "м^{3}/кг");
     } else {
         // Computed for this run only: the empty control makes the next run compute it again.
         double rho = StairAirDensity(in);
         if (rho == 0) rho = 1;
-        if (in.DoorGasProof) {
-            in.DoorResist = 60000 / rho;
-            line = "    принято как для дымогазонепроницаемой двери:    \\b S\\sub d\\nosupersub \\b0  = 60000 / "
-                   "\\u0961?\\sub s\\nosupersub  = \\b ";
-        } else {
-            in.DoorResist = 5300 / rho;
-            line = "    принято как для обычной двери:    \\b S\\sub d\\nosupersub \\b0  = 5300 / "
-                   "\\u0961?\\sub s\\nosupersub  = \\b ";
-        }
+        in.DoorResist = (in.DoorGasProof ? 60000 : 5300) / rho;
+        d.text(in.DoorGasProof ? "    принято как для дымогазонепроницаемой двери:    @bS_{d}@;@/b = 60000 / ρ_{s} = @b"
+                               : "    принято как для обычной двери:    @bS_{d}@;@/b = 5300 / ρ_{s} = @b",
+               Fix2(in.DoorResist), " м^{3}/кг@/b@p@;");
     }
-    run.Text(line + F2(in.DoorResist) + " м\\super 3\\nosupersub /кг" + "\\b0\\par ");
 
     if (above && in.Term1) {
-        run.Text("\\par\\b Оконные проёмы лестничной клетки\\b0\\par ");
+        Group(d, "Оконные проёмы лестничной клетки");
         in.WinAirPenet = ReadFormReal(f.EditWinAirPenetration);
-        run.Text("    Нормируемая воздухопроницаемость проёмов:    \\b G\\sub Н\\nosupersub  = " +
-                 F2(in.WinAirPenet) + " кг/(м\\super 2\\nosupersub \\u8729?ч)" + "\\b0\\par ");
+        Input(d, "Нормируемая воздухопроницаемость проёмов", "G_{Н}", Fix2(in.WinAirPenet), "кг/(м^{2}*ч)");
         in.WindowArea = ReadFormReal(f.EditWindowArea);
-        run.Text("    Площадь проёма на каждом этаже:    \\b F\\sub w\\nosupersub  = " + F2(in.WindowArea) +
-                 " м\\super 2\\nosupersub " + "\\b0\\par ");
+        Input(d, "Площадь проёма на каждом этаже", "F_{w}", Fix2(in.WindowArea), "м^{2}@;");
     }
 
-    run.Text("\\par\\b Система приточной противодымной вентиляции\\b0\\par ");
+    Group(d, "Система приточной противодымной вентиляции");
     if (above) {
         in.H0Above = ReadFormReal(f.EditOGH0Above);
-        run.Text("    Разность уровней воздухоприёмного устройства и верхнего оголовка ЛК:    \\b h\\sub "
-                 "0l\\nosupersub  = " +
-                 F2(in.H0Above) + " м" + "\\b0\\par ");
+        Input(d, "Разность уровней воздухоприёмного устройства и верхнего оголовка ЛК", "h_{0l}", Fix2(in.H0Above),
+              "м");
         in.PdsAbove = ReadFormReal(f.EditOGPdsAbove);
-        run.Text("    Потери давления в сети до верхнего оголовка ЛК:    \\b P\\sub ds\\nosupersub  = " +
-                 F2(in.PdsAbove) + " Па" + "\\b0\\par ");
+        Input(d, "Потери давления в сети до верхнего оголовка ЛК", "P_{ds}", Fix2(in.PdsAbove), "Па");
         in.H0Below = ReadFormReal(f.EditOGH0Below);
         in.PdsBelow = ReadFormReal(f.EditOGPdsBelow);
         if (in.CutFloor > 0) {
-            run.Text("    Разность уровней воздухоприёмного устройства и нижнего оголовка ЛК:    \\b h\\sub "
-                     "0l\\nosupersub  = " +
-                     F2(in.H0Below) + " м" + "\\b0\\par ");
-            run.Text("    Потери давления в сети до нижнего оголовка ЛК:    \\b P\\sub ds\\nosupersub  = " +
-                     F2(in.PdsBelow) + " Па" + "\\b0\\par ");
+            Input(d, "Разность уровней воздухоприёмного устройства и нижнего оголовка ЛК", "h_{0l}",
+                  Fix2(in.H0Below), "м");
+            Input(d, "Потери давления в сети до нижнего оголовка ЛК", "P_{ds}", Fix2(in.PdsBelow), "Па");
         }
     } else {
         in.UGH0Below = ReadFormReal(f.EditUGH0Below);
-        run.Text("    Разность уровней воздухоприёмного устройства и оголовка ЛК:    \\b h\\sub 0s\\nosupersub  = " +
-                 F2(in.UGH0Below) + " м" + "\\b0\\par ");
+        Input(d, "Разность уровней воздухоприёмного устройства и оголовка ЛК", "h_{0s}", Fix2(in.UGH0Below), "м");
         in.UGPdsBelow = ReadFormReal(f.EditUGPdsBelow);
-        run.Text("    Потери давления в сети воздуховодов от воздухоприёмного устройства до ЛК:    \\b P\\sub "
-                 "ds\\nosupersub  = " +
-                 F2(in.UGPdsBelow) + " Па" + "\\b0\\par ");
+        Input(d, "Потери давления в сети воздуховодов от воздухоприёмного устройства до ЛК", "P_{ds}",
+              Fix2(in.UGPdsBelow), "Па");
     }
     return true;
 }
@@ -231,31 +199,22 @@ double StairDensity(double tCelsius) {
 
 double StairSpeed(double G, double rhoS, double Fs) { return rhoS == 0 || Fs == 0 ? 0 : G / (rhoS * Fs); }
 
-StairAirState StairAirLines(InletRunContext& run, double ta, double tr, const std::string& meanSum) {
+StairAirState StairAirLines(InletRunContext& run, double ta, double tr, std::string_view meanSum) {
+    Derivation& d = run.derivation;
     const double Ta = ta + 273.15;
-    run.Text("\\par\\b T\\sub a\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273,15 = \\b " + F2(Ta) + " K" + "\\b0 ");
+    KelvinLine(d, "a", ta, false);
     const double Tr = tr + 273.15;
-    run.Text("\\par\\b T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273,15 = \\b " + F2(Tr) + " K" +
-             "\\b0\\par ");
+    KelvinLine(d, "r", tr, true);
     const double rhoA = StairDensity(ta);
-    run.Text("\\par Плотность наружного воздуха\\par\\b \\u0961?\\sub a\\nosupersub\\b0  = 353 / T\\sub a\\nosupersub  = "
-             "\\b " +
-             F2(rhoA) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
     const double rhoR = StairDensity(tr);
-    run.Text("\\par Плотность воздуха в помещении\\par\\b \\u0961?\\sub r\\nosupersub\\b0  = 353 / T\\sub "
-             "r\\nosupersub  = \\b " +
-             F2(rhoR) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    DensityLine(d, "Плотность воздуха в помещении", "r", rhoR);
     const double ts = (tr + ta) * 0.5;
-    run.Text("\\par Средняя температура воздуха в лестничной клетке\\par\\b t\\sub s\\nosupersub\\b0  = " + meanSum +
-             " / 2 = \\b " +
-             F2(ts) + " °C" + "\\b0\\par ");
-    const double Ts = ts + 273.15;
-    run.Text("\\par\\b T\\sub s\\nosupersub\\b0  = t\\sub s\\nosupersub  + 273,15 = \\b " + F2(Ts) + " K" +
-             "\\b0\\par ");
+    Formula(d, "Средняя температура воздуха в лестничной клетке", "ts", "t_{s}", {Expr(meanSum, " / 2")}, Fix2(ts),
+            "°C");
+    KelvinLine(d, "s", ts, true);
     const double rhoS = StairDensity(ts);
-    run.Text("\\par Плотность воздуха в лестничной клетке\\par\\b \\u0961?\\sub s\\nosupersub\\b0  = 353 / T\\sub "
-             "s\\nosupersub  = \\b " +
-             F2(rhoS) + " кг/м\\super 3\\nosupersub " + "\\b0\\par ");
+    DensityLine(d, "Плотность воздуха в лестничной клетке", "s", rhoS);
     return {Ta, Tr, rhoA, rhoR, rhoS};
 }
 

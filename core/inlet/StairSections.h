@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/inlet/InletRun.h"
 
@@ -27,7 +28,7 @@ struct StairAirState {
     double Ta, Tr, rhoA, rhoR, rhoS;
 };
 // Writes their report lines. The two reports differ only in the mean temperature's
-// sum, "(t_a + t_r)" above ground and "(t_r + t_a)" below, passed as an RTF fragment.
-StairAirState StairAirLines(InletRunContext& run, double ta, double tr, const std::string& meanSum);
+// sum, "(t_{a} + t_{r})" above ground and "(t_{r} + t_{a})" below (notation).
+StairAirState StairAirLines(InletRunContext& run, double ta, double tr, std::string_view meanSum);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
 #include "core/inlet/InletWarnings.h"
@@ -14,6 +15,7 @@ namespace velmora {
 namespace {
 
 using namespace inlettext;
+using namespace inletlines;
 
 struct TmbrCase {
     std::string text;
@@ -74,195 +76,182 @@ TTmbrPressForFloors TmbrFloorTable(int N, int NU, double Ph, double Pd, double h
 }
 
 bool TmbrConditionsSection(InletRunContext& run) {
+    Derivation& d = run.derivation;
     run.in.TmbrVariant = TmbrVariantFromRadios(run.form);
-    run.Text(R"~(\par\b Условия:\b0\par )~");
-    run.Text("    Подача воздуха " + TmbrVariantText(run.in.TmbrVariant) + ".\\par ");
+    Group(d, "Условия:");
+    d.text("    Подача воздуха ", Plain{TmbrVariantText(run.in.TmbrVariant)}, ".@p@;");
     return true;
 }
 
 bool TmbrBuildingSection(InletRunContext& run) {
     const InletForm& f = run.form;
     InletInput& in = run.in;
-    run.Text(R"~(\par\b Характеристики здания\b0\par )~");
+    Derivation& d = run.derivation;
+    Group(d, "Характеристики здания");
     in.Floor2L = ReadFormReal(f.EditTmbrSecondFloorLevel);
-    ValueLine(run.body, R"~(    Отметка уровня второго этажа:    \b h\sub (2)\nosupersub  = )~", F2(in.Floor2L), kM);
+    Input(d, "Отметка уровня второго этажа", "h_{(2)}", Fix2(in.Floor2L), "м");
     in.OGFloorQty = ReadFormInt(f.EditTmbrOGFloorQty);
-    ValueLine(run.body, R"~(    Число надземных этажей:    \b N\sub НЭ\nosupersub  = )~", Int(in.OGFloorQty));
+    Input(d, "Число надземных этажей", "N_{НЭ}", Whole(in.OGFloorQty));
     in.OGFloorH = ReadFormReal(f.EditTmbrOGFloorHeight);
-    ValueLine(run.body, R"~(    Высота надземных этажей (второго и выше):    \b \u0916?h\sub НЭ\nosupersub  = )~",
-                  F2(in.OGFloorH), kM);
+    Input(d, "Высота надземных этажей (второго и выше)", "Δh_{НЭ}", Fix2(in.OGFloorH), "м");
     in.UGFloorQty = ReadFormInt(f.EditTmbrUGFloorQty);
-    ValueLine(run.body, R"~(    Число подземных этажей:    \b N\sub ПЭ\nosupersub  = )~", Int(in.UGFloorQty));
+    Input(d, "Число подземных этажей", "N_{ПЭ}", Whole(in.UGFloorQty));
     in.UGFloorH = std::fabs(ReadFormReal(f.EditTmbrUGFloorHeight));
-    ValueLine(run.body, R"~(    Высота подземных этажей:    \b \u0916?h\sub ПЭ\nosupersub  = )~", F2(in.UGFloorH), kM);
+    Input(d, "Высота подземных этажей", "Δh_{ПЭ}", Fix2(in.UGFloorH), "м");
     if (!BuildingHasStoreys(run, "EditTmbrOGFloorQty", "EditTmbrUGFloorQty")) return false;
 
-    run.Text(R"~(\par\b Параметры воздуха\b0\par )~");
+    Group(d, "Параметры воздуха");
     in.AirTempO = ReadFormReal(f.EditTmbrOutsideAirTemp);
-    ValueLine(run.body, R"~(    Температура наружного воздуха:    \b t\sub a\nosupersub  = )~", F2(in.AirTempO), " °C");
+    Input(d, "Температура наружного воздуха", "t_{a}", Fix2(in.AirTempO), "°C");
     in.AirTempI = ReadFormReal(f.EditTmbrInsideAirTemp);
-    ValueLine(run.body, R"~(    Температура воздуха во внутренних помещениях:    \b t\sub r\nosupersub  = )~",
-                  F2(in.AirTempI), " °C");
+    Input(d, "Температура воздуха во внутренних помещениях", "t_{r}", Fix2(in.AirTempI), "°C");
     return true;
 }
 
 bool TmbrParamsSection(InletRunContext& run) {
     const InletForm& f = run.form;
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     if (TmbrKindOf(in.TmbrVariant) == 3) {
-        run.Text(R"~(\par\b Параметры настильной завесы\b0\par )~");
+        Group(d, "Параметры настильной завесы");
         in.TmbrNozzleAS = ReadFormReal(f.EditTmbrNozzleAirSpeed);
-        ValueLine(run.body, R"~(    Скорость истечения воздуха из соплового аппарата:    \b v\sub a\nosupersub  = )~",
-                      F2(in.TmbrNozzleAS), " м/с");
+        Input(d, "Скорость истечения воздуха из соплового аппарата", "v_{a}", Fix2(in.TmbrNozzleAS), "м/с");
         in.TmbrNozzleL = ReadFormReal(f.EditTmbrNozzleLength);
-        ValueLine(run.body, R"~(    Длина сопла в горизонтальной проекции:    \b b = )~", F2(in.TmbrNozzleL), kM);
+        Input(d, "Длина сопла в горизонтальной проекции", "b", Fix2(in.TmbrNozzleL), "м");
         in.TmbrNozzleW = ReadFormReal(f.EditTmbrNozzleWidth);
-        ValueLine(run.body, R"~(    Ширина сопла в горизонтальной проекции:    \b \u0948? = )~", F2(in.TmbrNozzleW), kM);
+        Input(d, "Ширина сопла в горизонтальной проекции", "δ", Fix2(in.TmbrNozzleW), "м");
         return true;
     }
 
-    run.Text(R"~(\par\b Параметры тамбур-шлюза\b0\par )~");
+    Group(d, "Параметры тамбур-шлюза");
     in.TmbrDoorA = ReadFormReal(f.EditTmbrDoorArea);
-    ValueLine(run.body, R"~(    Площадь двери тамбур-шлюза:    \b F\sub dr\nosupersub  = )~", F2(in.TmbrDoorA), kM2);
+    Input(d, "Площадь двери тамбур-шлюза", "F_{dr}", Fix2(in.TmbrDoorA), "м^{2}@;");
     in.TmbrDoorH = ReadFormReal(f.EditTmbrDoorHeight);
-    ValueLine(run.body, R"~(    Высота двери тамбур-шлюза:    \b h\sub dr\nosupersub  = )~", F2(in.TmbrDoorH), kM);
+    Input(d, "Высота двери тамбур-шлюза", "h_{dr}", Fix2(in.TmbrDoorH), "м");
     in.TmbrDoorQty = ReadFormInt(f.EditTmbrDoorQty);
-    ValueLine(run.body, R"~(    Количество дверей тамбур-шлюза:    \b m = )~", Int(in.TmbrDoorQty));
+    Input(d, "Количество дверей тамбур-шлюза", "m", Whole(in.TmbrDoorQty));
     in.TmbrDoorAS = ReadFormReal(f.EditTmbrDoorAirSpeed);
-    ValueLine(run.body, R"~(    Скорость воздуха через одну открытую дверь тамбур-шлюза:    \b v\sub r\nosupersub  = )~",
-                  F2(in.TmbrDoorAS), " м/с");
+    Input(d, "Скорость воздуха через одну открытую дверь тамбур-шлюза", "v_{r}", Fix2(in.TmbrDoorAS), "м/с");
     in.TmbrDoorSR = ReadFormReal(f.EditTmbrDoorSpecResist);
     if (!IsZero(in.TmbrDoorSR))
-        ValueLine(run.body, 
-            R"~(    Характеристика удельного сопротивления воздухопроницанию дверей тамбур-шлюза:    \b S\sub dr\nosupersub  = )~",
-            F2(in.TmbrDoorSR), kM3PerKg);
+        Input(d, "Характеристика удельного сопротивления воздухопроницанию дверей тамбур-шлюза", "S_{dr}",
+              Fix2(in.TmbrDoorSR), "м^{3}/кг");
     in.TmbrShaftDoorA = ReadFormReal(f.EditTmbrShaftDoorArea);
-    ValueLine(run.body, R"~(    Площадь двери лифтовой шахты:    \b F\sub dl\nosupersub  = )~", F2(in.TmbrShaftDoorA), kM2);
+    Input(d, "Площадь двери лифтовой шахты", "F_{dl}", Fix2(in.TmbrShaftDoorA), "м^{2}@;");
     in.TmbrShaftDoorQty = ReadFormInt(f.EditTmbrShaftDoorQty);
-    ValueLine(run.body, R"~(    Количество дверей лифтовой шахты:    \b n = )~", Int(in.TmbrShaftDoorQty));
+    Input(d, "Количество дверей лифтовой шахты", "n", Whole(in.TmbrShaftDoorQty));
     in.TmbrShaftDoorSR = ReadFormReal(f.EditTmbrShaftDoorSpecResist);
     if (!IsZero(in.TmbrShaftDoorSR))
-        ValueLine(run.body, 
-            R"~(    Характеристика удельного сопротивления воздухопроницанию дверей лифтовой шахты:    \b S\sub dl\nosupersub  = )~",
-            F2(in.TmbrShaftDoorSR), kM3PerKg);
+        Input(d, "Характеристика удельного сопротивления воздухопроницанию дверей лифтовой шахты", "S_{dl}",
+              Fix2(in.TmbrShaftDoorSR), "м^{3}/кг");
 
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции\b0\par )~");
+    Group(d, "Система приточной противодымной вентиляции");
     in.TmbrH0 = ReadFormReal(f.EditTmbrH0);
-    ValueLine(run.body, 
-        R"~(    Разность уровней воздухоприёмного устройства и перекрытия верхнего этажа:    \b h\sub 0\nosupersub  = )~",
-        F2(in.TmbrH0), kM);
+    Input(d, "Разность уровней воздухоприёмного устройства и перекрытия верхнего этажа", "h_{0}", Fix2(in.TmbrH0),
+          "м");
     in.TmbrPd = ReadFormReal(f.EditTmbrPd);
-    ValueLine(run.body, R"~(    Потери давления в сети воздуховодов (для верхнего этажа):    \b P\sub d\nosupersub  = )~",
-                  F2(in.TmbrPd), " Па");
+    Input(d, "Потери давления в сети воздуховодов (для верхнего этажа)", "P_{d}", Fix2(in.TmbrPd), "Па");
     in.TmbrPh = ReadFormReal(f.EditTmbrPh);
-    ValueLine(run.body, R"~(    Удельные потери давления воздуховодов вертикального участка:    \b P\sub h\nosupersub  = )~",
-                  F2(in.TmbrPh), " Па/м");
+    Input(d, "Удельные потери давления воздуховодов вертикального участка", "P_{h}", Fix2(in.TmbrPh), "Па/м");
     return true;
 }
 
 void TmbrCalc(InletRunContext& run) {
     InletInput& in = run.in;
+    Derivation& d = run.derivation;
     const int kind = TmbrKindOf(in.TmbrVariant);
 
-    run.Text(R"~(\par\b T\sub a\nosupersub\b0  = t\sub a\nosupersub  + 273,15 = \b )~" + F2(in.AirTempO + 273.15) +
-             R"~( K\b0 )~");
-    if (kind != 3)
-        run.Text(R"~(\par\b T\sub r\nosupersub\b0  = t\sub r\nosupersub  + 273,15 = \b )~" +
-                 F2(in.AirTempI + 273.15) + R"~( K\b0 )~");
-    run.Text(R"~(\par )~");
+    KelvinLine(d, "a", in.AirTempO, false);
+    if (kind != 3) KelvinLine(d, "r", in.AirTempI, false);
+    d.text("@p@;");
 
     const double rhoA = Density(in.AirTempO), rhoR = Density(in.AirTempI);
-    const std::string kgM3 = R"~( кг/м\super 3\nosupersub \b0\par )~";
-    run.Text(R"~(\par Плотность наружного воздуха\par\b \u0961?\sub a\nosupersub\b0  = 353 / T\sub a\nosupersub  = \b )~" +
-             F2(rhoA) + kgM3);
-    if (kind != 3)
-        run.Text(R"~(\par Плотность воздуха во внутренних помещениях\par\b \u0961?\sub r\nosupersub\b0  = 353 / T\sub r\nosupersub  = \b )~" +
-                 F2(rhoR) + kgM3);
+    DensityLine(d, "Плотность наружного воздуха", "a", rhoA);
+    if (kind != 3) DensityLine(d, "Плотность воздуха во внутренних помещениях", "r", rhoR);
 
     // Resistances computed here serve this run only.
     double Sdr = in.TmbrDoorSR, Sdl = in.TmbrShaftDoorSR;
     if (kind != 3) {
         if (IsZero(Sdr)) {
             Sdr = Div(5300, rhoA);
-            run.Text(R"~(\par Характеристика удельного сопротивления воздухопроницанию дверей тамбур-шлюза\par\b S\sub dr\nosupersub\b0  = 5300 / \u0961?\sub a\nosupersub  = \b )~" +
-                     F2(Sdr) + kM3PerKg + R"~(\b0\par )~");
+            Formula(d, "Характеристика удельного сопротивления воздухопроницанию дверей тамбур-шлюза", "Sdr", "S_{dr}",
+                    {"5300 / ρ_{a}"}, Fix2(Sdr), "м^{3}/кг");
         }
         if (IsZero(Sdl)) {
             Sdl = Div(2600, rhoA);
-            run.Text(R"~(\par Характеристика удельного сопротивления воздухопроницанию дверей лифтовой шахты\par\b S\sub dl\nosupersub\b0  = 2600 / \u0961?\sub a\nosupersub  = \b )~" +
-                     F2(Sdl) + kM3PerKg + R"~(\b0\par )~");
+            Formula(d, "Характеристика удельного сопротивления воздухопроницанию дверей лифтовой шахты", "Sdl",
+                    "S_{dl}", {"2600 / ρ_{a}"}, Fix2(Sdl), "м^{3}/кг");
         }
     }
 
     double Gr = 0;
-    std::string formula;
+    const char* title = "Расход воздуха, подаваемого в тамбур-шлюз";
+    const char* formula = "";
     switch (kind) {
         case 1:
             Gr = rhoA * in.TmbrDoorAS * in.TmbrDoorA;
-            formula = R"~(\par Расход воздуха, подаваемого в тамбур-шлюз\par\b G\sub r\nosupersub\b0  = v\sub r\nosupersub  \u8729? \u0961?\sub a\nosupersub  \u8729? F\sub dr\nosupersub  = \b )~";
+            formula = "v_{r} * ρ_{a} * F_{dr}";
             break;
         case 2:
             Gr = in.TmbrDoorQty * in.TmbrDoorA * DoorFlowRoot(Sdr);
-            formula = R"~(\par Расход воздуха, подаваемого в тамбур-шлюз\par\b G\sub r\nosupersub\b0  = m \u8729? F\sub dr\nosupersub  \u8729? \u8730?()~"
-                      "20"
-                      R"~( / S\sub dr\nosupersub ) = \b )~";
+            formula = "m * F_{dr} * √(20 / S_{dr})";
             break;
         case 3:
             Gr = rhoA * in.TmbrNozzleAS * in.TmbrNozzleL * in.TmbrNozzleW;
-            formula = R"~(\par Расход воздуха, подаваемого в настильную завесу взамен тамбур-шлюза\par\b G\sub r\nosupersub\b0  = v\sub a\nosupersub  \u8729? \u0961?\sub a\nosupersub  \u8729? b \u8729? \u0948? = \b )~";
+            title = "Расход воздуха, подаваемого в настильную завесу взамен тамбур-шлюза";
+            formula = "v_{a} * ρ_{a} * b * δ";
             break;
         default:
             Gr = in.TmbrDoorQty * in.TmbrDoorA * DoorFlowRoot(Sdr) +
                  in.TmbrShaftDoorQty * in.TmbrShaftDoorA * DoorFlowRoot(Sdl);
-            formula = R"~(\par Расход воздуха, подаваемого в тамбур-шлюз, лифтовой холл\par\b G\sub r\nosupersub\b0  = m \u8729? F\sub dr\nosupersub  \u8729? \u8730?()~"
-                      "20"
-                      R"~( / S\sub dr\nosupersub ) + )~"
-                      R"~(n \u8729? F\sub dl\nosupersub  \u8729? \u8730?()~"
-                      "20"
-                      R"~( / S\sub dl\nosupersub ) = \b )~";
+            title = "Расход воздуха, подаваемого в тамбур-шлюз, лифтовой холл";
+            formula = "m * F_{dr} * √(20 / S_{dr}) + n * F_{dl} * √(20 / S_{dl})";
             break;
     }
-    run.Text(formula + F2(Gr) + R"~( кг/с\b0\par )~");
+    Formula(d, title, "Gr", "G_{r}", {formula}, Fix2(Gr), "кг/с");
 
     if (kind == 3) {
         // An air curtain has no fan of its own in this calculation.
         in.FanFlow = 0;
         in.FanPress = 0;
-        run.Text(R"~(\par )~");
+        d.text("@p@;");
         return;
     }
 
-    run.Text(R"~(\par\b Расчётные зависимости давления воздуха на этажах \b0\par )~");
-    run.Text(R"~(\par Давление в тамбур-шлюзе надземной части \par\b P\sub r(i)\nosupersub\b0  = 20 - g \u8729? (h\sub (i)\nosupersub  + 0,5 \u8729? h\sub dr\nosupersub ) \u8729? (\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub )\par )~");
-    run.Text(R"~(\par Давление в тамбур-шлюзе подземной части \par\b P\sub r(i)\nosupersub\b0  = 20 + g \u8729? (h\sub (Nпэ)\nosupersub  - (h\sub (i)\nosupersub  + 0,5 \u8729? h\sub dr\nosupersub )) \u8729? (\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub )\par )~");
-    run.Text(R"~(\par Давление вентилятора, приведённое к нормальным условиям\par\b P\sub sv\nosupersub\b0  = 1,2 \u8729? [P\sub r\nosupersub  + g \u8729? h\sub 0\nosupersub  \u8729? (\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + P\sub d\nosupersub  + h\sub i\nosupersub  \u8729? P\sub h\nosupersub ] / \u0961?\sub a\nosupersub \par )~");
+    Group(d, "Расчётные зависимости давления воздуха на этажах ");
+    d.text("@pДавление в тамбур-шлюзе надземной части @p@bP_{r(i)}@/b = 20 - g * (h_{(i)} + 0,5 * h_{dr}) * "
+           "(ρ_{a} - ρ_{r})@p@;");
+    d.text("@pДавление в тамбур-шлюзе подземной части @p@bP_{r(i)}@/b = 20 + g * (h_{(Nпэ)} - (h_{(i)} + 0,5 * "
+           "h_{dr})) * (ρ_{a} - ρ_{r})@p@;");
+    d.text("@pДавление вентилятора, приведённое к нормальным условиям@p@bP_{sv}@/b = 1,2 * [P_{r} + g * h_{0} * "
+           "(ρ_{a} - ρ_{r}) + P_{d} + h_{i} * P_{h}] / ρ_{a}@;@p@;");
 
     const TTmbrPressForFloors table = TmbrFloorTable(in.OGFloorQty, in.UGFloorQty, in.TmbrPh, in.TmbrPd, in.TmbrH0,
                                                      20, rhoR, rhoA, in.TmbrDoorH, in.UGFloorH, in.OGFloorH,
                                                      in.Floor2L);
-    run.Text(R"~(\par\b Система приточной противодымной вентиляции \b0\par )~");
+    Group(d, "Система приточной противодымной вентиляции ");
     in.FanFlow = IsZero(rhoA) ? 0 : 3600 * Gr / rhoA;
-    run.Text(R"~(\par Объёмный расход воздуха\par\b L\sub v\nosupersub\b0  = 3600 \u8729? G\sub r\nosupersub  / \u0961?\sub a\nosupersub  = \b )~" +
-             RepRoundInt(in.FanFlow) + R"~( м\super 3\nosupersub /ч\b0\par )~");
+    Formula(d, "Объёмный расход воздуха", "Lv", "L_{v}", {"3600 * G_{r} / ρ_{a}"}, Whole(in.FanFlow), "м^{3}/ч");
     in.FanPress = table.empty() ? 0 : table.back().Psv;
-    run.Text(R"~(\par Давление вентилятора, приведённое к нормальным условиям (для нижнего этажа)\par\b P\sub sv\nosupersub\b0  = 1,2 \u8729? [P\sub r\nosupersub  + g \u8729? h\sub 0\nosupersub  \u8729? (\u0961?\sub a\nosupersub  - \u0961?\sub r\nosupersub ) + P\sub d\nosupersub  + h\sub нэ\nosupersub  \u8729? P\sub h\nosupersub ] / \u0961?\sub a\nosupersub  = \b )~" +
-             RepRoundInt(in.FanPress) + R"~( Па\b0\par )~");
+    Formula(d, "Давление вентилятора, приведённое к нормальным условиям (для нижнего этажа)", "Psv", "P_{sv}",
+            {"1,2 * [P_{r} + g * h_{0} * (ρ_{a} - ρ_{r}) + P_{d} + h_{нэ} * P_{h}] / ρ_{a}"}, Whole(in.FanPress),
+            "Па");
     const double Pmax = table.empty() ? 0 : table.front().PFan;
-    run.Text(R"~(\par Давление, создаваемое вентилятором в помещении верхнего этажа\par\b P\sub max\nosupersub\b0  = \b )~" +
-             RepRoundInt(Pmax) + R"~( Па\b0\par )~");
+    Formula(d, "Давление, создаваемое вентилятором в помещении верхнего этажа", "Pmax", "P_{max}", {}, Whole(Pmax),
+            "Па");
 
     in.Chart = TambourChart(table, in.FanFlow, in.FanPress);
     in.Warnings = TambourWarnings(table);
 
-    run.Text(R"~(\par\b Таблица 1. Давление в защищаемых тамбур-шлюзах\b0\par\par )~");
-    TRTFTable rtf;
-    auto cell = [](std::string text, bool bold = false) { return TRTFTableCell{1200, std::move(text), 0, bold}; };
-    rtf.push_back({cell("Этаж", true), cell(R"~(P\sub r\nosupersub , Па)~", true), cell(R"~(\u0916?P, Па)~", true),
-                   cell(R"~(P\sub sv\nosupersub , Па)~", true), cell(R"~(P\sub r\nosupersub , Па)~", true)});
+    d.text("@p@bТаблица 1. Давление в защищаемых тамбур-шлюзах@/b@p@p@;");
+    DTable t{"tambour_storeys", "Давление в защищаемых тамбур-шлюзах",
+             {{"storey", "Этаж", ""}, {"Pr", "P_{r}", "Па"}, {"dP", "ΔP", "Па"}, {"Psv", "P_{sv}", "Па"},
+              {"Pfan", "P_{r}", "Па"}},
+             {}};
     for (const TTmbrPressForFloor& r : table)
-        rtf.push_back({cell(Int(r.Floor)), cell(F2(r.Pr)), cell(F2(r.DP)), cell(F2(r.Psv)), cell(F2(r.PFan))});
-    RTFWriteTable(run.body, rtf);
-    run.Text(R"~(\par )~");
+        t.rows.push_back({Whole(r.Floor), Fix2(r.Pr), Fix2(r.DP), Fix2(r.Psv), Fix2(r.PFan)});
+    d.table(std::move(t));
+    d.text("@p@;");
 }
 
 }  // namespace velmora

@@ -8,13 +8,20 @@ source "$(dirname "$0")/lib/cli_test.sh" "$@"
 out="$(calc --json --decimal-separator , -o "$TMP/new.doc" "$DATA/exhaust_new_window.exhprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "new window: exit $rc"
-keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages warnings " ] || fail "keys: $keys"
+keys="$(printf '%s' "$out" | toplevel | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
+[ "$keys" = "kind variant completed NetOk SmkG SmkT SmkRho SmkL FanL FanP messages quantities tables warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"exhaust","variant":0,"completed":true,"NetOk":true,' || fail "head: $out"
 # G = 1.2 * 2 * sqrt(2) = 3.394112549695428; the fan flow 13688.06 m3/h from an independent script.
 printf '%s' "$out" | grep -q '"SmkG":3.39411254969542[0-9]*,' || fail "SmkG: $out"
 printf '%s' "$out" | grep -q '"FanL":13688\.0[5-7][0-9]*,' || fail "FanL: $out"
-printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"quantities":\[{.*}\],"tables":\[\],"warnings":\[\]}$' || fail "messages: $out"
+# Every formula value as a full double: T0 = 0.8 * T0max, the room's 2,1 m door giving
+# the smoke flow G = 1.2 * 2 * 2^0.5 = 3.394112549695428 kg/s; a value per segment keyed by it.
+printf '%s' "$out" | grep -q '{"key":"G","symbol":"GПГ","value":3.39411254969542[0-9]*,"unit":"кг/с","section":"РАСЧЁТНЫЕ ВЕЛИЧИНЫ"}' || fail "quantity G: $out"
+printf '%s' "$out" | grep -q '{"key":"rhoN","symbol":"ρН","value":1.180602006688963[0-9]*,"unit":"кг/м³",' || fail "quantity rhoN (353 / 299): $out"
+printf '%s' "$out" | grep -q '"key":"PSh_1",.*"key":"PSh_2",' || fail "segment quantities: $out"
+dup="$(printf '%s' "$out" | grep -o '"key":"[^"]*"' | sort | uniq -d)"
+[ -z "$dup" ] || fail "quantity keys repeat: $dup"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/new.doc" | grep -q '{\\rtf1' || fail "report not written"
 grep -q '13688 м' "$TMP/new.doc" && fail "report not escaped"
@@ -34,7 +41,7 @@ out="$(calc --json -o "$TMP/stop.doc" "$DATA/exhaust_one_segment.exhprj" 2>"$TMP
 rc=$?
 [ $rc -eq 2 ] || fail "stopped: exit $rc"
 printf '%s' "$out" | grep -q '"completed":false,"NetOk":false,' || fail "stopped json: $out"
-printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\],"warnings":\[\]}' || fail "stopped messages: $out"
+printf '%s' "$out" | grep -q '"messages":\["Необходимо задать хотя бы 2 участка сети."\],"quantities":\[\],"tables":\[\],"warnings":\[\]}' || fail "stopped messages: $out"
 grep -q 'Необходимо задать хотя бы 2 участка сети.' "$TMP/err" || fail "message not on stderr"
 [ -s "$TMP/stop.doc" ] || fail "stopped report not written"
 grep -q 'РАСЧЁТ' "$TMP/stop.doc" && fail "stopped report holds raw text"

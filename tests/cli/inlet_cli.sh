@@ -8,13 +8,15 @@ source "$(dirname "$0")/lib/cli_test.sh" "$@"
 out="$(calc --json --decimal-separator , -o "$TMP/sw.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" 2>"$TMP/err")"
 rc=$?
 [ $rc -eq 0 ] || fail "stairwell: exit $rc"
-keys="$(printf '%s' "$out" | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
-[ "$keys" = "kind variant completed FanFlow FanPress messages warnings " ] || fail "keys: $keys"
+keys="$(printf '%s' "$out" | toplevel | grep -o '"[A-Za-z]*":' | tr -d '":' | tr '\n' ' ')"
+[ "$keys" = "kind variant completed FanFlow FanPress messages quantities tables warnings " ] || fail "keys: $keys"
 printf '%s' "$out" | grep -q '^{"kind":"inlet","variant":"SW-OG","completed":true,' || fail "head: $out"
 # the top zone's fan, from an independent script: 19865.4402540268 m3/h, 113.754292820175 Pa
 printf '%s' "$out" | grep -q '"FanFlow":19865\.44025402[0-9]*,' || fail "FanFlow: $out"
 printf '%s' "$out" | grep -q '"FanPress":113\.75429282[0-9]*,' || fail "FanPress: $out"
-printf '%s' "$out" | grep -q '"messages":\[\],"warnings":\[\]}$' || fail "messages: $out"
+printf '%s' "$out" | grep -q '"messages":\[\],"quantities":\[{.*}\],"tables":\[{.*}\],"warnings":\[\]}$' || fail "messages: $out"
+# The wind pressure 0.25 * (0.8 + 0.6) * 353 / 245.15 * 4.1^2 = 8.4711... Pa as a full double.
+printf '%s' "$out" | grep -q '{"key":"Pwind","symbol":"Pwind","value":8.4718560065266[0-9]*,"unit":"Па","section":"РАСЧЁТ"}' || fail "Pwind: $out"
 [ -s "$TMP/err" ] && fail "stderr not empty: $(cat "$TMP/err")"
 head -c 6 "$TMP/sw.doc" | grep -q '{\\rtf1' || fail "report not written"
 # the lower zone's fan on storey 8: 18498 m3/h, 240 Pa; the top row 19865 and 114
@@ -26,6 +28,15 @@ grep -q '\\pard\\intbl 17\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]*\\cell [0-9,]
 # The separator option changes the report numbers only.
 calc --decimal-separator . -o "$TMP/dot.doc" "$SAMPLES/Лестничная_клетка_Н2.incprj" || fail "dot run"
 grep -q '\\pard\\intbl 17\\cell [0-9]*\.[0-9][0-9]\\cell ' "$TMP/dot.doc" || fail "'.' in the table"
+
+# The lift sample's values as data: the outside air density 353 / (-28 + 273.15) as a full
+# double and the storey table with its G column, one row a storey (17 above, 2 below).
+out="$(calc --json "$SAMPLES/Лифтовая_шахта.incprj")"
+printf '%s' "$out" | grep -q '{"key":"rho_a","symbol":"ρa","value":1.43993473383642[0-9]*,"unit":"кг/м³","section":"РАСЧЁТ"}' || fail "lift rho_a: $out"
+printf '%s' "$out" | grep -q '"tables":\[{"key":"lift_storeys","title":"Давление и расходы воздуха на этажах","columns":\[{"key":"storey","title":"Этаж","unit":""},.*{"key":"G","title":"G","unit":"кг/с"}\],"rows":\[\[17,' || fail "lift table: $out"
+rows="$(printf '%s' "$out" | grep -o '"rows":\[.*\]}\]' | grep -o '\[-\?[0-9][^]]*\]' | wc -l)"
+[ "$rows" -eq 19 ] || fail "lift table rows: $rows"
+printf '%s' "$out" | grep -q '\],"warnings":\[[^]]*\]}$' || fail "warnings not last: $out"
 
 # ".isrprj" is read like ".incprj"; missing keys take the reader's defaults.
 out="$(calc --json "$DATA/inlet_ug_missing_keys.isrprj")"

@@ -83,7 +83,7 @@ doors=$(printf '%s' "$out" | grep -o 'перепад давления на дв�
 printf '%s' "$out" | grep -q ',"Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
 grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' "$TMP/err" || fail "stderr: $(cat "$TMP/err")"
 grep -q 'больше 3000\|перепад давления на двери' "$TMP/tall.doc" && fail "a warning went into the report"
-calc --json "$STAIR" | grep -q ',"messages":\[\],"warnings":\[\]}$' || fail "no warnings for the sample"
+calc --json "$STAIR" | grep -q ',"messages":\[\],"quantities":\[.*\],"tables":\[.*\],"warnings":\[\]}$' || fail "no warnings for the sample"
 
 [ $fails -eq 0 ] && echo "all passed"
 exit $fails

@@ -26,3 +26,7 @@ LIFT="$SAMPLES/Лифтовая_шахта.incprj"
 STAIR="$SAMPLES/Лестничная_клетка_Н2.incprj"
 OFFICE="$SAMPLES/Офис_коридор_5_этажей.exhprj"
 PARK="$SAMPLES/Автостоянка_подземная.exhprj"
+
+# The top-level keys of a JSON line: the quantities and tables arrays emptied first (their
+# objects have keys of their own).
+toplevel() { sed -e 's/"quantities":\[[^]]*\]/"quantities":[]/' -e 's/"tables":\[.*\],"warnings"/"tables":[],"warnings"/'; }

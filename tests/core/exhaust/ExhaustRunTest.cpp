@@ -245,10 +245,11 @@ TEST(ExhaustRun, FlameHeightEqualToTheSmokeFreeZoneTakesThe032Formula) {
     in.Variant = kVariantParking;
     in.Hsm = 1.4;
     in.NoSmkH = 0.166 * std::pow(0.75 * 5000, 0.4);
-    ReportBuffer body;
-    ExhParkingCalc(in, body);
-    EXPECT_NE(body.bytes().find("0.032"), std::string::npos);
-    EXPECT_EQ(body.bytes().find("0.071"), std::string::npos);
+    Derivation d;
+    ExhParkingCalc(in, d);
+    const DFormula* gk = d.find("Gk");
+    ASSERT_NE(gk, nullptr);
+    EXPECT_EQ(gk->parts.at(0).pieces().at(0).text.rfind("0.032", 0), 0u);
 }
 
 TEST(ExhaustRun, SolveTempReturnsThe14thMidpoint) {

@@ -74,6 +74,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     if (page.PageControlSmk == "tshStart") {
         in.Variant = VariantFromRadios(page);
         InletRunContext run{page, in, body, prompt};
+        run.write = model.ReportWanted;
         ProjectSection(run);
         run.Flush();
         const InletVariantSteps& steps = InletStepsOf(in.Variant);
@@ -90,12 +91,14 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             steps.calculation(run);
             run.Flush();
             calculated = true;
-            if (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress})) {
-                ReportNonFinite(body);
+            // A report counts its non-finite numbers as it prints them; without one the
+            // derivation is checked for them.
+            if (nonFinite.count() > 0 || !run.derivation.finite() || !AllFinite({in.FanFlow, in.FanPress})) {
+                if (run.write) ReportNonFinite(body);
                 prompt.warning(kNonFiniteMessage);
                 calculated = false;
             }
-            else if (page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
+            else if (run.write && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
         derived = std::move(run.derivation);
     }
@@ -114,7 +117,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);
     model.Derived = std::move(derived);
-    InletReportShow(model, form);
+    if (model.ReportWanted) InletReportShow(model, form);
     return calculated;
 }
 

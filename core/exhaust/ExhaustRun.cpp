@@ -87,7 +87,7 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     ExhVariantCalc(model.In, calc);
     ExhNetworkCalc(model.In, form.cbDetailed, calc);
     if (report.Wanted) WriteDerivationRtf(calc, report.Body);
-    derivation.append(calc);
+    derivation.append(std::move(calc));
     model.Derived = std::move(derivation);
     const ExhInput& r = model.In;
     // A report counts its non-finite numbers as it prints them; without one the

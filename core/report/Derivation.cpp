@@ -1,6 +1,7 @@
 #include "core/report/Derivation.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/report/NumFormat.h"
 
@@ -92,6 +93,13 @@ bool Derivation::finite() const {
     for (const DElement& e : elements_)
         if (!std::visit([](const auto& element) { return Finite(element); }, e)) return false;
     return true;
+}
+
+void Derivation::append(Derivation&& other) {
+    elements_.insert(elements_.end(), std::make_move_iterator(other.elements_.begin()),
+                     std::make_move_iterator(other.elements_.end()));
+    if (!other.section_.empty()) section_ = std::move(other.section_);
+    other.clear();
 }
 
 void Derivation::append(const Derivation& other) {

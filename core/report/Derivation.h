@@ -220,6 +220,7 @@ public:
     // The quantity of a key, nullptr when there is none.
     const DFormula* find(std::string_view key) const;
     void append(const Derivation& other);
+    void append(Derivation&& other);
     // Whether every number of it is finite (no NaN, no infinity).
     bool finite() const;
     void clear() {

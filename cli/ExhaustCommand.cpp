@@ -12,6 +12,8 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     ExhaustForm form;
     ExhaustModel model;
     ExhaustReport report;
+    // Values only: no report bytes are made when no report is written.
+    report.Wanted = !options.reportPath.empty() || !options.pdfPath.empty();
     ExhaustReportStart(form, report);
     const std::vector<std::string> notes = ExhaustProjectLoad(options.project, form, model);
     ReportLoadNotes(options, notes);

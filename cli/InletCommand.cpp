@@ -12,6 +12,8 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     InletForm form;
     InletModel model;
     InletSetDefaults(form, model);
+    // Values only: no report bytes are made when no report is written.
+    model.ReportWanted = !options.reportPath.empty() || !options.pdfPath.empty();
     const std::vector<std::string> notes = InletProjectLoad(options.project, form, model.Input);
     ReportLoadNotes(options, notes);
     ApplySets(options, InletProjectKeyControls(form, VariantFromRadios(form)));

@@ -70,14 +70,14 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     if (ok && variant && variant->inputs) ok = variant->inputs(c);
     if (ok) ok = ExhOutsideInputs(c);
     body.truncate();
-    WriteDerivationRtf(derivation, body);
+    if (report.Wanted) WriteDerivationRtf(derivation, body);
 
     model.In = std::move(in);
     model.Warnings.clear();
     report.Spare = std::move(report.Body);
     report.Spare.truncate();
     report.Body = std::move(body);
-    ExhaustReportShow(form, report);
+    if (report.Wanted) ExhaustReportShow(form, report);
     if (!ok) {
         model.Derived = std::move(derivation);
         return ExhaustRunResult::Stopped;
@@ -86,19 +86,22 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     Derivation calc;
     ExhVariantCalc(model.In, calc);
     ExhNetworkCalc(model.In, form.cbDetailed, calc);
-    WriteDerivationRtf(calc, report.Body);
-    derivation.append(calc);
+    if (report.Wanted) WriteDerivationRtf(calc, report.Body);
+    derivation.append(std::move(calc));
     model.Derived = std::move(derivation);
     const ExhInput& r = model.In;
-    const bool finite = nonFinite.count() == 0 && AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
+    // A report counts its non-finite numbers as it prints them; without one the
+    // derivation is checked for them.
+    const bool finite = nonFinite.count() == 0 && model.Derived.finite() &&
+                        AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
     if (!finite) {
-        ReportNonFinite(report.Body);
+        if (report.Wanted) ReportNonFinite(report.Body);
         model.In.Chart = ChartData();
     } else {
         model.In.Chart = ExhaustChart(model.In);
-        if (form.cbChartsInReport) ChartReportAppendix(report.Body, model.In.Chart);
+        if (report.Wanted && form.cbChartsInReport) ChartReportAppendix(report.Body, model.In.Chart);
     }
-    ExhaustReportShow(form, report);
+    if (report.Wanted) ExhaustReportShow(form, report);
     if (!finite) {
         // A network that ran away says where it stopped (its numbers mean nothing).
         if (!model.In.NetOk) model.Warnings = ExhaustWarnings(model.In);

@@ -13,6 +13,7 @@ struct ExhaustReport {
     ReportBuffer Body;  // everything below the title row
     ReportBuffer Doc;   // the assembled document the window shows and saves
     ReportBuffer Spare; // the storage of the report before, which the next run writes into
+    bool Wanted = true; // false: a run derives its lines but writes no report bytes
 };
 
 enum class ExhaustRunResult {

@@ -87,6 +87,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     if (page.PageControlSmk == "tshStart") {
         in.Variant = VariantFromRadios(page);
         InletRunContext run{page, in, body, prompt};
+        run.write = model.ReportWanted;
         ProjectSection(run);
         run.Flush();
         const InletVariantSteps& steps = InletStepsOf(in.Variant);
@@ -104,12 +105,15 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             run.Flush();
             // A system without a solution has said so; its report stays as written.
             calculated = !run.unsolved;
-            if (calculated && (nonFinite.count() > 0 || !AllFinite({in.FanFlow, in.FanPress}))) {
-                ReportNonFinite(body);
+            // A report counts its non-finite numbers as it prints them; without one the
+            // derivation is checked for them.
+            if (calculated &&
+                (nonFinite.count() > 0 || !run.derivation.finite() || !AllFinite({in.FanFlow, in.FanPress}))) {
+                if (run.write) ReportNonFinite(body);
                 prompt.warning(kNonFiniteMessage);
                 calculated = false;
             }
-            else if (calculated && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
+            else if (calculated && run.write && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
         derived = std::move(run.derivation);
     }
@@ -131,7 +135,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);
     model.Derived = std::move(derived);
-    InletReportShow(model, form);
+    if (model.ReportWanted) InletReportShow(model, form);
     return calculated;
 }
 

@@ -21,6 +21,7 @@ struct InletModel {
     ReportBuffer ReportDoc;
     std::vector<RunWarning> Warnings;  // of the last run; the report does not show them
     Derivation Derived;                // the lines of the last run, as data
+    bool ReportWanted = true;          // false: a run derives its lines but writes no report bytes
 };
 
 // What the input sections and the calculation of one run work on. Sections read
@@ -37,10 +38,11 @@ struct InletRunContext {
     // a stop leaves the report as far as it came.
     Derivation derivation{};
     size_t written = 0;  // elements of derivation already in body
+    bool write = true;   // false: no report bytes (a run asked for its values only)
 
     // Writes the elements of the derivation not yet in body.
     void Flush() {
-        WriteDerivationRtf(derivation, body, written);
+        if (write) WriteDerivationRtf(derivation, body, written);
         written = derivation.elements().size();
     }
 };

@@ -1,5 +1,8 @@
 #include "core/report/Derivation.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -52,6 +55,51 @@ const DFormula* Derivation::find(std::string_view key) const {
     for (const DElement& e : elements_)
         if (const auto* f = std::get_if<DFormula>(&e); f && f->key == key) return f;
     return nullptr;
+}
+
+namespace {
+
+bool Finite(const Num& n) { return std::isfinite(n.value); }
+
+bool Finite(const Expr& e) {
+    for (const Expr::Piece& p : e.pieces())
+        if (p.kind == Expr::Piece::Number && !Finite(p.number)) return false;
+    return true;
+}
+
+bool Finite(const DHeading&) { return true; }
+bool Finite(const DTitle& t) {
+    for (const Expr& line : t.lines)
+        if (!Finite(line)) return false;
+    return true;
+}
+bool Finite(const DText& t) { return Finite(t.text); }
+bool Finite(const DFormula& f) {
+    for (const Expr& part : f.parts)
+        if (!Finite(part)) return false;
+    return Finite(f.value) && Finite(f.shown);
+}
+bool Finite(const DInput& i) { return Finite(i.label) && Finite(i.value); }
+bool Finite(const DTable& t) {
+    for (const auto& row : t.rows)
+        for (const Num& cell : row)
+            if (!Finite(cell)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Derivation::finite() const {
+    for (const DElement& e : elements_)
+        if (!std::visit([](const auto& element) { return Finite(element); }, e)) return false;
+    return true;
+}
+
+void Derivation::append(Derivation&& other) {
+    elements_.insert(elements_.end(), std::make_move_iterator(other.elements_.begin()),
+                     std::make_move_iterator(other.elements_.end()));
+    if (!other.section_.empty()) section_ = std::move(other.section_);
+    other.clear();
 }
 
 void Derivation::append(const Derivation& other) {

@@ -187,26 +187,25 @@ class Derivation {
 public:
     void heading(std::string text) {
         section_ = text;
-        elements_.push_back(DHeading{std::move(text)});
+        elements_.emplace_back(std::in_place_type<DHeading>, std::move(text));
     }
     // A title of one line or more.
     template <class... Lines>
     DTitle& title(Lines&&... lines) {
-        DTitle t;
+        DTitle& t = std::get<DTitle>(elements_.emplace_back(std::in_place_type<DTitle>));
         (t.lines.push_back(Expr(std::forward<Lines>(lines))), ...);
-        elements_.push_back(std::move(t));
-        return std::get<DTitle>(elements_.back());
+        return t;
     }
     template <class... Parts>
     void text(Parts&&... parts) {
-        elements_.push_back(DText{Expr(std::forward<Parts>(parts)...)});
+        elements_.emplace_back(std::in_place_type<DText>, Expr(std::forward<Parts>(parts)...));
     }
     // A quantity under its title; "formula" holds the formula and the substituted operands.
     DFormula& formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                       std::string unit = {});
 
     void input(Expr label, Expr value, std::string unit = {}, std::string symbol = {}) {
-        elements_.push_back(DInput{std::move(label), std::move(value), std::move(unit), std::move(symbol)});
+        elements_.emplace_back(std::in_place_type<DInput>, std::move(label), std::move(value), std::move(unit), std::move(symbol));
     }
     DTable& table(DTable t) {
         elements_.push_back(std::move(t));
@@ -221,6 +220,9 @@ public:
     // The quantity of a key, nullptr when there is none.
     const DFormula* find(std::string_view key) const;
     void append(const Derivation& other);
+    void append(Derivation&& other);
+    // Whether every number of it is finite (no NaN, no infinity).
+    bool finite() const;
     void clear() {
         elements_.clear();
         section_.clear();

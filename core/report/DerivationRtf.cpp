@@ -26,7 +26,12 @@ public:
         pending_ = false;
         out_ += bytes;
     }
-    void text(std::string_view text) { raw(RTFEscape(text)); }
+    void text(std::string_view text) {
+        if (text.empty()) return;
+        if (pending_) out_ += ' ';
+        pending_ = false;
+        RTFEscapeAppend(out_, text);
+    }
     // The blank of the last control word, also where the next byte does not need it.
     void delimit() {
         if (pending_) out_ += ' ';
@@ -42,6 +47,11 @@ public:
     // texts and numbers quoted so that none of their signs is read as notation.
     void expr(const Expr& e) {
         std::string s;
+        AppendExpr(s, e);
+        notation(s);
+    }
+
+    static void AppendExpr(std::string& s, const Expr& e) {
         for (const Expr::Piece& p : e.pieces()) {
             switch (p.kind) {
             case Expr::Piece::Notation: s += p.text; break;
@@ -49,13 +59,12 @@ public:
             case Expr::Piece::Number: Quote(s, FormatNumber(p.number.value, p.number.style)); break;
             }
         }
-        notation(s);
     }
 
 private:
     // A brace of a plain text is written as it is (kQuotedByte), as plain texts always were.
     static constexpr char kQuotedByte = '\x1F';
-    static void Quote(std::string& out, std::string_view text) {
+    static void Quote(std::string& out, const std::string& text) {
         for (const char c : text) {
             const auto u = static_cast<unsigned char>(c);
             if (c == '{' || c == '}') out += {'@', kQuotedByte};
@@ -199,18 +208,25 @@ bool StartsOnNewLine(const Expr& part) {
 
 void Write(RtfOut& o, const DFormula& f) {
     // One text, so that a token at the end of a part runs on into the joint.
-    Expr line;
-    if (f.indent) line.add("    ");
-    line.add(f.symbol).add("@/b");
-    for (const Expr& part : f.parts) line.add(StartsOnNewLine(part) ? " =" : " = ").add(part);
-    line.add(" = @b");
-    if (f.shown.empty()) line.add(f.value);
-    else line.add(f.shown);
-    if (!f.unit.empty()) line.add(" ").add(f.unit);
-    line.add(f.end);
+    std::string line;
+    if (f.indent) line += "    ";
+    line += f.symbol;
+    line += "@/b";
+    for (const Expr& part : f.parts) {
+        line += StartsOnNewLine(part) ? " =" : " = ";
+        RtfOut::AppendExpr(line, part);
+    }
+    line += " = @b";
+    if (f.shown.empty()) RtfOut::AppendExpr(line, Expr(f.value));
+    else RtfOut::AppendExpr(line, f.shown);
+    if (!f.unit.empty()) {
+        line += ' ';
+        line += f.unit;
+    }
+    line += f.end;
     o.control("\\par");
     if (f.boldSymbol) o.control("\\b");
-    o.expr(line);
+    o.notation(line);
     o.delimit();
 }
 

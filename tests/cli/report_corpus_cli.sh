@@ -3,7 +3,7 @@
 # project of tests/data/reports/projects (every variant and kind, long shafts), with
 # both decimal separators, against the reports kept in tests/data/reports/expected.
 # Usage: report_corpus_cli.sh <velmora-calc> <tests/data> <tests/samples> [--write]
-# The JSON of each run has every quantity key once.
+# The JSON of each run has every quantity key once, and is the same without a report.
 # --write stores the reports of this program as the expected ones (after a change
 # that is meant to change reports; say so in the commit).
 set -u
@@ -40,6 +40,9 @@ for project in "${projects[@]}"; do
         # Each quantity key once per run.
         dup="$(printf '%s' "$json" | sed -n 's/.*"quantities":\[\(.*\)\],"tables".*/\1/p' | grep -o '"key":"[^"]*"' | sort | uniq -d)"
         [ -z "$dup" ] || fail "$name ($sep): quantity keys repeat: $dup"
+        # Asked for values only, the run makes no report and gives the same JSON.
+        [ "$WRITE" = "--write" ] || [ "$(calc --json --decimal-separator "$sep" "$project" 2>/dev/null)" = "$json" ] \
+            || fail "$name ($sep): the JSON without a report differs"
         if [ "$WRITE" = "--write" ]; then
             [ -f "$got" ] && cp "$got" "$want"
             continue

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestSupport.h"
 #include "core/report/Derivation.h"
 #include "core/report/DerivationRtf.h"
@@ -99,4 +101,23 @@ TEST(DerivationRtf, InletInputLinesAndATableWithEmptyCells) {
                   row + "2\\cell \\cell \\row " + row + "1\\cell 20,50\\cell \\row \\pard \\par ");
     ASSERT_EQ(d.tables().size(), 1u);
     EXPECT_EQ(d.tables()[0]->rows[1][1].value, 20.5);
+}
+
+TEST(Derivation, FiniteFindsANonFiniteNumberInAnyElement) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto with = [](auto add) {
+        Derivation d;
+        d.heading("H");
+        d.formula("x", "x", {"a * b", Expr(N2(1), " * ", N2(2))}, N2(2), "м");
+        add(d);
+        return d.finite();
+    };
+    EXPECT_TRUE(with([](Derivation&) {}));
+    EXPECT_FALSE(with([&](Derivation& d) { d.formula("y", "y", {}, N2(nan)); }));
+    EXPECT_FALSE(with([&](Derivation& d) { d.formula("y", "y", {Expr(N2(inf), " + 1")}, N2(1)); }));
+    EXPECT_FALSE(with([&](Derivation& d) { d.text("t = ", Fix2(-inf)); }));
+    EXPECT_FALSE(with([&](Derivation& d) { d.input("h", N2(nan), "м"); }));
+    EXPECT_FALSE(with([&](Derivation& d) { d.table({"t", "T", {{"s", "S", ""}}, {{Fix2OrBlank(nan)}}}); }));
+    EXPECT_FALSE(with([&](Derivation& d) { d.formula("y", "y", {}, N2(1)).shown = Expr("(", Whole(nan), ")"); }));
 }

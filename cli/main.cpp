@@ -62,6 +62,9 @@ constexpr const char* kHelp = R"(
                       проект: file, kind, variant, completed, fan_flow (м³/ч),
                       fan_pressure (Па), warnings (сообщения через " | "). Поля
                       разделяются ";", если десятичный разделитель ",", иначе ",".
+                      Файл записывается в UTF-8 с меткой порядка байтов (BOM),
+                      чтобы табличный редактор в Windows показал русские буквы;
+                      в стандартный вывод сводка идёт без метки.
   --decimal-separator SEP
                       десятичный разделитель чисел в отчёте: "," или ".".
                       По умолчанию берётся из региональных настроек системы.
@@ -204,6 +207,11 @@ RunOutcome RunProject(const CliOptions& run) {
 
 // The summary table: one row per project. Fields are separated by ";" when numbers
 // take a decimal comma (as spreadsheets of that locale expect), by "," otherwise.
+// A summary file starts with a byte order mark: without it a spreadsheet on Windows
+// reads the text in the ANSI code page. Standard output goes to other programs, which
+// would take the mark for part of the first field, so it gets none.
+constexpr std::string_view kCsvFileMark = "\xEF\xBB\xBF";
+
 class CsvSummary {
 public:
     explicit CsvSummary(char separator) : sep_(separator == ',' ? ';' : ','), decimal_(separator) {
@@ -392,7 +400,7 @@ int main(int rawArgc, char** rawArgv) {
         std::cout << csv.text();
     } else if (!csvPath.empty()) {
         try {
-            WriteFileAtomic(csvPath, csv.text());
+            WriteFileAtomic(csvPath, std::string(kCsvFileMark) + csv.text());
         } catch (const std::exception& e) {
             return Fail(e.what());
         }

@@ -34,10 +34,12 @@ kinds="$(printf '%s\n' "$out" | grep -o '^{"kind":"[a-z]*","[a-z]*":[a-z0-9]*' |
 printf '%s\n' "$out" | sed -n 2p | grep -q '"messages":\["Файл \\".*нет.exhprj\\": ' || fail "error line: $out"
 grep -q 'нет.exhprj' "$TMP/err" || fail "missing file not on stderr"
 
-# The summary: decimal comma gives ";" fields; a message with ";" is quoted.
+# The summary: decimal comma gives ";" fields; a message with ";" is quoted. The file
+# starts with the UTF-8 byte order mark (EF BB BF) that spreadsheets on Windows need.
 calc --decimal-separator , --csv "$TMP/s.csv" "$NEW" "$STOP" "$SW" "$TMP/нет.exhprj" 2>/dev/null
 [ $? -eq 1 ] || fail "csv run exit"
-head -1 "$TMP/s.csv" | cmp -s - <(printf 'file;kind;variant;completed;fan_flow;fan_pressure;warnings\r\n') || fail "csv header: $(head -1 "$TMP/s.csv")"
+head -1 "$TMP/s.csv" | cmp -s - <(printf '\357\273\277file;kind;variant;completed;fan_flow;fan_pressure;warnings\r\n') \
+    || fail "csv header: $(head -1 "$TMP/s.csv" | od -An -c | head -2)"
 [ "$(wc -l <"$TMP/s.csv")" -eq 5 ] || fail "csv rows: $(cat "$TMP/s.csv")"
 # fan flow 13688.06 m3/h from an independent script; the stairwell's 19865.44 m3/h, 113.75 Pa
 sed -n 2p "$TMP/s.csv" | grep -q "^$NEW;exhaust;0;true;13688,0[5-7][0-9]*;513,8[0-9]*;"$'\r'"$" || fail "csv new: $(sed -n 2p "$TMP/s.csv")"
@@ -49,6 +51,16 @@ sed -n 5p "$TMP/s.csv" | grep -q ';error;;false;;;"Файл ""[^;]*нет.exhprj
 out="$(calc --decimal-separator . --csv - "$NEW")"
 printf '%s' "$out" | sed -n 2p | grep -q ',exhaust,0,true,13688\.0[5-7][0-9]*,513\.8[0-9]*,'$'\r''$' || fail "csv '.': $out"
 calc --json --csv - "$NEW" >/dev/null 2>&1 && fail "--json with --csv - accepted"
+# Whole files, byte for byte, for a stopped project (no fan point: 0) under a Cyrillic name
+# with a ";": the file has the mark and quotes the name; standard output has no mark, and
+# with "," fields the name needs no quotes.
+cp "$STOP" "$TMP/шахта;1.exhprj"
+(cd "$TMP" && calc --decimal-separator , --csv сводка.csv "шахта;1.exhprj" 2>/dev/null)
+cmp -s "$TMP/сводка.csv" <(printf '\357\273\277file;kind;variant;completed;fan_flow;fan_pressure;warnings\r\n"шахта;1.exhprj";exhaust;0;false;0;0;Необходимо задать хотя бы 2 участка сети.\r\n') \
+    || fail "csv file bytes: $(od -An -c "$TMP/сводка.csv" | head -3)"
+(cd "$TMP" && calc --decimal-separator . --csv - "шахта;1.exhprj" 2>/dev/null) >"$TMP/stdout.csv"
+cmp -s "$TMP/stdout.csv" <(printf 'file,kind,variant,completed,fan_flow,fan_pressure,warnings\r\nшахта;1.exhprj,exhaust,0,false,0,0,Необходимо задать хотя бы 2 участка сети.\r\n') \
+    || fail "csv standard output bytes: $(od -An -c "$TMP/stdout.csv" | head -3)"
 # The warnings column holds what the load could not read and the run's warnings too.
 sed -e 's/^Variant=0/Variant=4/' "$NEW" >"$TMP/notes.exhprj"
 out="$(calc --decimal-separator . --csv - --set ConDuctResist=5000 "$TMP/notes.exhprj" 2>/dev/null)"

@@ -582,6 +582,33 @@ TEST_F(DesktopTest, FindBarFindsInTheReportAndSaysWhenNot) {
     w.close();
 }
 
+TEST_F(DesktopTest, ClosingTheFindBarGivesTheFocusBackToTheReport) {
+    TFormSmkOutVentCalc w(nullptr, nullptr);
+    attach(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* name = test::Child<QLineEdit>(w, "EditProjectName");
+    name->setText("Склад");
+    // By Escape in the field and by the close button.
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "close button");
+        w.ActionFind->trigger();
+        ASSERT_EQ(w.focusWidget(), w.FindBar->EditFind);
+        if (byEscape)
+            test::SendKey(w.FindBar->EditFind, QEvent::KeyPress, Qt::Key_Escape);
+        else
+            w.FindBar->sbFindClose->click();
+        EXPECT_TRUE(w.FindBar->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.RichMemoOut);
+        EXPECT_FALSE(name->hasSelectedText());
+    }
+    // A key typed now does not reach the project name.
+    test::SendKey(w.focusWidget(), QEvent::KeyPress, Qt::Key_X, "x");
+    EXPECT_EQ(name->text(), "Склад");
+    answer = PromptAnswer::No;
+    w.close();
+}
+
 // ---- layout -------------------------------------------------------------------------------
 
 TEST_F(DesktopTest, TheInputPanelShowsItsWholeWidth) {

@@ -174,6 +174,7 @@ void CalcWindowFrame::buildDesktopCommands() {
     // The find bar sits under the report, above its command strip.
     FindBar = new ReportFindBar(PanelOut);
     FindBar->find = [this](const QString& text, bool backward) { return view_->find(text, backward); };
+    FindBar->focusAfterClose = RichMemoOut;
     if (auto* column = qobject_cast<QVBoxLayout*>(PanelOut->layout()))
         column->insertWidget(column->indexOf(PanelOutCtrl), FindBar);
 

@@ -24,6 +24,7 @@
 #endif
 #include <QScreen>
 #include <QTimer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
 
@@ -166,7 +167,7 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), windows_(windows), drag_(new WindowDrag(this)) {
     setObjectName("FormMain");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(772, 560);
+    setFixedSize(kDesignedWidth, kDesignedHeight);
     setFont(ArialPx(12));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -237,11 +238,26 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     // The window sees Alt before whichever control has the focus.
     qApp->installEventFilter(this);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) FitToScreen(screen->availableGeometry());
+}
+
+void TFormMain::FitToScreen(const QRect& available) {
+    // A small screen at a large scale is shorter than the window: the window keeps
+    // its header and footer and the white area scrolls between them.
+    const QSize size = QSize(kDesignedWidth, kDesignedHeight).boundedTo(available.size());
+    setFixedSize(size);
+    PanHeader->setGeometry(0, 0, size.width(), 40);
+    SpeedButtonMinimize->move(size.width() - 52, 10);
+    SpeedButtonClose->move(size.width() - 28, 10);
+    PanFooter->setGeometry(0, size.height() - 8, size.width(), 8);
+    const int centre = size.height() - 48;
+    PanCenter->setGeometry(0, 40, size.width(), centre);
+    PanLeftEdge->setGeometry(0, 0, 1, centre);
+    PanRightEdge->setGeometry(size.width() - 1, 0, 1, centre);
+    ScrollClient->setGeometry(1, 0, size.width() - 2, centre);
+    QRect r(QPoint(), size);
+    r.moveCenter(available.center());
+    move(r.topLeft());
 }
 
 QAction* TFormMain::webAction(const char* name, const QString& caption, const char* address) {
@@ -284,8 +300,15 @@ void TFormMain::buildClient() {
     PanLeftEdge->setGeometry(0, 0, 1, 512);
     PanRightEdge = MakePanel(PanCenter, "PanRightEdge", QColor(192, 192, 192));
     PanRightEdge->setGeometry(771, 0, 1, 512);
-    PanClient = MakePanel(PanCenter, "PanClient", Qt::white);
-    PanClient->setGeometry(1, 0, 770, 512);
+    ScrollClient = new QScrollArea(PanCenter);
+    ScrollClient->setObjectName("ScrollClient");
+    ScrollClient->setFrameShape(QFrame::NoFrame);
+    ScrollClient->setGeometry(1, 0, 770, 512);
+    ScrollClient->setFocusPolicy(Qt::NoFocus);
+    PanClient = MakePanel(nullptr, "PanClient", Qt::white);
+    PanClient->setFixedSize(770, 512);
+    ScrollClient->setWidget(PanClient);
+    ScrollClient->viewport()->setAutoFillBackground(false);
 
     int n = 0;
     for (const Banner& b : kBanners) {

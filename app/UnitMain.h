@@ -8,6 +8,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolButton;
 class QUrl;
 
@@ -68,6 +69,7 @@ public:
     QWidget* PanCenter;
     QWidget* PanLeftEdge;
     QWidget* PanRightEdge;
+    QScrollArea* ScrollClient;  // holds PanClient: it scrolls on a screen shorter than the window
     QWidget* PanClient;
     TImage* ImageRef0;
     TImage* ImageRef1;
@@ -117,6 +119,12 @@ public:
 
     // Opens a web address through the desktop; replaceable in tests.
     std::function<void(const QUrl&)> openUrl;
+    static constexpr int kDesignedWidth = 772;
+    static constexpr int kDesignedHeight = 560;
+    // Sizes the window to fit inside the screen's available area (its designed size
+    // where that fits) and centres it there.
+    void FitToScreen(const QRect& available);
+
     // The project open dialog: chosen file, empty when cancelled; replaceable in tests.
     std::function<QString()> askProjectFileName;
     // Where the start window's messages go; replaceable in tests.

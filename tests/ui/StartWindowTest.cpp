@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -139,6 +142,46 @@ TEST_F(StartWindowTest, WindowAndControls) {
         EXPECT_EQ(a->pos(), QPoint(xs[i] + 32, 32));
         EXPECT_EQ(b->pos(), QPoint(xs[i] + 32, 46));
     }
+}
+
+TEST_F(StartWindowTest, FitsAndIsCentredInTheScreensAvailableArea) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centredIn = [&](const QRect& area) {
+        EXPECT_TRUE(area.contains(main->geometry())) << area.height();
+        EXPECT_LE((main->geometry().center() - area.center()).manhattanLength(), 2);
+    };
+    // As built: the designed size where it fits.
+    if (screen.width() >= TFormMain::kDesignedWidth && screen.height() >= TFormMain::kDesignedHeight) {
+        EXPECT_EQ(main->size(), QSize(TFormMain::kDesignedWidth, TFormMain::kDesignedHeight));
+        centredIn(screen);
+    }
+
+    // Shorter than the window (a small screen at a large scale), and narrower too: the
+    // window fits, header on top, footer at the bottom, the white area scrolls.
+    main->show();
+    const QRect shortArea(screen.topLeft() + QPoint(7, 30), QSize(screen.width() - 7, TFormMain::kDesignedHeight * 3 / 4));
+    const QRect narrowArea(screen.topLeft(), QSize(TFormMain::kDesignedWidth * 3 / 4, TFormMain::kDesignedHeight * 3 / 4));
+    for (const QRect& area : {shortArea, narrowArea}) {
+        main->FitToScreen(area);
+        centredIn(area);
+        EXPECT_EQ(main->PanHeader->geometry().top(), 0);
+        EXPECT_EQ(main->PanFooter->geometry().bottom(), main->height() - 1);
+        EXPECT_EQ(main->SpeedButtonClose->geometry().right() + 1 + 8, main->width());
+        EXPECT_TRUE(main->rect().contains(main->SpeedButtonMinimize->geometry()));
+        EXPECT_EQ(main->ScrollClient->geometry().bottom(), main->PanCenter->height() - 1);
+        QScrollBar* bar = main->ScrollClient->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        const QPoint status = main->PanStatus->mapTo(main, QPoint(0, main->PanStatus->height()));
+        EXPECT_LE(status.y(), main->PanFooter->y()) << "the status line is reached by scrolling";
+    }
+
+    // Back on a screen that has room: as designed.
+    main->FitToScreen(QRect(screen.topLeft(), QSize(2000, 1500)));
+    EXPECT_EQ(main->size(), QSize(TFormMain::kDesignedWidth, TFormMain::kDesignedHeight));
+    EXPECT_EQ(main->PanFooter->geometry(), QRect(0, 552, 772, 8));
+    EXPECT_EQ(main->SpeedButtonClose->geometry(), QRect(744, 10, 20, 20));
+    EXPECT_EQ(main->ScrollClient->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(StartWindowTest, MenuItemsInOrder) {

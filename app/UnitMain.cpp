@@ -23,8 +23,8 @@
 #include "app/online/OnlineCheck.h"
 #endif
 #include <QScreen>
-#include <QTimer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -32,6 +32,7 @@
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Colors.h"
+#include "ui/frame/GuiPrompt.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/UnitAbout.h"
@@ -82,6 +83,20 @@ QToolButton* HeaderButton(QWidget* parent, const char* name, int x, const QStrin
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// The messages of a calculation window while the start window loads a project into
+// it: its errors go where the start window's own go.
+class StartWindowPrompt : public GuiPrompt {
+public:
+    StartWindowPrompt(QWidget* parent, const std::function<void(const QString&)>& showError)
+        : GuiPrompt(parent), showError_(showError) {}
+    void error(const std::string& text) override {
+        showError_(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+
+private:
+    const std::function<void(const QString&)>& showError_;
+};
 
 }  // namespace
 
@@ -224,7 +239,13 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
                            "Проект вытяжной вентиляции (*.exhprj *.smkprj);;"
                            "Проект приточной вентиляции (*.incprj *.isrprj)"));
     };
-    showError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    showError = [this](const QString& text) {
+        // Lines of the calculations' messages end in a carriage return.
+        QString lines = text;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+        // Parented to this window, shown or not: centred on it, which is centred on the screen.
+        QMessageBox::critical(this, QString::fromUtf8(kStartMessageTitle), lines);
+    };
 
     // Unknown until the first paint has been done (CheckConnection): offline till then.
     ShowConnectionState(false);
@@ -439,8 +460,13 @@ bool TFormMain::OpenProjectFile(const QString& path) {
         showError(QString::fromUtf8(kNotAProjectFile).arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    // The window's own message for a file it cannot read; the start window stays.
-    if (!window->LoadProjectPath(path)) return false;
+    // A file it cannot read: its message comes as the start window's, which stays.
+    StartWindowPrompt startPrompt(this, showError);
+    Prompt& own = window->prompt();
+    window->setPrompt(&startPrompt);
+    const bool loaded = window->LoadProjectPath(path);
+    window->setPrompt(&own);
+    if (!loaded) return false;
     OpenCalcWindow(window);
     return true;
 }

@@ -117,14 +117,14 @@ public:
 
     bool Dragging() const;
 
-    // Opens a web address through the desktop; replaceable in tests.
-    std::function<void(const QUrl&)> openUrl;
     static constexpr int kDesignedWidth = 772;
     static constexpr int kDesignedHeight = 560;
     // Sizes the window to fit inside the screen's available area (its designed size
     // where that fits) and centres it there.
     void FitToScreen(const QRect& available);
 
+    // Opens a web address through the desktop; replaceable in tests.
+    std::function<void(const QUrl&)> openUrl;
     // The project open dialog: chosen file, empty when cancelled; replaceable in tests.
     std::function<QString()> askProjectFileName;
     // Where the start window's messages go; replaceable in tests.
@@ -143,6 +143,9 @@ private:
     WindowDrag* drag_;
     bool connectionChecked_ = false;
 };
+
+// The title of every message of the start window.
+inline constexpr const char* kStartMessageTitle = "Ошибка";
 
 // The message for a file that is no project of either calculation.
 inline constexpr const char* kNotAProjectFile =

@@ -734,9 +734,11 @@ TEST_F(DesktopTest, TheStartWindowOpensAProjectInItsWindow) {
     EXPECT_FALSE(start->OpenProjectFile(dir.filePath("отчёт.doc")));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains("отчёт.doc"));
+    // One that cannot be read: the window's message, as the start window's.
     EXPECT_FALSE(start->OpenProjectFile(dir.filePath("нет.incprj")));
-    ASSERT_EQ(prompt.entries().size(), 1u);
-    EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].contains("нет.incprj"));
+    EXPECT_TRUE(prompt.entries().empty());
     EXPECT_FALSE(start.isNull());
 
     // A project: its window with its name in the title; the start window hidden.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -182,6 +183,37 @@ TEST_F(StartWindowTest, FitsAndIsCentredInTheScreensAvailableArea) {
     EXPECT_EQ(main->PanFooter->geometry(), QRect(0, 552, 772, 8));
     EXPECT_EQ(main->SpeedButtonClose->geometry(), QRect(744, 10, 20, 20));
     EXPECT_EQ(main->ScrollClient->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(StartWindowTest, MessagesForABadOrMissingFileHaveOneTitleOverTheWindow) {
+    QTemporaryDir dir;
+    main->show();
+    struct Seen {
+        QString title;
+        QWidget* parent = nullptr;
+        QPoint centre;
+    };
+    std::vector<Seen> seen;
+    // The boxes are modal: each is looked at and closed once it shows.
+    const auto closeBoxWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.push_back({box->windowTitle(), box->parentWidget(), box->geometry().center()});
+            box->close();
+        });
+    };
+    closeBoxWhenShown();
+    EXPECT_FALSE(main->OpenProjectFile(dir.filePath("отчёт.doc")));  // no project
+    closeBoxWhenShown();
+    EXPECT_FALSE(main->OpenProjectFile(dir.filePath("нет.exhprj")));  // missing
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.title, QString::fromUtf8(kStartMessageTitle));
+        EXPECT_EQ(s.parent, main);
+        EXPECT_LE((s.centre - main->geometry().center()).manhattanLength(), 4);
+    }
+    EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(StartWindowTest, MenuItemsInOrder) {

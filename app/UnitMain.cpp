@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Colors.h"
+#include "ui/frame/HelpWindow.h"
 #include "ui/frame/GuiPrompt.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
@@ -214,7 +216,11 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     ActionWebCatalog = webAction(
         "ActionWebCatalog",
         QStringLiteral("Каталог оборудования (%1)").arg(QLatin1String(web::kMakerHost)), web::kCatalog);
-    ActionWebManual = webAction("ActionWebManual", QStringLiteral("&Руководство пользователя (в разработке)"), nullptr);
+    ActionWebManual = new QAction(QStringLiteral("&Руководство пользователя"), this);
+    ActionWebManual->setObjectName("ActionWebManual");
+    ActionWebManual->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(ActionWebManual);
+    connect(ActionWebManual, &QAction::triggered, this, &TFormMain::ActionManualExecute);
     ActionWebFAQ = webAction("ActionWebFAQ", QStringLiteral("Вопрос-ответ (в разработке)"), nullptr);
     ActionWebRef0 = webAction("ActionWebRef0", QString(), web::kSmokeControl);
     ActionWebRef1 = webAction("ActionWebRef1", QString(), web::kVentilation);
@@ -239,6 +245,7 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
                            "Проект вытяжной вентиляции (*.exhprj *.smkprj);;"
                            "Проект приточной вентиляции (*.incprj *.isrprj)"));
     };
+    showManual = [this] { ShowHelpWindow(this); };
     showError = [this](const QString& text) {
         // Lines of the calculations' messages end in a carriage return.
         QString lines = text;
@@ -413,7 +420,9 @@ void TFormMain::buildMenu() {
     item("MIWebTrelvo", ActionWebTrelvo);
     item("MIWebGroupProp", ActionWebGroupProp);
     item("MIWebCatalog", ActionWebCatalog);
-    item("MIWebManual", ActionWebManual);
+    QAction* manual = item("MIWebManual", ActionWebManual);
+    manual->setShortcut(ActionWebManual->shortcut());
+    manual->setShortcutContext(Qt::WidgetShortcut);  // the key is the window's action
     item("MIActionWebFAQ", ActionWebFAQ);
     PopupMenuMain->addSeparator();
     auto* about = new QAction(QStringLiteral("&О программе"), PopupMenuMain);
@@ -440,6 +449,18 @@ void TFormMain::CheckConnection() {
 
 void TFormMain::ImageMenuClick() {
     PopupMenuMain->popup(ImageMenu->mapToGlobal(QPoint(0, ImageMenu->height())));
+}
+
+void TFormMain::ActionManualExecute() {
+#ifdef Q_OS_WIN
+    // As in the calculation windows: the compiled help beside the program, when shipped.
+    const QString chm = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Velmora.chm"));
+    if (QFileInfo::exists(chm)) {
+        openUrl(QUrl::fromLocalFile(chm));
+        return;
+    }
+#endif
+    showManual();
 }
 
 void TFormMain::MIAboutClick() {

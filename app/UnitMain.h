@@ -101,6 +101,8 @@ public:
 
     void ImageMenuClick();
     void MIAboutClick();
+    // The user manual (F1), as the calculation windows show it.
+    void ActionManualExecute();
     // Opens a calculation window modally; when it closes, the program ends.
     void OpenCalcWindow(CalcWindowFrame* window);
     // Loads a project into the calculation window of its kind and opens that
@@ -127,6 +129,8 @@ public:
     std::function<void(const QUrl&)> openUrl;
     // The project open dialog: chosen file, empty when cancelled; replaceable in tests.
     std::function<QString()> askProjectFileName;
+    // Shows the user manual; replaceable in tests.
+    std::function<void()> showManual;
     // Where the start window's messages go; replaceable in tests.
     std::function<void(const QString& text)> showError;
 

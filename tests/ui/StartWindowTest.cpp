@@ -185,6 +185,26 @@ TEST_F(StartWindowTest, FitsAndIsCentredInTheScreensAvailableArea) {
     EXPECT_EQ(main->ScrollClient->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(StartWindowTest, TheManualOpensFromTheMenuAndByF1) {
+    int shown = 0;
+    std::vector<QUrl> opened;
+    main->showManual = [&] { ++shown; };
+    main->openUrl = [&](const QUrl& url) { opened.push_back(url); };
+    QAction* item = main->PopupMenuMain->findChild<QAction*>("MIWebManual");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(shown + int(opened.size()), 1);
+    // F1 is the window's own key, whatever control has the focus; the menu shows it.
+    EXPECT_EQ(main->ActionWebManual->shortcut().toString(QKeySequence::PortableText), "F1");
+    EXPECT_EQ(main->ActionWebManual->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(main->actions().contains(main->ActionWebManual));
+    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), "F1");
+    EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
+    main->ActionWebManual->trigger();
+    EXPECT_EQ(shown + int(opened.size()), 2);
+}
+
 TEST_F(StartWindowTest, MessagesForABadOrMissingFileHaveOneTitleOverTheWindow) {
     QTemporaryDir dir;
     main->show();
@@ -232,7 +252,7 @@ TEST_F(StartWindowTest, MenuItemsInOrder) {
         {"MIWebTrelvo", "Вход в личный кабинет &Trelvo", nullptr, true},
         {"MIWebGroupProp", "&Групповые характеристики оборудования (trelvo.halvren.example)", nullptr, true},
         {"MIWebCatalog", "Каталог оборудования (halvren.example)", nullptr, true},
-        {"MIWebManual", "&Руководство пользователя (в разработке)", nullptr, false},
+        {"MIWebManual", "&Руководство пользователя", nullptr, true},
         {"MIActionWebFAQ", "Вопрос-ответ (в разработке)", nullptr, false},
         {"", "", "", true},
         {"MIAbout", "&О программе", nullptr, true},
@@ -336,7 +356,6 @@ TEST_F(StartWindowTest, WebLinksOpenTheirAddresses) {
     menuItem("MIWebTrelvo")->trigger();
     menuItem("MIWebGroupProp")->trigger();
     menuItem("MIWebCatalog")->trigger();
-    menuItem("MIWebManual")->trigger();  // disabled: nothing
     menuItem("MIActionWebFAQ")->trigger();
     Click(main->ImageRef0);
     Click(main->ImageRef1);

@@ -416,13 +416,18 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
     attach(w);
     ASSERT_TRUE(w.LoadProjectPath(copy(kInletSample)));
     const QString printed = dir.filePath("printed.pdf");
+    QString proposedPrint;
     w.askPrinter = [&](QPrinter& printer) {
+        proposedPrint = printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return true;
     };
     w.ActionPrint->trigger();
     EXPECT_TRUE(Bytes(printed).startsWith("%PDF"));
+    // Printing to a file proposes one beside the project, named as the project.
+    EXPECT_EQ(QFileInfo(proposedPrint).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(proposedPrint).fileName().toStdString(), w.ProjectName() + ".pdf");
 
     QString proposed;
     w.askPdfFileName = [&](const QString& p) {
@@ -556,6 +561,36 @@ TEST_F(DesktopTest, ZoomLaysTheReportOutLargerWithinItsBounds) {
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &up);
     EXPECT_EQ(w.ReportZoom(), 110);
+}
+
+TEST_F(DesktopTest, ZoomKeepsThePlaceShownInView) {
+    TFormSmkOutVentCalc w(nullptr, nullptr);
+    attach(w);
+    ASSERT_TRUE(w.LoadProjectPath(copy(kExhaustSample)));
+    w.resize(900, 500);
+    w.show();
+    auto* view = qobject_cast<RtfView*>(w.RichMemoOut);
+    ASSERT_NE(view, nullptr);
+    (void)view->document()->documentLayout()->documentSize();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 4 * view->viewport()->height()) << "a report several screens long";
+    bar->setValue(bar->maximum() / 2);
+    // The text at the top of the view stays there (within a couple of its lines) as the
+    // report grows and shrinks.
+    // Each zoom lays out a new document of the same text: the place is its position.
+    const int shown = view->cursorForPosition(QPoint(view->viewport()->width() / 2, 2)).position();
+    ASSERT_GT(shown, 0);
+    for (int percent : {200, 150, 67, 100}) {
+        SCOPED_TRACE(percent);
+        w.SetReportZoom(percent);
+        QTextCursor place(view->document());
+        place.setPosition(shown);
+        const QRect at = view->cursorRect(place);
+        ASSERT_GT(at.height(), 0);
+        EXPECT_LE(std::abs(at.top()), 2 * at.height()) << at.top();
+    }
+    answer = PromptAnswer::No;
+    w.close();
 }
 
 TEST_F(DesktopTest, FindBarFindsInTheReportAndSaysWhenNot) {

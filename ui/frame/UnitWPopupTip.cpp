@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include "core/platform/TipLayout.h"
@@ -27,8 +28,13 @@ TFormWPopupTip::TFormWPopupTip(QWidget* parent)
     setAutoFillBackground(true);
     setFont(QToolTip::font());
     // Switching to another program leaves no tip on top of it.
+    // The state is looked at again a moment later: some desktops pass through
+    // "inactive" while the focus goes from one window of the program to another.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && isVisible()) close();
+        if (state == Qt::ApplicationActive || !isVisible()) return;
+        QTimer::singleShot(100, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive && isVisible()) close();
+        });
     });
 }
 

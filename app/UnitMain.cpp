@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "app/online/OnlineCheck.h"
 #endif
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -31,6 +33,8 @@
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Colors.h"
+#include "ui/frame/HelpWindow.h"
+#include "ui/frame/GuiPrompt.h"
 #include "ui/frame/Panels.h"
 #include "ui/frame/Pictures.h"
 #include "ui/frame/UnitAbout.h"
@@ -81,6 +85,20 @@ QToolButton* HeaderButton(QWidget* parent, const char* name, int x, const QStrin
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// The messages of a calculation window while the start window loads a project into
+// it: its errors go where the start window's own go.
+class StartWindowPrompt : public GuiPrompt {
+public:
+    StartWindowPrompt(QWidget* parent, const std::function<void(const QString&)>& showError)
+        : GuiPrompt(parent), showError_(showError) {}
+    void error(const std::string& text) override {
+        showError_(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    }
+
+private:
+    const std::function<void(const QString&)>& showError_;
+};
 
 }  // namespace
 
@@ -166,7 +184,7 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), windows_(windows), drag_(new WindowDrag(this)) {
     setObjectName("FormMain");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(772, 560);
+    setFixedSize(kDesignedWidth, kDesignedHeight);
     setFont(ArialPx(12));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -198,7 +216,11 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     ActionWebCatalog = webAction(
         "ActionWebCatalog",
         QStringLiteral("Каталог оборудования (%1)").arg(QLatin1String(web::kMakerHost)), web::kCatalog);
-    ActionWebManual = webAction("ActionWebManual", QStringLiteral("&Руководство пользователя (в разработке)"), nullptr);
+    ActionWebManual = new QAction(QStringLiteral("&Руководство пользователя"), this);
+    ActionWebManual->setObjectName("ActionWebManual");
+    ActionWebManual->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(ActionWebManual);
+    connect(ActionWebManual, &QAction::triggered, this, &TFormMain::ActionManualExecute);
     ActionWebFAQ = webAction("ActionWebFAQ", QStringLiteral("Вопрос-ответ (в разработке)"), nullptr);
     ActionWebRef0 = webAction("ActionWebRef0", QString(), web::kSmokeControl);
     ActionWebRef1 = webAction("ActionWebRef1", QString(), web::kVentilation);
@@ -223,7 +245,14 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
                            "Проект вытяжной вентиляции (*.exhprj *.smkprj);;"
                            "Проект приточной вентиляции (*.incprj *.isrprj)"));
     };
-    showError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    showManual = [this] { ShowHelpWindow(this); };
+    showError = [this](const QString& text) {
+        // Lines of the calculations' messages end in a carriage return.
+        QString lines = text;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+        // Parented to this window, shown or not: centred on it, which is centred on the screen.
+        QMessageBox::critical(this, QString::fromUtf8(kStartMessageTitle), lines);
+    };
 
     // Unknown until the first paint has been done (CheckConnection): offline till then.
     ShowConnectionState(false);
@@ -237,11 +266,26 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     // The window sees Alt before whichever control has the focus.
     qApp->installEventFilter(this);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) FitToScreen(screen->availableGeometry());
+}
+
+void TFormMain::FitToScreen(const QRect& available) {
+    // A small screen at a large scale is shorter than the window: the window keeps
+    // its header and footer and the white area scrolls between them.
+    const QSize size = QSize(kDesignedWidth, kDesignedHeight).boundedTo(available.size());
+    setFixedSize(size);
+    PanHeader->setGeometry(0, 0, size.width(), 40);
+    SpeedButtonMinimize->move(size.width() - 52, 10);
+    SpeedButtonClose->move(size.width() - 28, 10);
+    PanFooter->setGeometry(0, size.height() - 8, size.width(), 8);
+    const int centre = size.height() - 48;
+    PanCenter->setGeometry(0, 40, size.width(), centre);
+    PanLeftEdge->setGeometry(0, 0, 1, centre);
+    PanRightEdge->setGeometry(size.width() - 1, 0, 1, centre);
+    ScrollClient->setGeometry(1, 0, size.width() - 2, centre);
+    QRect r(QPoint(), size);
+    r.moveCenter(available.center());
+    move(r.topLeft());
 }
 
 QAction* TFormMain::webAction(const char* name, const QString& caption, const char* address) {
@@ -284,8 +328,15 @@ void TFormMain::buildClient() {
     PanLeftEdge->setGeometry(0, 0, 1, 512);
     PanRightEdge = MakePanel(PanCenter, "PanRightEdge", QColor(192, 192, 192));
     PanRightEdge->setGeometry(771, 0, 1, 512);
-    PanClient = MakePanel(PanCenter, "PanClient", Qt::white);
-    PanClient->setGeometry(1, 0, 770, 512);
+    ScrollClient = new QScrollArea(PanCenter);
+    ScrollClient->setObjectName("ScrollClient");
+    ScrollClient->setFrameShape(QFrame::NoFrame);
+    ScrollClient->setGeometry(1, 0, 770, 512);
+    ScrollClient->setFocusPolicy(Qt::NoFocus);
+    PanClient = MakePanel(nullptr, "PanClient", Qt::white);
+    PanClient->setFixedSize(770, 512);
+    ScrollClient->setWidget(PanClient);
+    ScrollClient->viewport()->setAutoFillBackground(false);
 
     int n = 0;
     for (const Banner& b : kBanners) {
@@ -369,7 +420,9 @@ void TFormMain::buildMenu() {
     item("MIWebTrelvo", ActionWebTrelvo);
     item("MIWebGroupProp", ActionWebGroupProp);
     item("MIWebCatalog", ActionWebCatalog);
-    item("MIWebManual", ActionWebManual);
+    QAction* manual = item("MIWebManual", ActionWebManual);
+    manual->setShortcut(ActionWebManual->shortcut());
+    manual->setShortcutContext(Qt::WidgetShortcut);  // the key is the window's action
     item("MIActionWebFAQ", ActionWebFAQ);
     PopupMenuMain->addSeparator();
     auto* about = new QAction(QStringLiteral("&О программе"), PopupMenuMain);
@@ -398,6 +451,18 @@ void TFormMain::ImageMenuClick() {
     PopupMenuMain->popup(ImageMenu->mapToGlobal(QPoint(0, ImageMenu->height())));
 }
 
+void TFormMain::ActionManualExecute() {
+#ifdef Q_OS_WIN
+    // As in the calculation windows: the compiled help beside the program, when shipped.
+    const QString chm = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Velmora.chm"));
+    if (QFileInfo::exists(chm)) {
+        openUrl(QUrl::fromLocalFile(chm));
+        return;
+    }
+#endif
+    showManual();
+}
+
 void TFormMain::MIAboutClick() {
     if (TFormAbout* about = windows_ ? windows_->AboutWindow() : nullptr) about->ShowModalCentred();
 }
@@ -416,8 +481,13 @@ bool TFormMain::OpenProjectFile(const QString& path) {
         showError(QString::fromUtf8(kNotAProjectFile).arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    // The window's own message for a file it cannot read; the start window stays.
-    if (!window->LoadProjectPath(path)) return false;
+    // A file it cannot read: its message comes as the start window's, which stays.
+    StartWindowPrompt startPrompt(this, showError);
+    Prompt& own = window->prompt();
+    window->setPrompt(&startPrompt);
+    const bool loaded = window->LoadProjectPath(path);
+    window->setPrompt(&own);
+    if (!loaded) return false;
     OpenCalcWindow(window);
     return true;
 }

@@ -8,6 +8,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolButton;
 class QUrl;
 
@@ -68,6 +69,7 @@ public:
     QWidget* PanCenter;
     QWidget* PanLeftEdge;
     QWidget* PanRightEdge;
+    QScrollArea* ScrollClient;  // holds PanClient: it scrolls on a screen shorter than the window
     QWidget* PanClient;
     TImage* ImageRef0;
     TImage* ImageRef1;
@@ -99,6 +101,8 @@ public:
 
     void ImageMenuClick();
     void MIAboutClick();
+    // The user manual (F1), as the calculation windows show it.
+    void ActionManualExecute();
     // Opens a calculation window modally; when it closes, the program ends.
     void OpenCalcWindow(CalcWindowFrame* window);
     // Loads a project into the calculation window of its kind and opens that
@@ -115,10 +119,18 @@ public:
 
     bool Dragging() const;
 
+    static constexpr int kDesignedWidth = 772;
+    static constexpr int kDesignedHeight = 560;
+    // Sizes the window to fit inside the screen's available area (its designed size
+    // where that fits) and centres it there.
+    void FitToScreen(const QRect& available);
+
     // Opens a web address through the desktop; replaceable in tests.
     std::function<void(const QUrl&)> openUrl;
     // The project open dialog: chosen file, empty when cancelled; replaceable in tests.
     std::function<QString()> askProjectFileName;
+    // Shows the user manual; replaceable in tests.
+    std::function<void()> showManual;
     // Where the start window's messages go; replaceable in tests.
     std::function<void(const QString& text)> showError;
 
@@ -135,6 +147,9 @@ private:
     WindowDrag* drag_;
     bool connectionChecked_ = false;
 };
+
+// The title of every message of the start window.
+inline constexpr const char* kStartMessageTitle = "Ошибка";
 
 // The message for a file that is no project of either calculation.
 inline constexpr const char* kNotAProjectFile =

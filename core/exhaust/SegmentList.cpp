@@ -1,10 +1,29 @@
 #include "core/exhaust/SegmentList.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/report/NumFormat.h"
 
 namespace velmora {
+
+namespace {
+
+// The name of the k-th of several new segments (k from 0): a name that ends in a
+// number is numbered on from it, keeping its leading zeros ("Этаж 09", "Этаж 10");
+// any other name is the same for all of them.
+std::string NumberedOn(const std::string& name, int k) {
+    size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+    const size_t width = name.size() - digits;
+    if (k == 0 || width == 0 || width > 15) return name;
+    const long long number = std::stoll(name.substr(digits)) + k;
+    std::string text = std::to_string(number);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return name.substr(0, digits) + text;
+}
+
+}  // namespace
 
 void ApplyDialogToSegment(TSegments& segs, const TSegmentDialog& d, int i) {
     if (i < 0 || i >= static_cast<int>(segs.size())) return;
@@ -130,7 +149,11 @@ int AddSegments(TSegments& segs, const TSegmentDialog& d, int ins) {
     ins = std::clamp(ins, 0, n);
     segs.resize(n + qty);
     for (int i = n - 1; i >= ins; --i) segs[i + qty] = segs[i];
-    for (int i = ins; i < ins + qty; ++i) ApplyDialogToSegment(segs, d, i);
+    TSegmentDialog named = d;
+    for (int i = ins; i < ins + qty; ++i) {
+        if (d.Name != kKeepStoreyName) named.Name = NumberedOn(d.Name, i - ins);
+        ApplyDialogToSegment(segs, named, i);
+    }
     PropagateFirstSegment(segs);
     return ins;
 }

@@ -38,7 +38,8 @@ std::vector<std::string> SegmentListLines(const Ychastok_record& s, bool withSha
 // Add: prepares the dialog for new segments at the selection. False when the
 // selection allows no insertion. ValveDO and NodeZ keep what d held.
 bool PrepareAddSegments(const TSegments& segs, bool withShaft, int sel, TSegmentDialog& d, int& ins);
-// After OK: StoreyQty new segments from ins on; returns the segment to select.
+// After OK: StoreyQty new segments from ins on; returns the segment to select. A name
+// that ends in a number is numbered on from it ("Этаж 2" … "Этаж 9").
 int AddSegments(TSegments& segs, const TSegmentDialog& d, int ins);
 
 // Edit one segment: prepare, and after OK apply (segment 0 propagates).

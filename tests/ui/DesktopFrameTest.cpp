@@ -416,13 +416,18 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
     attach(w);
     ASSERT_TRUE(w.LoadProjectPath(copy(kInletSample)));
     const QString printed = dir.filePath("printed.pdf");
+    QString proposedPrint;
     w.askPrinter = [&](QPrinter& printer) {
+        proposedPrint = printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return true;
     };
     w.ActionPrint->trigger();
     EXPECT_TRUE(Bytes(printed).startsWith("%PDF"));
+    // Printing to a file proposes one beside the project, named as the project.
+    EXPECT_EQ(QFileInfo(proposedPrint).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(proposedPrint).fileName().toStdString(), w.ProjectName() + ".pdf");
 
     QString proposed;
     w.askPdfFileName = [&](const QString& p) {
@@ -558,6 +563,36 @@ TEST_F(DesktopTest, ZoomLaysTheReportOutLargerWithinItsBounds) {
     EXPECT_EQ(w.ReportZoom(), 110);
 }
 
+TEST_F(DesktopTest, ZoomKeepsThePlaceShownInView) {
+    TFormSmkOutVentCalc w(nullptr, nullptr);
+    attach(w);
+    ASSERT_TRUE(w.LoadProjectPath(copy(kExhaustSample)));
+    w.resize(900, 500);
+    w.show();
+    auto* view = qobject_cast<RtfView*>(w.RichMemoOut);
+    ASSERT_NE(view, nullptr);
+    (void)view->document()->documentLayout()->documentSize();
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 4 * view->viewport()->height()) << "a report several screens long";
+    bar->setValue(bar->maximum() / 2);
+    // The text at the top of the view stays there (within a couple of its lines) as the
+    // report grows and shrinks.
+    // Each zoom lays out a new document of the same text: the place is its position.
+    const int shown = view->cursorForPosition(QPoint(view->viewport()->width() / 2, 2)).position();
+    ASSERT_GT(shown, 0);
+    for (int percent : {200, 150, 67, 100}) {
+        SCOPED_TRACE(percent);
+        w.SetReportZoom(percent);
+        QTextCursor place(view->document());
+        place.setPosition(shown);
+        const QRect at = view->cursorRect(place);
+        ASSERT_GT(at.height(), 0);
+        EXPECT_LE(std::abs(at.top()), 2 * at.height()) << at.top();
+    }
+    answer = PromptAnswer::No;
+    w.close();
+}
+
 TEST_F(DesktopTest, FindBarFindsInTheReportAndSaysWhenNot) {
     TFormSmkOutVentCalc w(nullptr, nullptr);
     attach(w);
@@ -578,6 +613,33 @@ TEST_F(DesktopTest, FindBarFindsInTheReportAndSaysWhenNot) {
     EXPECT_FALSE(w.FindBar->findNext());
     EXPECT_EQ(w.FindBar->LabFindStatus->text(), "Не найдено");
     EXPECT_EQ(view->textCursor().position(), first);
+    answer = PromptAnswer::No;
+    w.close();
+}
+
+TEST_F(DesktopTest, ClosingTheFindBarGivesTheFocusBackToTheReport) {
+    TFormSmkOutVentCalc w(nullptr, nullptr);
+    attach(w);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* name = test::Child<QLineEdit>(w, "EditProjectName");
+    name->setText("Склад");
+    // By Escape in the field and by the close button.
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "close button");
+        w.ActionFind->trigger();
+        ASSERT_EQ(w.focusWidget(), w.FindBar->EditFind);
+        if (byEscape)
+            test::SendKey(w.FindBar->EditFind, QEvent::KeyPress, Qt::Key_Escape);
+        else
+            w.FindBar->sbFindClose->click();
+        EXPECT_TRUE(w.FindBar->isHidden());
+        EXPECT_EQ(w.focusWidget(), w.RichMemoOut);
+        EXPECT_FALSE(name->hasSelectedText());
+    }
+    // A key typed now does not reach the project name.
+    test::SendKey(w.focusWidget(), QEvent::KeyPress, Qt::Key_X, "x");
+    EXPECT_EQ(name->text(), "Склад");
     answer = PromptAnswer::No;
     w.close();
 }
@@ -707,9 +769,11 @@ TEST_F(DesktopTest, TheStartWindowOpensAProjectInItsWindow) {
     EXPECT_FALSE(start->OpenProjectFile(dir.filePath("отчёт.doc")));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains("отчёт.doc"));
+    // One that cannot be read: the window's message, as the start window's.
     EXPECT_FALSE(start->OpenProjectFile(dir.filePath("нет.incprj")));
-    ASSERT_EQ(prompt.entries().size(), 1u);
-    EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].contains("нет.incprj"));
+    EXPECT_TRUE(prompt.entries().empty());
     EXPECT_FALSE(start.isNull());
 
     // A project: its window with its name in the title; the start window hidden.

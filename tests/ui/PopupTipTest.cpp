@@ -3,7 +3,10 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QScreen>
 
 #include "ui/frame/UnitWPopupTip.h"
@@ -85,6 +88,42 @@ TEST(PopupTip, AnyKeyOrMouseButtonClosesIt) {
     EXPECT_EQ(tip.TextLines().size(), 2u);
     EXPECT_EQ(tip.geometry().right() + 1, 500);
     EXPECT_EQ(tip.y(), 150);
+}
+
+// Shown over a window of the program: a press anywhere else in the program, Escape
+// wherever the focus is, or the tip losing the focus closes it.
+TEST(PopupTip, ClosesOnAPressElsewhereEscapeOrLostFocus) {
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(field);
+    dialog.show();
+    TFormWPopupTip tip;
+
+    tip.ShowTip(QPoint(400, 100), "", "Подсказка");
+    ASSERT_TRUE(tip.isVisible());
+    SendMouse(field, QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton);
+    SendMouse(field, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton);
+    EXPECT_FALSE(tip.isVisible());
+
+    // Escape closes the tip only: the dialog it came to stays open.
+    tip.ShowTip(QPoint(400, 100), "", "Подсказка");
+    SendKey(field, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    // With no tip shown, Escape is the dialog's again.
+    SendKey(field, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+
+    tip.ShowTip(QPoint(400, 100), "", "Подсказка");
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&tip, &deactivate);
+    EXPECT_FALSE(tip.isVisible());
+
+    // Other keys elsewhere are no business of the tip.
+    dialog.show();
+    tip.ShowTip(QPoint(400, 100), "", "Подсказка");
+    SendKey(field, QEvent::KeyPress, Qt::Key_A, "a");
+    EXPECT_EQ(field->text(), "a");
 }
 
 }  // namespace

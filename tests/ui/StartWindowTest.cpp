@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -141,6 +145,97 @@ TEST_F(StartWindowTest, WindowAndControls) {
     }
 }
 
+TEST_F(StartWindowTest, FitsAndIsCentredInTheScreensAvailableArea) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centredIn = [&](const QRect& area) {
+        EXPECT_TRUE(area.contains(main->geometry())) << area.height();
+        EXPECT_LE((main->geometry().center() - area.center()).manhattanLength(), 2);
+    };
+    // As built: the designed size where it fits.
+    if (screen.width() >= TFormMain::kDesignedWidth && screen.height() >= TFormMain::kDesignedHeight) {
+        EXPECT_EQ(main->size(), QSize(TFormMain::kDesignedWidth, TFormMain::kDesignedHeight));
+        centredIn(screen);
+    }
+
+    // Shorter than the window (a small screen at a large scale), and narrower too: the
+    // window fits, header on top, footer at the bottom, the white area scrolls.
+    main->show();
+    const QRect shortArea(screen.topLeft() + QPoint(7, 30), QSize(screen.width() - 7, TFormMain::kDesignedHeight * 3 / 4));
+    const QRect narrowArea(screen.topLeft(), QSize(TFormMain::kDesignedWidth * 3 / 4, TFormMain::kDesignedHeight * 3 / 4));
+    for (const QRect& area : {shortArea, narrowArea}) {
+        main->FitToScreen(area);
+        centredIn(area);
+        EXPECT_EQ(main->PanHeader->geometry().top(), 0);
+        EXPECT_EQ(main->PanFooter->geometry().bottom(), main->height() - 1);
+        EXPECT_EQ(main->SpeedButtonClose->geometry().right() + 1 + 8, main->width());
+        EXPECT_TRUE(main->rect().contains(main->SpeedButtonMinimize->geometry()));
+        EXPECT_EQ(main->ScrollClient->geometry().bottom(), main->PanCenter->height() - 1);
+        QScrollBar* bar = main->ScrollClient->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        const QPoint status = main->PanStatus->mapTo(main, QPoint(0, main->PanStatus->height()));
+        EXPECT_LE(status.y(), main->PanFooter->y()) << "the status line is reached by scrolling";
+    }
+
+    // Back on a screen that has room: as designed.
+    main->FitToScreen(QRect(screen.topLeft(), QSize(2000, 1500)));
+    EXPECT_EQ(main->size(), QSize(TFormMain::kDesignedWidth, TFormMain::kDesignedHeight));
+    EXPECT_EQ(main->PanFooter->geometry(), QRect(0, 552, 772, 8));
+    EXPECT_EQ(main->SpeedButtonClose->geometry(), QRect(744, 10, 20, 20));
+    EXPECT_EQ(main->ScrollClient->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(StartWindowTest, TheManualOpensFromTheMenuAndByF1) {
+    int shown = 0;
+    std::vector<QUrl> opened;
+    main->showManual = [&] { ++shown; };
+    main->openUrl = [&](const QUrl& url) { opened.push_back(url); };
+    QAction* item = main->PopupMenuMain->findChild<QAction*>("MIWebManual");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(shown + int(opened.size()), 1);
+    // F1 is the window's own key, whatever control has the focus; the menu shows it.
+    EXPECT_EQ(main->ActionWebManual->shortcut().toString(QKeySequence::PortableText), "F1");
+    EXPECT_EQ(main->ActionWebManual->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(main->actions().contains(main->ActionWebManual));
+    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), "F1");
+    EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
+    main->ActionWebManual->trigger();
+    EXPECT_EQ(shown + int(opened.size()), 2);
+}
+
+TEST_F(StartWindowTest, MessagesForABadOrMissingFileHaveOneTitleOverTheWindow) {
+    QTemporaryDir dir;
+    main->show();
+    struct Seen {
+        QString title;
+        QWidget* parent = nullptr;
+        QPoint centre;
+    };
+    std::vector<Seen> seen;
+    // The boxes are modal: each is looked at and closed once it shows.
+    const auto closeBoxWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.push_back({box->windowTitle(), box->parentWidget(), box->geometry().center()});
+            box->close();
+        });
+    };
+    closeBoxWhenShown();
+    EXPECT_FALSE(main->OpenProjectFile(dir.filePath("отчёт.doc")));  // no project
+    closeBoxWhenShown();
+    EXPECT_FALSE(main->OpenProjectFile(dir.filePath("нет.exhprj")));  // missing
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.title, QString::fromUtf8(kStartMessageTitle));
+        EXPECT_EQ(s.parent, main);
+        EXPECT_LE((s.centre - main->geometry().center()).manhattanLength(), 4);
+    }
+    EXPECT_TRUE(main->isVisible());
+}
+
 TEST_F(StartWindowTest, MenuItemsInOrder) {
     struct Item {
         const char* name;  // empty: separator
@@ -157,7 +252,7 @@ TEST_F(StartWindowTest, MenuItemsInOrder) {
         {"MIWebTrelvo", "Вход в личный кабинет &Trelvo", nullptr, true},
         {"MIWebGroupProp", "&Групповые характеристики оборудования (trelvo.halvren.example)", nullptr, true},
         {"MIWebCatalog", "Каталог оборудования (halvren.example)", nullptr, true},
-        {"MIWebManual", "&Руководство пользователя (в разработке)", nullptr, false},
+        {"MIWebManual", "&Руководство пользователя", nullptr, true},
         {"MIActionWebFAQ", "Вопрос-ответ (в разработке)", nullptr, false},
         {"", "", "", true},
         {"MIAbout", "&О программе", nullptr, true},
@@ -261,7 +356,6 @@ TEST_F(StartWindowTest, WebLinksOpenTheirAddresses) {
     menuItem("MIWebTrelvo")->trigger();
     menuItem("MIWebGroupProp")->trigger();
     menuItem("MIWebCatalog")->trigger();
-    menuItem("MIWebManual")->trigger();  // disabled: nothing
     menuItem("MIActionWebFAQ")->trigger();
     Click(main->ImageRef0);
     Click(main->ImageRef1);

@@ -174,6 +174,7 @@ void CalcWindowFrame::buildDesktopCommands() {
     // The find bar sits under the report, above its command strip.
     FindBar = new ReportFindBar(PanelOut);
     FindBar->find = [this](const QString& text, bool backward) { return view_->find(text, backward); };
+    FindBar->focusAfterClose = RichMemoOut;
     if (auto* column = qobject_cast<QVBoxLayout*>(PanelOut->layout()))
         column->insertWidget(column->indexOf(PanelOutCtrl), FindBar);
 
@@ -207,8 +208,16 @@ void CalcWindowFrame::showKeysInPageTips() {
 void CalcWindowFrame::PrintReport() {
     if (!reportUpToDate()) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8(ProjectName().c_str()));
+    const QString name = QString::fromUtf8(ProjectName().c_str());
+    printer.setDocName(name);
+    // Printing to a file proposes one in the project's folder; the printer stays the
+    // system's (the name is kept through the change of format).
+    printer.setOutputFileName(
+        QDir(DialogFolder()).filePath((name.isEmpty() ? QStringLiteral("отчёт") : name) + QStringLiteral(".pdf")));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     if (!askPrinter(printer)) return;
+    // A printer chosen: nothing goes to that file.
+    if (printer.outputFormat() == QPrinter::NativeFormat) printer.setOutputFileName(QString());
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     if (file.isEmpty()) {
         if (!view_->print(printer)) prompt_->error("Не удалось начать печать на выбранном принтере.");

@@ -38,6 +38,7 @@
 #include "core/platform/ReportFile.h"
 #include "ui/frame/UnitAbout.h"
 #include "ui/frame/UnitWPopupTip.h"
+#include "ui/frame/WheelGuard.h"
 
 namespace velmora {
 
@@ -138,6 +139,7 @@ CalcWindowFrame::CalcWindowFrame(const Setup& setup, TFormAbout* about, TFormWPo
     setWindowTitle(setup.caption);
     setWindowIcon(ShellIcon("app_icon.png"));
     resize(800, 650);
+    InstallWheelGuard();
     setMinimumSize(300, 200);
     setFont(ArialPx(13));
     QPalette pal = palette();

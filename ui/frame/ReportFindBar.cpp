@@ -48,7 +48,7 @@ ReportFindBar::ReportFindBar(QWidget* parent) : QWidget(parent) {
 
     connect(sbFindNext, &QToolButton::clicked, this, &ReportFindBar::findNext);
     connect(sbFindPrev, &QToolButton::clicked, this, &ReportFindBar::findPrevious);
-    connect(sbFindClose, &QToolButton::clicked, this, &QWidget::hide);
+    connect(sbFindClose, &QToolButton::clicked, this, &ReportFindBar::closeBar);
     connect(EditFind, &QLineEdit::textEdited, this, [this] { LabFindStatus->clear(); });
     EditFind->installEventFilter(this);
     hide();
@@ -58,6 +58,14 @@ void ReportFindBar::open() {
     show();
     EditFind->setFocus(Qt::ShortcutFocusReason);
     EditFind->selectAll();
+}
+
+void ReportFindBar::closeBar() {
+    // Before hiding: a hidden focused field hands the focus on to the next control
+    // in the window, the project name, whose selected text the next key would replace.
+    const QWidget* focused = window()->focusWidget();
+    if (focusAfterClose && focused && isAncestorOf(focused)) focusAfterClose->setFocus(Qt::OtherFocusReason);
+    hide();
 }
 
 bool ReportFindBar::findNext() { return search(false); }
@@ -82,7 +90,7 @@ bool ReportFindBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            hide();
+            closeBar();
             return true;
         }
     }

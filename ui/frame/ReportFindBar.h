@@ -24,12 +24,16 @@ public:
 
     // Shows the bar with the field focused and its text selected.
     void open();
+    // Hides the bar and gives the focus to focusAfterClose (the report).
+    void closeBar();
     // Finds the text of the field forward or backward; false when not found.
     bool findNext();
     bool findPrevious();
 
     // The search itself (the report view's find); set by the window.
     std::function<bool(const QString& text, bool backward)> find;
+    // Where the focus goes when the bar closes; set by the window.
+    QWidget* focusAfterClose = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,11 @@
 #include "ui/frame/UnitWPopupTip.h"
 
+#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 #include "core/platform/TipLayout.h"
@@ -26,6 +27,15 @@ TFormWPopupTip::TFormWPopupTip(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(QToolTip::font());
+    // Switching to another program leaves no tip on top of it.
+    // The state is looked at again a moment later: some desktops pass through
+    // "inactive" while the focus goes from one window of the program to another.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive || !isVisible()) return;
+        QTimer::singleShot(100, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive && isVisible()) close();
+        });
+    });
 }
 
 QFont TFormWPopupTip::boldFont() const {
@@ -102,6 +112,37 @@ void TFormWPopupTip::keyPressEvent(QKeyEvent* event) {
 void TFormWPopupTip::mousePressEvent(QMouseEvent* event) {
     event->accept();
     close();
+}
+
+bool TFormWPopupTip::event(QEvent* event) {
+    // It stays on top of every window: once it has lost the focus, it goes.
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) close();
+    return QWidget::event(event);
+}
+
+void TFormWPopupTip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TFormWPopupTip::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool TFormWPopupTip::eventFilter(QObject* watched, QEvent* event) {
+    // Watched only while shown: a press anywhere else closes the tip (and does what it
+    // does there); Escape closes it wherever the focus is, and does nothing else.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this) {
+        close();
+    } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+               watched->isWidgetType()) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velmora

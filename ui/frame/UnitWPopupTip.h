@@ -7,7 +7,8 @@
 namespace velmora {
 
 // The one popup that explains an input field: a pale-yellow frameless box sized
-// to its text, placed left of the anchor, hidden again by any key or mouse press.
+// to its text, placed left of the anchor, hidden again by any key or mouse press, by a
+// press anywhere else in the program, by Escape, or when it or the program loses focus.
 class TFormWPopupTip : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QFont boldFont() const;

@@ -107,16 +107,19 @@ constexpr int kZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 
 void RtfView::setZoomPercent(int percent) {
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
     if (percent == zoom_) return;
-    // Keep the same share of the document in view across the new layout.
+    // Every length of the report scales with the zoom: the place shown, as a share
+    // of the whole document, stays in view. Both layouts are needed whole for that:
+    // a new one is laid out only as far as it is shown, and its scroll range with it.
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
-    const double vShare = v->maximum() > 0 ? double(v->value()) / v->maximum() : 0.0;
-    const double hShare = h->maximum() > 0 ? double(h->value()) / h->maximum() : 0.0;
+    const QSizeF before = document()->documentLayout()->documentSize();
+    const int x = h->value(), y = v->value();
     zoom_ = percent;
     const std::string bytes = rtf_;
     loadRtf(bytes, Scroll::Top);
-    v->setValue(qRound(vShare * v->maximum()));
-    h->setValue(qRound(hShare * h->maximum()));
+    const QSizeF after = document()->documentLayout()->documentSize();
+    if (before.height() > 0) v->setValue(qRound(y * after.height() / before.height()));
+    if (before.width() > 0) h->setValue(qRound(x * after.width() / before.width()));
     emit zoomChanged(zoom_);
 }
 

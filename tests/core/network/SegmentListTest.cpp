@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/exhaust/SegmentEditor.h"
 #include "core/exhaust/SegmentList.h"
@@ -82,6 +84,32 @@ TEST(SegmentListTest, AddThreeToTwoWithNumberTwoSelected) {
         EXPECT_EQ(w.segs[k].ValveF, 0.385) << k;
         EXPECT_EQ(w.segs[k].HL, 4) << k;
         EXPECT_EQ(w.segs[k].HZ, 0.7) << k;
+    }
+}
+
+TEST(SegmentListTest, SeveralNewStoreysAreNumberedOnFromTheName) {
+    test::ScopedDS ds(',');
+    struct Case {
+        const char* name;
+        int qty;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"Этаж 2", 8, {"Этаж 2", "Этаж 3", "Этаж 4", "Этаж 5", "Этаж 6", "Этаж 7", "Этаж 8", "Этаж 9"}},
+        {"9", 3, {"9", "10", "11"}},
+        {"Этаж 08", 3, {"Этаж 08", "Этаж 09", "Этаж 10"}},
+        {"Этаж 2", 1, {"Этаж 2"}},
+        {"Кровля", 2, {"Кровля", "Кровля"}},  // no number: the same name
+        {"", 2, {"", ""}},
+        {"2 этаж", 2, {"2 этаж", "2 этаж"}},  // the number is not at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.segs[1].Storey = "top";
+        w.Add(1, c.qty, [&](TSegmentEditorFields& f) { f.EditStoreyName = c.name; });
+        ASSERT_EQ(w.segs.size(), 2u + c.qty);
+        for (int k = 0; k < c.qty; ++k) EXPECT_EQ(w.segs[1 + k].Storey, c.names[k]) << k;
+        EXPECT_EQ(w.segs[1 + c.qty].Storey, "top");
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -94,6 +97,33 @@ TEST_F(WindowFixture, TipsGoToThePopupTip) {
     EXPECT_TRUE(tip.TipTitle().empty());
     EXPECT_TRUE(tip.isVisible());
     tip.hide();
+}
+
+TEST_F(WindowFixture, TheWheelOverAnUnfocusedComboBoxScrollsThePage) {
+    test::Child<QRadioButton>(*window.Page(), "rbCalcRoom")->click();
+    // Saved as it is, so that any change would show.
+    QTemporaryDir dir;
+    window.Page()->askSaveProjectName = [&](const QString&) { return dir.filePath("помещение"); };
+    window.ActionSaveFile->trigger();
+    window.resize(1000, 400);
+    window.show();
+    QScrollBar* bar = window.ScrollBoxStart->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page must scroll for this test";
+    bar->setValue(0);
+    auto* variant = get<QComboBox>("cbRoomSizeVariant");
+    ASSERT_TRUE(variant->isVisible());
+    const int index = variant->currentIndex();
+    ASSERT_FALSE(window.IsModified());
+
+    const QPointF at = variant->rect().center();
+    QWheelEvent wheel(at, variant->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(variant, &wheel);
+
+    EXPECT_EQ(variant->currentIndex(), index);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_FALSE(variant->hasFocus());
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ class Derivation {
 public:
     void heading(std::string text) {
         section_ = text;
-        elements_.emplace_back(std::in_place_type<DHeading>, std::move(text));
+        elements_.emplace_back(std::in_place_type<DHeading>, DHeading{std::move(text)});
     }
     // A title of one line or more.
     template <class... Lines>
@@ -198,14 +198,15 @@ public:
     }
     template <class... Parts>
     void text(Parts&&... parts) {
-        elements_.emplace_back(std::in_place_type<DText>, Expr(std::forward<Parts>(parts)...));
+        elements_.emplace_back(std::in_place_type<DText>, DText{Expr(std::forward<Parts>(parts)...)});
     }
     // A quantity under its title; "formula" holds the formula and the substituted operands.
     DFormula& formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                       std::string unit = {});
 
     void input(Expr label, Expr value, std::string unit = {}, std::string symbol = {}) {
-        elements_.emplace_back(std::in_place_type<DInput>, std::move(label), std::move(value), std::move(unit), std::move(symbol));
+        elements_.emplace_back(std::in_place_type<DInput>,
+                               DInput{std::move(label), std::move(value), std::move(unit), std::move(symbol)});
     }
     DTable& table(DTable t) {
         elements_.push_back(std::move(t));

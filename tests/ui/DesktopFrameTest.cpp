@@ -73,14 +73,7 @@ struct DesktopTest : ::testing::Test {
 
     void SetUp() override { QSettings().clear(); }
 
-    // A copy of a sample in the test's folder: the samples stay untouched.
-    QString copy(const QString& sample) {
-        const QString target = dir.filePath(QFileInfo(sample).fileName());
-        QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(sample, target));
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
+    QString copy(const QString& sample) { return test::CopyIntoTestDir(dir, sample); }
     void attach(CalcWindowFrame& w) {
         w.setPrompt(&prompt);
         w.askSaveChanges = [this](const QString& q) {

@@ -41,13 +41,7 @@ struct TypedNumberSave : ::testing::Test {
     QTemporaryDir dir;
     RecordingPrompt prompt;
 
-    QString copy(const QString& sample) {
-        const QString target = dir.filePath(QFileInfo(sample).fileName());
-        QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(sample, target));
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
+    QString copy(const QString& sample) { return test::CopyIntoTestDir(dir, sample); }
     QLineEdit* edit(const CalcWindowFrame& w, const char* name) {
         return test::Child<QLineEdit>(*w.findChild<QWidget*>(QStringLiteral("ScrollBoxStartContent")), name);
     }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -33,6 +36,15 @@ W* Child(const QObject& parent, const QString& name) {
     W* w = parent.findChild<W*>(name);
     if (!w) ADD_FAILURE() << "no control " << name.toStdString();
     return w;
+}
+
+// A writable copy of a sample in the test's folder: the samples stay untouched.
+inline QString CopyIntoTestDir(const QTemporaryDir& dir, const QString& sample) {
+    const QString target = dir.filePath(QFileInfo(sample).fileName());
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(sample, target));
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
 }
 
 inline void FlushDeletes() {

@@ -1,5 +1,7 @@
 #include "app/UnitMain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,6 +27,7 @@
 #endif
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -272,7 +275,12 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
 void TFormMain::FitToScreen(const QRect& available) {
     // A small screen at a large scale is shorter than the window: the window keeps
     // its header and footer and the white area scrolls between them.
-    const QSize size = QSize(kDesignedWidth, kDesignedHeight).boundedTo(available.size());
+    QSize size = QSize(kDesignedWidth, kDesignedHeight).boundedTo(available.size());
+    // The vertical scroll bar then takes its width beside the page, where the screen has
+    // room for it, so that the page needs no horizontal one.
+    if (size.height() < kDesignedHeight)
+        size.setWidth(std::min(kDesignedWidth + ScrollClient->verticalScrollBar()->sizeHint().width(),
+                               available.width()));
     setFixedSize(size);
     PanHeader->setGeometry(0, 0, size.width(), 40);
     SpeedButtonMinimize->move(size.width() - 52, 10);

@@ -176,6 +176,9 @@ TEST_F(StartWindowTest, FitsAndIsCentredInTheScreensAvailableArea) {
         const QPoint status = main->PanStatus->mapTo(main, QPoint(0, main->PanStatus->height()));
         EXPECT_LE(status.y(), main->PanFooter->y()) << "the status line is reached by scrolling";
     }
+    // Where the screen is wide enough, the page scrolls only up and down.
+    main->FitToScreen(shortArea);
+    EXPECT_EQ(main->ScrollClient->horizontalScrollBar()->maximum(), 0);
 
     // Back on a screen that has room: as designed.
     main->FitToScreen(QRect(screen.topLeft(), QSize(2000, 1500)));

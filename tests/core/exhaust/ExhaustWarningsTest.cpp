@@ -100,7 +100,9 @@ TEST(ExhaustWarnings, FanPointsOutsideTheTable) {
         const std::vector<RunWarning> w = ExhaustWarnings(in);
         ASSERT_EQ(w.size(), c.kinds.size());
         for (size_t i = 0; i < w.size(); ++i) EXPECT_EQ(w[i].kind, c.kinds[i]);
-        if (!w.empty()) EXPECT_EQ(w[0].text, c.firstText);
+        if (!w.empty()) {
+            EXPECT_EQ(w[0].text, c.firstText);
+        }
     }
     EXPECT_STREQ(WarningKindName(WarningKind::NegativeFanPressure), "negative-fan-pressure");
     EXPECT_STREQ(WarningKindName(WarningKind::ZeroFanFlow), "zero-fan-flow");

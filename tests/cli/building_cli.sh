@@ -67,6 +67,9 @@ calc --schedule "$TMP/e.csv" "$TMP/пусто" 2>/dev/null && fail "empty folder
 if [ -x "$(dirname "$CALC")/velmora-pdf" ]; then
     calc --combined "$TMP/all.pdf" "$OBJ" 2>/dev/null
     head -c 5 "$TMP/all.pdf" | grep -q '%PDF-' || fail "combined PDF"
+    # the title page and at least a page for each of the four reports
+    pages="$(grep -a -c '/Type /Page$\|/Type /Page[^s]' "$TMP/all.pdf")"
+    [ "$pages" -ge 5 ] || fail "combined PDF pages: $pages"
 fi
 
 [ $fails -eq 0 ] && echo "building_cli: all passed"

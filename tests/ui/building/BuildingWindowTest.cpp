@@ -12,6 +12,9 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -22,6 +25,7 @@
 #include "ui/building/BuildingWindow.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/rtfview/RtfView.h"
+#include "ui/rtfview/RtfViewPrint.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace velmora {
@@ -196,6 +200,19 @@ TEST_F(BuildingWindowTest, CombinedReportOpensInTheReportViewWithEverySystem) {
         EXPECT_TRUE(text.contains(QStringLiteral("Название системы:    ") + system)) << system;
     EXPECT_EQ(text.count("ИСХОДНЫЕ ДАННЫЕ"), 5);
     EXPECT_TRUE(text.contains("ДУ-4.exhprj"));  // listed on the title page with its status
+    // On A4 pages as print and PDF lay it out, each report starts on a page of its own
+    // after the title page: the pages of the reports' first headings all differ.
+    QRectF body;
+    const auto pages = RtfToPageDocument(rtf, body);
+    const double pageHeight = pages->pageSize().height();
+    ASSERT_GT(pageHeight, 0);
+    std::vector<int> starts;
+    for (QTextBlock b = pages->begin(); b.isValid(); b = b.next())
+        if (b.text().contains("ИСХОДНЫЕ ДАННЫЕ"))
+            starts.push_back(int(pages->documentLayout()->blockBoundingRect(b).top() / pageHeight));
+    ASSERT_EQ(starts.size(), 5u);
+    EXPECT_GT(starts[0], 0);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_GT(starts[i], starts[i - 1]) << i;
 
     // Written through the window: .doc as those bytes (the date aside), .csv with the mark.
     ASSERT_TRUE(window.SaveCombinedReport(dir.path() + "/all"));

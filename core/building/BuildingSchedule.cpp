@@ -151,7 +151,7 @@ bool NaturalLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-std::vector<std::string> FindProjectFiles(const std::string& folder) {
+std::vector<std::string> FindProjectFiles(const std::string& folder, const std::atomic<bool>* cancel) {
     const fs::path root = PathFromUtf8(folder);
     std::error_code ec;
     if (!fs::is_directory(root, ec)) throw FileError(folder, "это не папка или она недоступна");
@@ -159,7 +159,7 @@ std::vector<std::string> FindProjectFiles(const std::string& folder) {
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
     if (ec) throw FileError(folder, ec.message());
     for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
+        if (ec || (cancel && cancel->load())) break;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         const std::string name = Utf8(it->path().filename());
@@ -195,7 +195,7 @@ ScheduleRow SummariseProject(const std::string& path, const std::string& file, b
 
 std::vector<ScheduleRow> SummariseFolder(const std::string& folder, bool report, const std::atomic<bool>* cancel,
                                          const std::function<void(size_t, size_t)>& progress) {
-    const std::vector<std::string> files = FindProjectFiles(folder);
+    const std::vector<std::string> files = FindProjectFiles(folder, cancel);
     const fs::path root = PathFromUtf8(folder);
     std::vector<ScheduleRow> rows;
     rows.reserve(files.size());

@@ -41,8 +41,9 @@ struct ScheduleRow {
 
 // The project files under folder, relative, "/" between folders, in natural
 // order (ДУ-2 before ДУ-10). Unreadable subfolders are skipped; FileError when
-// the folder itself cannot be listed.
-std::vector<std::string> FindProjectFiles(const std::string& folder);
+// the folder itself cannot be listed. A cancel flag set ends the search early
+// (a folder picked by mistake may be a whole disk).
+std::vector<std::string> FindProjectFiles(const std::string& folder, const std::atomic<bool>* cancel = nullptr);
 
 // One project as a new window runs it: loads the file, calculates, takes the fan
 // point, the status and the warnings; with report, also the report part. Never

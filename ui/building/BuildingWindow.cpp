@@ -296,7 +296,7 @@ void BuildingWindow::startScan() {
         QString error;
         std::vector<std::pair<std::string, FileStamp>> todo;
         try {
-            for (const std::string& file : FindProjectFiles(folder)) {
+            for (const std::string& file : FindProjectFiles(folder, cancel.get())) {
                 present.insert(Q(file));
                 const std::string path = U(Q(folder) + QLatin1Char('/') + Q(file));
                 const FileStamp stamp = StampOf(path);
@@ -324,7 +324,7 @@ void BuildingWindow::startScan() {
                 },
                 Qt::QueuedConnection);
         }
-        const bool cancelled = cancel->load() && done < total;
+        const bool cancelled = cancel->load();
         QMetaObject::invokeMethod(
             this, [this, generation, present, cancelled, error] { scanEnded(generation, present, cancelled, error); },
             Qt::QueuedConnection);
@@ -342,13 +342,13 @@ void BuildingWindow::scanEnded(quint64 generation, const QSet<QString>& files, b
         if (!error.isEmpty()) {
             model_->clear();
             LabScanState->setText(error);
+        } else if (cancelled) {
+            // The search may have stopped early: rows of files it did not reach stay.
+            LabScanState->setText(QStringLiteral("Расчёт прерван: показано проектов %1").arg(model_->rowCount()));
         } else {
             model_->keepOnly(files);
             watchFolder(files);
-            if (cancelled)
-                LabScanState->setText(
-                    QStringLiteral("Расчёт прерван: показано проектов %1 из %2").arg(model_->rowCount()).arg(files.size()));
-            else if (files.isEmpty())
+            if (files.isEmpty())
                 LabScanState->setText(QStringLiteral("В папке нет файлов проектов (.exhprj, .smkprj, .incprj, .isrprj)"));
             else
                 LabScanState->setText(QStringLiteral("Проектов: %1").arg(files.size()));

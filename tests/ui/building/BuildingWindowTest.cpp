@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -174,6 +175,28 @@ TEST_F(BuildingWindowTest, WatcherFollowsChangedAddedAndRemovedFiles) {
     EXPECT_TRUE(WaitUntil([&] { return window.proxy()->rowCount() == 6 && !window.Scanning(); }));
     EXPECT_EQ(window.LabTotals->text(),
               "Итого: Вытяжных систем: 2, расход 27376 м³/ч; приточных систем: 3, расход 59596 м³/ч");
+}
+
+TEST_F(BuildingWindowTest, CancelKeepsTheWindowUsableAndRefreshCompletesTheRows) {
+    bool done = false;
+    QObject scope;
+    QObject::connect(&window, &BuildingWindow::scanFinished, &scope, [&done] { done = true; });
+    window.SetFolder(folder);
+    ASSERT_TRUE(window.Scanning());
+    EXPECT_TRUE(window.bbCancelScan->isVisibleTo(&window));
+    window.CancelScan();
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    EXPECT_FALSE(window.bbCancelScan->isVisibleTo(&window));
+    // Cancelled before the end (or, on a fast machine, done): no row is wrong or doubled.
+    EXPECT_LE(window.proxy()->rowCount(), 6);
+    if (window.proxy()->rowCount() < 6) {
+        EXPECT_TRUE(window.LabScanState->text().startsWith("Расчёт прерван"));
+    }
+    done = false;
+    window.Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return done; }));
+    EXPECT_EQ(window.proxy()->rowCount(), 6);
+    EXPECT_EQ(window.LabScanState->text(), "Проектов: 6");
 }
 
 TEST_F(BuildingWindowTest, UnsavedProjectIsMarked) {

@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "ui/building/BuildingWindow.h"
 #include "ui/exhaust/UnitSmkOutVentCalc.h"
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/frame/CalcWindowFrame.h"
@@ -144,6 +145,8 @@ CalcWindowFrame* AppWindows::WindowForProject(const QString& path) {
 }
 
 void AppWindows::Destroy() {
+    delete building_.data();
+    for (const QPointer<CalcWindowFrame>& w : fromBuilding_) delete w.data();
     delete exhaust_.data();
     delete inlet_.data();
     delete FormWPopupTip.data();
@@ -234,6 +237,10 @@ TFormMain::TFormMain(AppWindows* windows, QWidget* parent)
     ActionOpenProject->setToolTip(QStringLiteral("Открыть файл проекта расчёта (Ctrl+O)"));
     addAction(ActionOpenProject);
     connect(ActionOpenProject, &QAction::triggered, this, &TFormMain::ActionOpenProjectExecute);
+    ActionBuilding = new QAction(QStringLiteral("Объ&ект: все проекты папки..."), this);
+    ActionBuilding->setObjectName("ActionBuilding");
+    ActionBuilding->setToolTip(QStringLiteral("Сводная таблица вентиляторов и сводный отчёт всех проектов папки"));
+    connect(ActionBuilding, &QAction::triggered, this, [this] { OpenBuildingFolder(QString()); });
 
     buildHeader();
     buildClient();
@@ -424,6 +431,7 @@ void TFormMain::buildMenu() {
         FillRecentMenu(MenuRecent, [this](const QString& path) { OpenProjectFile(path); });
     });
     PopupMenuMain->addMenu(MenuRecent);
+    item("MIBuilding", ActionBuilding);
     PopupMenuMain->addSeparator();
     item("MIWebTrelvo", ActionWebTrelvo);
     item("MIWebGroupProp", ActionWebGroupProp);

@@ -14,6 +14,7 @@ class QUrl;
 
 namespace velmora {
 
+class BuildingWindow;
 class CalcWindowFrame;
 class TFormAbout;
 class TFormWPopupTip;
@@ -40,10 +41,19 @@ struct AppWindows {
     bool CalcWindowBuilt(bool exhaust) const { return exhaust ? exhaustBuilt_ : inletBuilt_; }
     // The calculation window for a project file by its extension, or null.
     CalcWindowFrame* WindowForProject(const QString& path);
+    // The «Объект» window, built on the first call (AppBuilding.cpp).
+    BuildingWindow* Building();
+    // A project of the «Объект» window in a calculation window of its own, beside it
+    // (not modal); a window that shows it already comes to the front.
+    void OpenFromBuilding(const QString& path);
     // Frees the windows that are still there.
     void Destroy();
 
 private:
+    // The projects with unsaved changes in the windows opened from «Объект», to it.
+    void showUnsavedInBuilding();
+    QPointer<BuildingWindow> building_;
+    QList<QPointer<CalcWindowFrame>> fromBuilding_;
     QPointer<TFormAbout> about_;
     QPointer<CalcWindowFrame> exhaust_;
     QPointer<CalcWindowFrame> inlet_;
@@ -98,6 +108,7 @@ public:
     QAction* ActionWebRef2;
     QAction* ActionOpenProject;  // a project of either kind, by its extension
     QMenu* MenuRecent;           // "Последние проекты"
+    QAction* ActionBuilding;     // «Объект»: every project of a folder
 
     void ImageMenuClick();
     void MIAboutClick();
@@ -111,6 +122,8 @@ public:
     bool OpenProjectFile(const QString& path);
     // The open dialog for projects of both kinds, then OpenProjectFile.
     void ActionOpenProjectExecute();
+    // The «Объект» window in place of this one, on folder (empty: the folder dialog).
+    void OpenBuildingFolder(const QString& folder);
     // The connection indicator: green "Online" or red "Offline".
     void ShowConnectionState(bool online);
     // Asks the system whether it is online and shows the answer; done once the window

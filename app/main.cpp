@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -35,6 +36,11 @@ int main(int argc, char* argv[]) {
     if (args.size() > 1) {
         const QString path = args.at(1);
         QTimer::singleShot(0, windows.FormMain, [&windows, path] {
+            // "velmora FOLDER": the «Объект» window on that folder.
+            if (windows.FormMain && QFileInfo(path).isDir()) {
+                windows.FormMain->OpenBuildingFolder(path);
+                return;
+            }
             if (windows.FormMain && !windows.FormMain->OpenProjectFile(path) && windows.FormMain)
                 windows.FormMain->show();
         });

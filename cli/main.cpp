@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/BuildingOutputs.h"
 #include "cli/CliCommon.h"
 #include "cli/ExhaustCommand.h"
 #include "cli/InletCommand.h"
@@ -29,7 +30,8 @@ using namespace velmora::cli;
 
 constexpr const char* kUsage =
     "Использование: velmora-calc [--decimal-separator SEP] [--json] [--csv FILE] [--strict] [-o REPORT] [--pdf FILE] "
-    "[--chart FILE] [--set KEY=TEXT]... [--save-project FILE] PROJECT...\n";
+    "[--chart FILE] [--set KEY=TEXT]... [--save-project FILE] [--schedule FILE] [--combined FILE] [--object NAME] "
+    "PATH...\n";
 
 constexpr const char* kHelp = R"(
 Рассчитывает проект противодымной вентиляции так же, как окно расчёта программы:
@@ -40,6 +42,8 @@ constexpr const char* kHelp = R"(
 Файлы проектов (по расширению):
   .exhprj, .smkprj    вытяжная противодымная вентиляция
   .incprj, .isrprj    приточная противодымная вентиляция
+PATH - файл проекта или папка: в папке и во всех её вложенных папках берутся все
+файлы проектов (в порядке имён, ДУ-2 раньше ДУ-10).
 
 Параметры:
   -o REPORT           записать отчёт (RTF) в файл REPORT. Отчёт записывается и тогда,
@@ -65,6 +69,18 @@ constexpr const char* kHelp = R"(
                       Файл записывается в UTF-8 с меткой порядка байтов (BOM),
                       чтобы табличный редактор в Windows показал русские буквы;
                       в стандартный вывод сводка идёт без метки.
+  --schedule FILE     записать сводную таблицу вентиляторов всех проектов в FILE:
+                      .csv (UTF-8 с BOM, поля через ";" при десятичной запятой,
+                      иначе через ",") или .doc (RTF). Столбцы: файл, система, вид,
+                      вариант, расход (м³/ч), давление (Па), состояние ("рассчитан",
+                      "остановлен: ...", "ошибка файла: ..."), число предупреждений,
+                      дата файла. Проект, который не удалось рассчитать, тоже
+                      получает строку со своим состоянием.
+  --combined FILE     записать сводный отчёт в FILE (.doc - RTF, .pdf - PDF):
+                      титульный лист (объект, дата, список систем), затем отчёт
+                      каждой системы с новой страницы, как его записывает -o.
+  --object NAME       название объекта на титульном листе и в заголовке сводной
+                      таблицы; по умолчанию - имя папки.
   --decimal-separator SEP
                       десятичный разделитель чисел в отчёте: "," или ".".
                       По умолчанию берётся из региональных настроек системы.
@@ -281,6 +297,7 @@ int main(int rawArgc, char** rawArgv) {
     std::vector<std::string> projects;
     std::string csvPath;
     bool separatorGiven = false;
+    BuildingOutputs building;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
@@ -314,6 +331,11 @@ int main(int rawArgc, char** rawArgv) {
                 options.separator = value[0];
                 separatorGiven = true;
             }
+        } else if (arg == "--schedule" || arg == "--combined" || arg == "--object") {
+            if (i + 1 >= argc) return Fail("после " + std::string(arg) + " нужно значение\n" + kUsage);
+            (arg == "--schedule" ? building.schedulePath
+             : arg == "--combined" ? building.combinedPath
+                                   : building.objectName) = argv[++i];
         } else if (arg == "--set") {
             if (i + 1 >= argc) return Fail("после --set нужно значение KEY=TEXT\n" + std::string(kUsage));
             const std::string value = argv[++i];
@@ -332,13 +354,25 @@ int main(int rawArgc, char** rawArgv) {
         }
     }
     if (projects.empty()) return Fail("не указан файл проекта\n" + std::string(kUsage));
+    if (const std::string bad = building.checkNames(); !bad.empty()) return Fail(bad);
+    // A folder stands for the projects in it and its subfolders.
+    std::string folder;
+    std::vector<ProjectPath> found;
+    try {
+        found = ExpandProjectPaths(projects, folder);
+    } catch (const FileError& e) {
+        return Fail(e.what());
+    }
+    if (found.empty()) return Fail("в папке " + folder + " нет файлов проектов");
+    projects.clear();
+    for (const ProjectPath& p : found) projects.push_back(p.path);
     if (csvPath == "-" && options.json) return Fail("--json и --csv - оба пишут в стандартный вывод: выберите одно");
     if (!separatorGiven) options.separator = LocaleSeparator();
     regional::SetDS(options.separator);
 
     // Several projects: -o and --pdf name folders, and every report is named after
     // its project. Two projects that would overwrite one report stop everything.
-    const bool batch = projects.size() > 1;
+    const bool batch = projects.size() > 1 || !folder.empty();
     if (!options.savePath.empty()) {
         // One page is saved; a project is written only over a project of its kind.
         if (batch) return Fail("--save-project записывает один проект: укажите один файл проекта");
@@ -369,6 +403,8 @@ int main(int rawArgc, char** rawArgv) {
                                             std::pair{&run.chartPath, "графиков"}})
                 if (!out->empty()) RefuseWriteOverProject(*out, what, projects);
         if (!csvPath.empty() && csvPath != "-") RefuseWriteOverProject(csvPath, "сводки", projects);
+        if (!building.schedulePath.empty()) RefuseWriteOverProject(building.schedulePath, "сводной таблицы", projects);
+        if (!building.combinedPath.empty()) RefuseWriteOverProject(building.combinedPath, "сводного отчёта", projects);
     } catch (const FileError& e) {
         return Fail(e.what());
     }
@@ -388,13 +424,31 @@ int main(int rawArgc, char** rawArgv) {
 
     CsvSummary csv(options.separator);
     int status = kExitCompleted;
-    for (const CliOptions& run : runs) {
+    // The schedule and the combined report alone need only their own runs.
+    const bool otherOutputs = options.json || !csvPath.empty() || !options.reportPath.empty() || !options.pdfPath.empty() ||
+                        !options.chartPath.empty() || !options.savePath.empty() || !building.wanted();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const CliOptions& run = runs[i];
+        if (building.wanted()) {
+            const int rowStatus = building.add(found[i], otherOutputs);
+            if (!otherOutputs) {
+                status = WorseStatus(status, rowStatus);
+                continue;
+            }
+        }
         const RunOutcome out = RunProject(run);
         status = WorseStatus(status, out.status);
         // One project that fails prints no JSON, as ever; in a batch its line keeps
         // the lines in step with the projects.
         if (options.json && (batch || out.kind != "error")) std::cout << out.json << '\n';
         if (!csvPath.empty()) csv.add(run.project, out);
+    }
+    if (building.wanted()) {
+        try {
+            building.write(folder);
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
     }
     if (csvPath == "-") {
         std::cout << csv.text();

@@ -157,6 +157,7 @@ TEST_F(FrameTest, WindowMenuItemsInOrder) {
         {"MISaveProject", "&Сохранить проект"},
         {"MISaveFile", "Сохранить проект &как..."},
         {"MIRecent", "П&оследние проекты"},
+        {"MIBuilding", "Объ&ект: все проекты папки..."},
         {"", ""},
         {"MINewCalc", "Открыть &новый расчёт..."},
         {"MISaveToFile", "Сохранить отчёт в &файл"},

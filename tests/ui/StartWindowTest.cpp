@@ -251,6 +251,8 @@ TEST_F(StartWindowTest, MenuItemsInOrder) {
         {"", "", "", true},
         {"MIOpenProject", "&Открыть проект...", nullptr, true},
         {"MIRecent", "П&оследние проекты", nullptr, true},
+        {"MIBuilding", "Объ&ект: все проекты папки...",
+         "Сводная таблица вентиляторов и сводный отчёт всех проектов папки", true},
         {"", "", "", true},
         {"MIWebTrelvo", "Вход в личный кабинет &Trelvo", nullptr, true},
         {"MIWebGroupProp", "&Групповые характеристики оборудования (trelvo.halvren.example)", nullptr, true},

@@ -144,6 +144,13 @@ void CalcWindowFrame::buildDesktopCommands() {
     });
     MenuRecent->menuAction()->setObjectName("MIRecent");
     InsertAfter(PopupMenu, MISaveFile, MenuRecent->menuAction());
+    MIBuilding = new QAction(QStringLiteral("Объ&ект: все проекты папки..."), PopupMenu);
+    MIBuilding->setObjectName("MIBuilding");
+    connect(MIBuilding, &QAction::triggered, this, [this] {
+        const QString folder = projectPath_.isEmpty() ? askBuildingFolder() : QFileInfo(projectPath_).absolutePath();
+        if (!folder.isEmpty()) openBuilding(folder);
+    });
+    InsertAfter(PopupMenu, MenuRecent->menuAction(), MIBuilding);
     ShowKeyOn(MISaveToFile, ActionSaveReport);
     QAction* after = MISaveToFile;
     for (QAction* command : {ActionPrint, ActionExportPdf, ActionFind}) {
@@ -193,6 +200,12 @@ void CalcWindowFrame::buildDesktopCommands() {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {projectPath});
     };
     showManual = [this] { ShowHelpWindow(this); };
+    openBuilding = [](const QString& folder) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {folder});
+    };
+    askBuildingFolder = [this] {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Папка проектов объекта"), DialogFolder());
+    };
 }
 
 void CalcWindowFrame::showKeysInPageTips() {

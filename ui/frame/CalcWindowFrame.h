@@ -110,6 +110,7 @@ public:
     QAction* MINewProject;
     QAction* MISaveProject;
     QMenu* MenuRecent;  // "Последние проекты"
+    QAction* MIBuilding;  // «Объект»: the projects of this project's folder
     ReportFindBar* FindBar;
 
     // Opens a project file: one of this window's kind here (after the question about
@@ -208,6 +209,10 @@ public:
     std::function<QString(const QString& proposedName)> askPdfFileName;
     // Starts another instance of the program on a project file.
     std::function<void(const QString& projectPath)> openInNewInstance;
+    // Shows the «Объект» window on a folder (by default another instance of the
+    // program: this window is modal); the folder dialog when no project is open.
+    std::function<void(const QString& folder)> openBuilding;
+    std::function<QString()> askBuildingFolder;
     // Shows the user manual.
     std::function<void()> showManual;
     // Where messages of the window go.

@@ -368,6 +368,10 @@ TEST(ExhaustRun, StopsWithTheMessageAndShowsTheInputSoFar) {
         ASSERT_EQ(w.prompt.entries().size(), 1u);
         EXPECT_EQ(w.prompt.entries()[0].kind, c.kind);
         EXPECT_EQ(w.prompt.entries()[0].text, c.message);
+        // The result and the derivation keep the message; the report ends before it.
+        EXPECT_EQ(w.model.Result.Messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(w.model.Derived.messages(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(w.model.Result.Calculated || w.model.Result.Completed);
         EXPECT_TRUE(w.EndsWith(c.lastLine)) << w.Body().substr(w.Body().size() > 300 ? w.Body().size() - 300 : 0);
         EXPECT_EQ(w.Body().find(RTFEscape("РАСЧЁТНЫЕ ВЕЛИЧИНЫ")), std::string::npos);
         EXPECT_EQ(w.report.Doc.bytes(), ExpectedDoc(w.Body(), ""));

@@ -11,6 +11,7 @@
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
+#include "core/run/ExhaustRunWithChart.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;
@@ -738,6 +739,13 @@ TEST(ExhaustRun, ANonFiniteResultIsNoCompletedRun) {
     EXPECT_EQ(w.prompt.entries()[0].text, kNonFiniteMessage);
     EXPECT_TRUE(w.EndsWith(std::string(R"(\par\par\b )") + kNonFiniteMessage + R"(\b0\par )"));
     EXPECT_EQ(w.report.Doc.bytes().find(RTFEscape(kNonFiniteMessage)) != std::string::npos, true);
+    // The result ran but came out non-finite: it keeps the message and draws no chart.
+    const ExhaustResult& r = w.model.Result;
+    EXPECT_TRUE(r.Calculated);
+    EXPECT_FALSE(r.Finite || r.Completed);
+    EXPECT_EQ(r.Messages, std::vector<std::string>{kNonFiniteMessage});
+    EXPECT_EQ(w.model.Derived.messages(), std::vector<std::string>{kNonFiniteMessage});
+    EXPECT_TRUE(ExhaustRunChart(r).Empty());
 }
 
 TEST(ExhaustRun, ACarParkNeedsASmokeLayerPerimeterOrArea) {

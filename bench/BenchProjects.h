@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/exhaust/ExhaustProject.h"
-#include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/SegmentList.h"
 #include "core/exhaust/Segments.h"
+#include "core/run/ExhaustRunWithChart.h"
 
 namespace velmora::bench {
 
@@ -66,7 +66,8 @@ inline std::string ShaftDetailedReport(int n) {
     ExhaustReportStart(form, report);
     ExhaustProjectLoad(ShaftProjectFile(n), form, model);
     RecordingPrompt prompt;
-    ExhaustRun(form, model, prompt, report);
+    ChartData chart;
+    ExhaustRunWithChart(form, model, prompt, report, chart);
     return report.Doc.bytes();
 }
 

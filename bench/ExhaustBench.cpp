@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/exhaust/ExhaustRun.h"
+#include "core/run/ExhaustRunWithChart.h"
 
 using namespace velmora;
 
@@ -16,8 +16,9 @@ static void BM_ExhaustRun(benchmark::State& state) {
     ExhaustModel model;
     RecordingPrompt prompt;
     ExhaustReport report;
+    ChartData chart;
     for (auto _ : state) {
-        const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
+        const ExhaustRunResult result = ExhaustRunWithChart(form, model, prompt, report, chart);
         if (result != ExhaustRunResult::Completed) state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(report.Doc.bytes().data());
     }

@@ -1,7 +1,7 @@
 // A whole inlet run (sections, calculation, Table 1, the assembled document).
 #include <benchmark/benchmark.h>
 
-#include "core/inlet/InletRun.h"
+#include "core/run/InletRunWithChart.h"
 #include "core/platform/Regional.h"
 
 namespace {
@@ -19,8 +19,9 @@ void RunStairwell(benchmark::State& state, int variant) {
     form.EditSWCuttingFloor = "50";
     form.EditUGFloorQty = "20";
     CheckPair(form, &InletForm::rbSWJoinWall, &InletForm::rbSWNotJoinWall, true);
+    ChartData chart;
     for (auto _ : state) {
-        InletRun(form, model, prompt);
+        InletRunWithChart(form, model, prompt, chart);
         benchmark::DoNotOptimize(model.ReportDoc.bytes().data());
     }
     state.counters["FanFlow"] = model.Input.FanFlow;

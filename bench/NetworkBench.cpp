@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "core/exhaust/ExhaustProject.h"
-#include "core/exhaust/ExhaustRun.h"
 #include "core/exhaust/Network.h"
 #include "core/exhaust/SegmentList.h"
 #include "core/platform/Regional.h"
 #include "core/report/ReportRtf.h"
+#include "core/run/ExhaustRunWithChart.h"
 #include "bench/BenchProjects.h"
 
 using namespace velmora;
@@ -49,9 +49,10 @@ static void BM_ExhaustProjectLoadRunSave100(benchmark::State& state) {
     ExhaustModel model;
     ExhaustReport report;
     RecordingPrompt prompt;
+    ChartData chart;
     for (auto _ : state) {
         ExhaustProjectLoad(source, form, model);
-        if (ExhaustRun(form, model, prompt, report) != ExhaustRunResult::Completed || !model.In.NetOk)
+        if (ExhaustRunWithChart(form, model, prompt, report, chart) != ExhaustRunResult::Completed || !model.In.NetOk)
             state.SkipWithError("the run did not complete");
         ExhaustProjectSave(target, form, model);
         benchmark::DoNotOptimize(report.Doc.bytes().data());
@@ -69,8 +70,9 @@ static void BM_ExhaustRunShaftDetailed(benchmark::State& state) {
     ExhaustReportStart(form, report);
     ExhaustProjectLoad(bench::ShaftProjectFile(static_cast<int>(state.range(0))), form, model);
     RecordingPrompt prompt;
+    ChartData chart;
     for (auto _ : state) {
-        if (ExhaustRun(form, model, prompt, report) != ExhaustRunResult::Completed || !model.In.NetOk)
+        if (ExhaustRunWithChart(form, model, prompt, report, chart) != ExhaustRunResult::Completed || !model.In.NetOk)
             state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(report.Doc.bytes().data());
     }

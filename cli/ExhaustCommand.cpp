@@ -3,7 +3,7 @@
 #include "cli/DerivationJson.h"
 #include "cli/JsonWriter.h"
 #include "core/exhaust/ExhaustProject.h"
-#include "core/exhaust/ExhaustRun.h"
+#include "core/run/ExhaustRunWithChart.h"
 
 namespace velmora::cli {
 
@@ -20,7 +20,8 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
     ApplySets(options, ExhaustProjectKeyControls(form));
 
     StderrPrompt prompt;
-    const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
+    ChartData chart;
+    const ExhaustRunResult result = ExhaustRunWithChart(form, model, prompt, report, chart);
     const bool completed = result == ExhaustRunResult::Completed;
     if (!options.savePath.empty()) {
         // Refused before any file is written.
@@ -30,7 +31,7 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
         RefuseUntypedTexts(options, untyped);
     }
     WriteReport(options, report.Doc.bytes());
-    WriteChart(options, model.In.Chart);
+    WriteChart(options, chart);
     // As the window's save: the page after the run, through the same writer.
     if (!options.savePath.empty()) ExhaustProjectSave(options.savePath, form, model);
 

@@ -3,7 +3,7 @@
 #include "cli/DerivationJson.h"
 #include "cli/JsonWriter.h"
 #include "core/inlet/InletProject.h"
-#include "core/inlet/InletRun.h"
+#include "core/run/InletRunWithChart.h"
 
 namespace velmora::cli {
 
@@ -19,7 +19,8 @@ RunOutcome RunInletCommand(const CliOptions& options) {
     ApplySets(options, InletProjectKeyControls(form, VariantFromRadios(form)));
 
     StderrPrompt prompt;
-    const bool completed = InletRun(form, model, prompt);
+    ChartData chart;
+    const bool completed = InletRunWithChart(form, model, prompt, chart);
     if (!options.savePath.empty()) {
         // Refused before any file is written.
         const UntypedControlTexts untyped;
@@ -28,7 +29,7 @@ RunOutcome RunInletCommand(const CliOptions& options) {
         RefuseUntypedTexts(options, untyped);
     }
     WriteReport(options, model.ReportDoc.bytes());
-    WriteChart(options, model.Input.Chart);
+    WriteChart(options, chart);
     // As the window's save: the page after the run, through the same writer.
     if (!options.savePath.empty()) InletProjectSave(options.savePath, form, model.Input);
 

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "core/exhaust/ExhaustProject.h"
-#include "core/exhaust/ExhaustRun.h"
 #include "core/inlet/InletProject.h"
-#include "core/inlet/InletRun.h"
 #include "core/platform/Errors.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Prompt.h"
 #include "core/platform/TextEncoding.h"
+#include "core/run/ExhaustRunWithChart.h"
+#include "core/run/InletRunWithChart.h"
 
 namespace {
 // A new window's form and model are the same for every input: made once and copied,
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const KeptStorage spare(Keeper(Kept::ExhaustSpare), report.Spare);
             velmora::ExhaustReportStart(form, report);
             velmora::ExhaustProjectLoad(ini, form, model);
-            (void)velmora::ExhaustRun(form, model, prompt, report);
+            velmora::ChartData chart;
+            (void)velmora::ExhaustRunWithChart(form, model, prompt, report, chart);
         } else {
             velmora::RequireInletProject(ini, "fuzz.incprj");
             velmora::InletForm form = Fresh().inletForm;
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const KeptStorage body(Keeper(Kept::InletBody), model.ReportBody);
             const KeptStorage doc(Keeper(Kept::InletDoc), model.ReportDoc);
             velmora::InletProjectLoad(ini, form, model.Input);
-            (void)velmora::InletRun(form, model, prompt);
+            velmora::ChartData chart;
+            (void)velmora::InletRunWithChart(form, model, prompt, chart);
         }
     } catch (const velmora::FileError&) {
     } catch (const velmora::ConversionError&) {

@@ -11,6 +11,8 @@
 #include "core/exhaust/ExhaustRun.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
+#include "core/run/ExhaustRunWithChart.h"
+#include "core/run/InletRunWithChart.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Prompt.h"
@@ -82,7 +84,9 @@ void RunExhaust(ScheduleRow& row, bool wantReport) {
     row.notes = ExhaustProjectLoad(row.path, form, model);
     row.systemName = form.EditSystemName;
     RecordingPrompt prompt;
-    const ExhaustRunResult result = ExhaustRun(form, model, prompt, report);
+    // The window's run: a project that asks for charts has them at the end of its report.
+    ChartData chart;
+    const ExhaustRunResult result = ExhaustRunWithChart(form, model, prompt, report, chart);
     row.variant = ExhaustVariantText(model.In.Variant);
     row.status = result == ExhaustRunResult::Completed ? RowStatus::Completed : RowStatus::Stopped;
     if (!row.completed()) row.message = StopMessage(prompt);
@@ -100,7 +104,8 @@ void RunInlet(ScheduleRow& row, bool wantReport) {
     row.notes = InletProjectLoad(row.path, form, model.Input);
     row.systemName = form.EditSystemName;
     RecordingPrompt prompt;
-    const bool completed = InletRun(form, model, prompt);
+    ChartData chart;
+    const bool completed = InletRunWithChart(form, model, prompt, chart);
     row.variant = InletVariantText(model.Input.Variant);
     row.status = completed ? RowStatus::Completed : RowStatus::Stopped;
     if (!completed) row.message = StopMessage(prompt);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/charts/ChartImage.h"
-#include "core/platform/ProjectFile.h"
 
 namespace velmora {
 
@@ -19,12 +18,6 @@ std::string PngPictureGroup(const std::string& png, int width, int height, int g
     }
     return group + "}";
 }
-
-void WriteChartsInReportKey(IniFile& ini, bool on) {
-    if (on) ini.WriteBool("Charts", "InReport", true);
-}
-
-bool ReadChartsInReportKey(const IniFile& ini) { return ReadProjectFlag(ini, "Charts", "InReport", false); }
 
 void ChartReportAppendix(ReportBuffer& body, const ChartData& chart) {
     if (chart.Empty()) return;

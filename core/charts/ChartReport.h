@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/charts/ChartData.h"
-#include "core/platform/IniFile.h"
 #include "core/report/ReportRtf.h"
 
 namespace velmora {
@@ -18,11 +17,5 @@ std::string PngPictureGroup(const std::string& png, int width, int height, int g
 // Appends "Приложение. Графики" on a new page with the chart drawn as a PNG
 // picture; an empty chart appends nothing.
 void ChartReportAppendix(ReportBuffer& body, const ChartData& chart);
-
-// The project files' key of "Графики в отчёт": written only when the box is on,
-// so a project saved with it off keeps the bytes it always had, and older
-// programs skip the unknown section.
-void WriteChartsInReportKey(IniFile& ini, bool on);
-bool ReadChartsInReportKey(const IniFile& ini);
 
 }  // namespace velmora

@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-ChartData ExhaustChart(const ExhInput& in) {
+ChartData ExhaustChart(const ExhaustResult& in) {
     ChartData c;
     c.Title = "Сеть вытяжной противодымной вентиляции: по участкам";
     c.RowAxis = "Участок";
-    const TSegments& segs = in.Segments;
+    const std::vector<ExhaustSegmentRow>& segs = in.Segments;
     if (!in.NetOk || segs.empty()) return c;
 
     // Every row and value in storage of its final size: a network has a row a segment.
@@ -20,7 +20,7 @@ ChartData ExhaustChart(const ExhInput& in) {
     ChartSeries t = SeriesWithRoom("T, K", ChartFormat::Num2, 4, n);
     c.Rows.reserve(n);
     for (int k = static_cast<int>(n) - 1; k >= 0; --k) {
-        const Ychastok_record& s = segs[k];
+        const ExhaustSegmentRow& s = segs[k];
         ChartRow& row = c.Rows.emplace_back();
         row.Label = std::to_string(k + 1);
         row.Segment = k;
@@ -57,9 +57,9 @@ ChartData ExhaustChart(const ExhInput& in) {
     std::string& note = c.Notes.emplace_back();
     note.reserve(64);
     note += "Вентилятор: L = ";
-    note += RepRoundInt(in.FanL);
+    note += RepRoundInt(in.Fan.Flow);
     note += " м³/ч, P = ";
-    note += RepNum2(in.FanP);
+    note += RepNum2(in.Fan.Pressure);
     note += " Па";
     return c;
 }

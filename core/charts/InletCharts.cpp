@@ -183,4 +183,23 @@ ChartData SafeZoneChart(const TZonePressForFloors& evacuation, const TZonePressF
     return c;
 }
 
+ChartData InletChart(const InletResult& result) {
+    struct Chart {
+        const InletResult& r;
+        ChartData operator()(std::monostate) const { return {}; }
+        ChartData operator()(const TOverGndStairResult& rows) const { return OverGndStairChart(rows); }
+        ChartData operator()(const TUnderGndStairResult& rows) const { return UnderGndStairChart(rows); }
+        ChartData operator()(const LiftShaftRows& rows) const {
+            return LiftShaftChart(rows.Floors, rows.Upper, rows.Lower);
+        }
+        ChartData operator()(const TTmbrPressForFloors& rows) const {
+            return TambourChart(rows, r.Fan.Flow, r.Fan.Pressure);
+        }
+        ChartData operator()(const SafeZoneRows& rows) const {
+            return SafeZoneChart(rows.Evacuation, rows.Stay, rows.FlowEvacuation, rows.FlowStay);
+        }
+    };
+    return std::visit(Chart{result}, result.Rows);
+}
+
 }  // namespace velmora

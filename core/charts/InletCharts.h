@@ -1,11 +1,7 @@
 #pragma once
 
 #include "core/charts/ChartData.h"
-#include "core/inlet/LiftShaft.h"
-#include "core/inlet/SafeZones.h"
-#include "core/inlet/OverGndStair.h"
-#include "core/inlet/UnderGndStair.h"
-#include "core/inlet/TambourLocks.h"
+#include "core/inlet/InletResult.h"
 
 namespace velmora {
 
@@ -15,15 +11,13 @@ namespace velmora {
 ChartData OverGndStairChart(const TOverGndStairResult& rows);
 ChartData UnderGndStairChart(const TUnderGndStairResult& rows);
 
-// A supply fan of the lift shaft: its flow and pressure as the report rounds them.
-struct LiftFanPoint {
-    bool Present = false;
-    double G = 0, PL = 0, Lv = 0, Psv = 0;
-};
 ChartData LiftShaftChart(const TLiftShaftResult& rows, const LiftFanPoint& upper, const LiftFanPoint& lower);
 
 ChartData TambourChart(const TTmbrPressForFloors& rows, double fanFlow, double fanPress);
 ChartData SafeZoneChart(const TZonePressForFloors& evacuation, const TZonePressForFloors& stay, double flowE,
                         double flowP);
+
+// The chart of the variant whose rows the result holds; empty for none (an air curtain).
+ChartData InletChart(const InletResult& result);
 
 }  // namespace velmora

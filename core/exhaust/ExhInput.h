@@ -6,7 +6,7 @@
 
 #include "core/report/Derivation.h"
 #include "core/report/RunWarnings.h"
-#include "core/charts/ChartData.h"
+#include "core/exhaust/ExhaustResult.h"
 #include "core/exhaust/FireLoads.h"
 #include "core/exhaust/Segments.h"
 
@@ -118,7 +118,6 @@ struct ExhInput {
     bool NetOk = false;     // every network segment was solved in the last run
     int NetFailedSegment = -1;  // else the first one that was not (0 is the first)
     bool CalcDone = false;  // a network calculation has run in this window
-    ChartData Chart;        // the network profile of the last completed run
 };
 
 // What an exhaust window owns besides its controls.
@@ -128,6 +127,7 @@ struct ExhaustModel {
     TSegments SegmentsSaved = NewWindowSegments();  // kept while the shaft option is off
     std::vector<RunWarning> Warnings;               // of the last run; the report does not show them
     Derivation Derived;                             // the lines of the last run, as data
+    ExhaustResult Result;                           // the typed result of the last run
 };
 
 }  // namespace velmora

@@ -1,4 +1,3 @@
-#include "core/charts/ChartReport.h"
 #include "core/exhaust/ExhaustProject.h"
 
 #include <algorithm>
@@ -596,12 +595,7 @@ std::vector<ProjectKeyControls> ExhaustProjectKeyControls(ExhaustForm& f) {
     return out;
 }
 
-bool IsExhaustProjectPath(const std::string& path) {
-    const auto endsWith = [&](std::string_view tail) {
-        return path.size() >= tail.size() && EqualsNoCase(std::string_view(path).substr(path.size() - tail.size()), tail);
-    };
-    return endsWith(".exhprj") || endsWith(".smkprj");
-}
+bool IsExhaustProjectPath(const std::string& path) { return ProjectKindOfPath(path) == ProjectKind::Exhaust; }
 
 std::string ExhaustProposedFileName(const ExhaustForm& form) {
     return ProposedProjectFileName(form.EditProjectName, kExhaustProjectExt);

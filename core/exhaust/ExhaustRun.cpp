@@ -1,8 +1,6 @@
 #include "core/exhaust/ExhaustRun.h"
 
 #include "core/exhaust/ExhaustFields.h"
-#include "core/charts/ChartReport.h"
-#include "core/charts/ExhaustChart.h"
 #include "core/exhaust/ExhaustSections.h"
 #include "core/exhaust/ExhaustVariants.h"
 #include "core/exhaust/ExhaustWarnings.h"
@@ -52,13 +50,14 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     // The input sections work on copies: a text that is no number throws out of
     // them and must leave the record and the report as they were.
     ExhInput in = model.In;
-    in.Chart = ChartData();
     // Written into the memory of the report before last, as large as the last one: a
     // big network's report then costs no regrowth and no fresh pages.
     ReportBuffer body = std::move(report.Spare);
     body.reserve(report.Body.size());
     Derivation derivation = InputDataStart();
-    ExhaustRunContext c{form, in, model.Loads, prompt, derivation};
+    std::vector<std::string> messages;
+    MessageKeepingPrompt said(prompt, messages, &derivation);
+    ExhaustRunContext c{form, in, model.Loads, said, derivation};
     // What the run reads from the page is read as typed: strictly, by field.
     const StrictFormScope strict(ExhaustFormFields(), &form);
     NonFiniteWatch nonFinite;
@@ -80,6 +79,8 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     if (report.Wanted) ExhaustReportShow(form, report);
     if (!ok) {
         model.Derived = std::move(derivation);
+        model.Result = ExhaustResult();
+        model.Result.Messages = std::move(messages);
         return ExhaustRunResult::Stopped;
     }
 
@@ -89,28 +90,28 @@ ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt
     if (report.Wanted) WriteDerivationRtf(calc, report.Body);
     derivation.append(std::move(calc));
     model.Derived = std::move(derivation);
+    said.into(model.Derived);
     const ExhInput& r = model.In;
     // A report counts its non-finite numbers as it prints them; without one the
     // derivation is checked for them.
     const bool finite = nonFinite.count() == 0 && model.Derived.finite() &&
                         AllFinite({r.SmkG, r.SmkT, r.SmkRho, r.SmkL, r.FanL, r.FanP});
-    if (!finite) {
-        if (report.Wanted) ReportNonFinite(report.Body);
-        model.In.Chart = ChartData();
-    } else {
-        model.In.Chart = ExhaustChart(model.In);
-        if (report.Wanted && form.cbChartsInReport) ChartReportAppendix(report.Body, model.In.Chart);
-    }
+    if (!finite && report.Wanted) ReportNonFinite(report.Body);
     if (report.Wanted) ExhaustReportShow(form, report);
+    model.Result = ExhaustResultOf(model.In);
+    ExhaustResult& result = model.Result;
+    result.Calculated = true;
+    result.Finite = finite;
     if (!finite) {
         // A network that ran away says where it stopped (its numbers mean nothing).
-        if (!model.In.NetOk) model.Warnings = ExhaustWarnings(model.In);
-        prompt.warning(kNonFiniteMessage);
+        if (!result.NetOk) model.Warnings = ExhaustWarnings(result);
+        said.warning(kNonFiniteMessage);
+        result.Messages = std::move(messages);
         return ExhaustRunResult::Stopped;
     }
-    model.Warnings = ExhaustWarnings(model.In);
-    // Marked after the report took its copy: warnings never change the report.
-    ChartMarkWarnings(model.In.Chart, model.Warnings);
+    model.Warnings = ExhaustWarnings(result);
+    result.Completed = true;
+    result.Messages = std::move(messages);
     return ExhaustRunResult::Completed;
 }
 

@@ -5,6 +5,7 @@
 #include "core/platform/Prompt.h"
 #include "core/report/Derivation.h"
 #include "core/report/ReportRtf.h"
+#include "core/report/RunResult.h"
 
 namespace velmora {
 
@@ -22,11 +23,13 @@ enum class ExhaustRunResult {
     Completed,     // the whole report is shown
 };
 
-// The calculate action of the exhaust window. Reads the form into the model,
-// checks it, writes the report body and assembles the document (after the input
-// data and again at the end). A check that fails goes through the prompt and
-// stops the run with everything read so far kept. A text that is no number
-// throws ConversionError before anything of the model or the report changes.
+// The calculation of the exhaust window. Reads the form into the model, checks it,
+// writes the report body and assembles the document (after the input data and
+// again at the end), and leaves the derivation, the typed result and the warnings
+// in the model; the chart is drawn from the result afterwards (ExhaustRunWithChart).
+// A check that fails goes through the prompt and stops the run with everything read
+// so far kept. A text that is no number throws ConversionError before anything of
+// the model or the report changes.
 ExhaustRunResult ExhaustRun(const ExhaustForm& form, ExhaustModel& model, Prompt& prompt,
                             ExhaustReport& report);
 

@@ -1,7 +1,5 @@
 #include "core/exhaust/ExhaustWarnings.h"
 
-#include "core/exhaust/ExhaustVariants.h"
-
 #include "core/report/NumFormat.h"
 
 #include <string>
@@ -12,7 +10,7 @@ namespace velmora {
 namespace {
 
 // "Участок 3 (Этаж 2)", appended to `text`.
-void AppendSegmentName(std::string& text, const Ychastok_record& s, size_t k) {
+void AppendSegmentName(std::string& text, const ExhaustSegmentRow& s, size_t k) {
     text += "Участок ";
     text += std::to_string(k + 1);
     if (!s.Storey.empty()) {
@@ -22,13 +20,13 @@ void AppendSegmentName(std::string& text, const Ychastok_record& s, size_t k) {
     }
 }
 
-std::string SegmentName(const Ychastok_record& s, size_t k) {
+std::string SegmentName(const ExhaustSegmentRow& s, size_t k) {
     std::string name;
     AppendSegmentName(name, s, k);
     return name;
 }
 
-void SpeedWarning(const TSegments& segs, size_t k, std::string_view where, double v, std::vector<RunWarning>& out) {
+void SpeedWarning(const std::vector<ExhaustSegmentRow>& segs, size_t k, std::string_view where, double v, std::vector<RunWarning>& out) {
     const double limit = kPlausibility.ductSpeedMax;
     if (!(v > limit + kPlausibility.printSlack)) return;
     // Written straight into the warning: a network may have one a segment.
@@ -52,21 +50,20 @@ void SpeedWarning(const TSegments& segs, size_t k, std::string_view where, doubl
 
 }  // namespace
 
-std::vector<RunWarning> ExhaustWarnings(const ExhInput& in) {
+std::vector<RunWarning> ExhaustWarnings(const ExhaustResult& r) {
     std::vector<RunWarning> out;
-    // The gallery's smoke reaches the layer Zb above the gallery's ceiling.
-    if (ExhVariantUses(in.Variant, kGroupGallery)) {
-        const double bottom = in.GTopH + in.GlrSmkH;
-        if (bottom < in.NoSmkH)
+    if (r.SmokeLayerBottom) {
+        const double bottom = *r.SmokeLayerBottom;
+        if (bottom < r.NoSmkH)
             out.push_back({WarningKind::SmokeLayer, kNoStorey, -1, bottom,
                            "Нижняя граница дымового слоя Hg + Zb = " + RepNum2(bottom) +
-                               " м ниже высоты незадымляемой зоны Hнз = " + RepNum2(in.NoSmkH) + " м"});
+                               " м ниже высоты незадымляемой зоны Hнз = " + RepNum2(r.NoSmkH) + " м"});
     }
-    const TSegments& segs = in.Segments;
-    if (!in.NetOk) {
+    const std::vector<ExhaustSegmentRow>& segs = r.Segments;
+    if (!r.NetOk) {
         // Past the segment that failed the network's numbers mean nothing; one
         // warning says so instead of a list of absurd speeds.
-        const int k = in.NetFailedSegment;
+        const int k = r.NetFailedSegment;
         std::string where = "не все участки удалось рассчитать";
         int segment = -1;
         if (k >= 0 && k < static_cast<int>(segs.size())) {
@@ -78,14 +75,14 @@ std::vector<RunWarning> ExhaustWarnings(const ExhInput& in) {
         return out;
     }
     for (size_t k = 0; k < segs.size(); ++k) {
-        const Ychastok_record& s = segs[k];
+        const ExhaustSegmentRow& s = segs[k];
         // The fire storey's damper lets the whole smoke flow in.
         if (k == 0) SpeedWarning(segs, k, "в клапане", s.ValveV, out);
-        if (s.HF > 0 && s.HL > 0) SpeedWarning(segs, k, "в воздуховоде этажа", s.VelH, out);
-        if (in.WithShaft && s.VF > 0 && s.VL > 0) SpeedWarning(segs, k, "в шахте", s.VelV, out);
+        if (s.HasDuct) SpeedWarning(segs, k, "в воздуховоде этажа", s.VelH, out);
+        if (r.WithShaft && s.HasShaft) SpeedWarning(segs, k, "в шахте", s.VelV, out);
     }
-    FanPointWarnings(in.FanL, in.FanP, out);
-    ZeroFanFlowWarning(in.FanL, out);
+    FanPointWarnings(r.Fan.Flow, r.Fan.Pressure, out);
+    ZeroFanFlowWarning(r.Fan.Flow, out);
     return out;
 }
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "core/exhaust/ExhInput.h"
+#include "core/exhaust/ExhaustResult.h"
 #include "core/report/RunWarnings.h"
 
 namespace velmora {
 
-// The plausibility warnings of a completed exhaust run: the gallery's smoke
+// The plausibility warnings of an exhaust run, read from its result: the gallery's smoke
 // layer below the smoke-free height; the network not solved (then nothing of
 // the network); speeds in the fire storey's damper, a floor duct or the shaft
 // above the limit; the fan pressure above the limit, a negative fan flow.
-std::vector<RunWarning> ExhaustWarnings(const ExhInput& in);
+std::vector<RunWarning> ExhaustWarnings(const ExhaustResult& r);
 
 }  // namespace velmora

@@ -5,9 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/charts/ChartData.h"
-#include "core/report/RunWarnings.h"
-
 namespace velmora {
 
 // The five inlet variants; the index is what the variant radio group and the
@@ -150,11 +147,6 @@ struct InletInput {
     // the supply fan's duty point of the last calculation: m³/h and Pa
     double FanFlow = 0;
     double FanPress = 0;
-    // the per-storey profile of the last calculation (empty when it stopped)
-    ChartData Chart;
-    // the per-storey plausibility warnings (doors) of the variant's calculation, on
-    // their way to the run's list (InletModel::Warnings), which takes them over
-    std::vector<RunWarning> Warnings;
 };
 
 }  // namespace velmora

@@ -1,4 +1,3 @@
-#include "core/charts/ChartReport.h"
 #include "core/inlet/InletProject.h"
 
 #include <cmath>
@@ -253,12 +252,7 @@ bool HeaderNamesKind(const IniFile& ini, std::string_view kind) {
 
 }  // namespace
 
-bool IsInletProjectPath(const std::string& path) {
-    const auto endsWith = [&path](std::string_view tail) {
-        return path.size() >= tail.size() && EqualsNoCase(std::string_view(path).substr(path.size() - tail.size()), tail);
-    };
-    return endsWith(".incprj") || endsWith(".isrprj");
-}
+bool IsInletProjectPath(const std::string& path) { return ProjectKindOfPath(path) == ProjectKind::Inlet; }
 
 std::string InletProposedFileName(const InletForm& form) {
     return ProposedProjectFileName(form.EditProjectName, kInletProjectExt);

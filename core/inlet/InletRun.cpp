@@ -1,9 +1,9 @@
 #include "core/inlet/InletRun.h"
 
 #include "core/inlet/InletVariants.h"
+#include "core/inlet/InletWarnings.h"
 #include "core/inlet/TambourLocks.h"
 #include "core/report/FieldRules.h"
-#include "core/charts/ChartReport.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
 
@@ -73,8 +73,6 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
     InletForm page = form;
     page.FocusControl.clear();
     InletInput in = model.Input;
-    in.Chart = ChartData();
-    in.Warnings.clear();
     ReportBuffer& body = model.ReportBody;
     InletReportStart(body);
     // What the run reads from the page is read as typed: strictly, by field.
@@ -84,9 +82,12 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
 
     bool calculated = false;
     Derivation derived;
+    InletResult result;
+    MessageKeepingPrompt said(prompt, result.Messages);
     if (page.PageControlSmk == "tshStart") {
         in.Variant = VariantFromRadios(page);
-        InletRunContext run{page, in, body, prompt};
+        InletRunContext run{page, in, body, said};
+        said.into(run.derivation);
         run.write = model.ReportWanted;
         ProjectSection(run);
         run.Flush();
@@ -103,6 +104,7 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             run.Flush();
             steps.calculation(run);
             run.Flush();
+            result.Calculated = true;
             // A system without a solution has said so; its report stays as written.
             calculated = !run.unsolved;
             // A report counts its non-finite numbers as it prints them; without one the
@@ -110,31 +112,27 @@ bool InletRun(InletForm& form, InletModel& model, Prompt& prompt) {
             if (calculated &&
                 (nonFinite.count() > 0 || !run.derivation.finite() || !AllFinite({in.FanFlow, in.FanPress}))) {
                 if (run.write) ReportNonFinite(body);
-                prompt.warning(kNonFiniteMessage);
+                said.warning(kNonFiniteMessage);
                 calculated = false;
+                result.Finite = false;
             }
-            else if (calculated && run.write && page.cbChartsInReport) ChartReportAppendix(body, in.Chart);
         }
+        result.Rows = std::move(run.rows);
         derived = std::move(run.derivation);
     }
 
+    result.Variant = in.Variant;
+    if (result.Calculated) result.Fan = {in.FanFlow, in.FanPress};
+    // An air curtain has no fan of its own; every other variant supplies air.
+    result.SupplyFan = !(in.Variant == kVariantTambour && TmbrKindOf(in.TmbrVariant) == 3);
+    result.Completed = calculated;
     std::vector<RunWarning> warnings;
-    if (calculated) {
-        // The variant's own warnings go on to the model's list, not copied: a tall
-        // building has one a storey.
-        warnings = std::move(in.Warnings);
-        in.Warnings.clear();
-        FanPointWarnings(in.FanFlow, in.FanPress, warnings);
-        // An air curtain has no fan of its own; every other variant supplies air.
-        if (!(in.Variant == kVariantTambour && TmbrKindOf(in.TmbrVariant) == 3))
-            ZeroFanFlowWarning(in.FanFlow, warnings);
-        // Marked after the report took its copy: warnings never change the report.
-        ChartMarkWarnings(in.Chart, warnings);
-    }
+    if (calculated) warnings = InletWarnings(result);
     form = std::move(page);
     model.Input = std::move(in);
     model.Warnings = std::move(warnings);
     model.Derived = std::move(derived);
+    model.Result = std::move(result);
     if (model.ReportWanted) InletReportShow(model, form);
     return calculated;
 }

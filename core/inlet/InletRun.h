@@ -6,9 +6,11 @@
 
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
+#include "core/inlet/InletResult.h"
 #include "core/platform/Prompt.h"
 #include "core/report/DerivationRtf.h"
 #include "core/report/ReportRtf.h"
+#include "core/report/RunResult.h"
 #include "core/report/RunWarnings.h"
 
 namespace velmora {
@@ -21,6 +23,7 @@ struct InletModel {
     ReportBuffer ReportDoc;
     std::vector<RunWarning> Warnings;  // of the last run; the report does not show them
     Derivation Derived;                // the lines of the last run, as data
+    InletResult Result;                // the typed result of the last run
     bool ReportWanted = true;          // false: a run derives its lines but writes no report bytes
 };
 
@@ -39,6 +42,8 @@ struct InletRunContext {
     Derivation derivation{};
     size_t written = 0;  // elements of derivation already in body
     bool write = true;   // false: no report bytes (a run asked for its values only)
+    // The calculation's rows, for the result of the run.
+    InletRows rows{};
 
     // Writes the elements of the derivation not yet in body.
     void Flush() {
@@ -73,7 +78,9 @@ void InletSetDefaults(InletForm& form, InletModel& model);
 
 // The calculate action: report start, the project section, the variant's input
 // sections while they answer true, then "РАСЧЁТ" and the calculation, and the
-// report shown. Returns true when the calculation ran. A number that cannot be
+// report shown; the derivation, the typed result and the warnings are left in the
+// model, and the chart is drawn from the result afterwards (InletRunWithChart).
+// Returns true when the calculation ran. A number that cannot be
 // converted throws ConversionError; then the form, the record and the shown
 // document are as they were (the body is left as far as it was written).
 bool InletRun(InletForm& form, InletModel& model, Prompt& prompt);

@@ -41,4 +41,36 @@ std::vector<RunWarning> SafeZoneWarnings(const TZonePressForFloors& evacuation, 
     return out;
 }
 
+namespace {
+
+// The storey warnings of the variant's rows.
+struct RowWarnings {
+    std::vector<RunWarning> operator()(std::monostate) const { return {}; }
+    std::vector<RunWarning> operator()(const TOverGndStairResult& rows) const { return OverGndStairWarnings(rows); }
+    std::vector<RunWarning> operator()(const TUnderGndStairResult& rows) const { return UnderGndStairWarnings(rows); }
+    std::vector<RunWarning> operator()(const TTmbrPressForFloors& rows) const { return TambourWarnings(rows); }
+    std::vector<RunWarning> operator()(const SafeZoneRows& rows) const {
+        return SafeZoneWarnings(rows.Evacuation, rows.Stay);
+    }
+    std::vector<RunWarning> operator()(const LiftShaftRows& rows) const {
+        std::vector<RunWarning> out = LiftShaftWarnings(rows.Floors);
+        // The duty fan is checked with every variant's; the shaft's other fan here.
+        if (rows.Upper.Present && rows.Lower.Present) {
+            const LiftFanPoint& other = rows.LowerIsDuty ? rows.Upper : rows.Lower;
+            FanPointWarnings(other.Lv, other.Psv, out,
+                             rows.LowerIsDuty ? "верхнего вентилятора" : "нижнего вентилятора");
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+std::vector<RunWarning> InletWarnings(const InletResult& result) {
+    std::vector<RunWarning> out = std::visit(RowWarnings{}, result.Rows);
+    FanPointWarnings(result.Fan.Flow, result.Fan.Pressure, out);
+    if (result.SupplyFan) ZeroFanFlowWarning(result.Fan.Flow, out);
+    return out;
+}
+
 }  // namespace velmora

@@ -2,11 +2,7 @@
 
 #include <vector>
 
-#include "core/inlet/LiftShaft.h"
-#include "core/inlet/OverGndStair.h"
-#include "core/inlet/SafeZones.h"
-#include "core/inlet/TambourLocks.h"
-#include "core/inlet/UnderGndStair.h"
+#include "core/inlet/InletResult.h"
 #include "core/report/RunWarnings.h"
 
 namespace velmora {
@@ -26,5 +22,9 @@ std::vector<RunWarning> LiftShaftWarnings(const TLiftShaftResult& rows);
 std::vector<RunWarning> TambourWarnings(const TTmbrPressForFloors& rows);
 // What the fan creates in the safe zone of each storey, in both regimes.
 std::vector<RunWarning> SafeZoneWarnings(const TZonePressForFloors& evacuation, const TZonePressForFloors& stay);
+
+// Every warning of a run, read from its result: the storeys of its rows, then the
+// duty fan (a flow of 0 only where the variant supplies air).
+std::vector<RunWarning> InletWarnings(const InletResult& result);
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 // Pressurisation of a lift shaft: its input sections, the storey-1 flows (for a
 // shaft with both parts a two-equation system), the storey walk and Table 1.
-#include "core/charts/InletCharts.h"
 #include "core/inlet/LiftShaft.h"
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/FieldRules.h"
-#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -520,14 +518,7 @@ void LiftCalc(InletRunContext& run) {
     Formula(d, "Расход в открытом проёме ЛШ 1-го этажа", "L_lift1", "L_{лифт1э}", {}, Whole(perShaft), "м^{3}/ч");
     Formula(d, "Скорость в открытом проёме ЛШ 1-го этажа", "V_lift1", "V_{лифт1э}", {}, Fix2(vShaft), "м/с");
 
-    in.Chart = LiftShaftChart(w.Floors, upperPoint, lowerPoint);
-    in.Warnings = LiftShaftWarnings(w.Floors);
-    // The run checks the duty fan; the shaft's other fan is checked here.
-    if (upperPoint.Present && lowerPoint.Present) {
-        const LiftFanPoint& other = lowerIsDuty ? upperPoint : lowerPoint;
-        FanPointWarnings(other.Lv, other.Psv, in.Warnings,
-                         lowerIsDuty ? "верхнего вентилятора" : "нижнего вентилятора");
-    }
+    run.rows = LiftShaftRows{w.Floors, upperPoint, lowerPoint, lowerIsDuty};
 
     d.text("@p@bТаблица 1. Давление и расходы воздуха на этажах@/b@p@p@;");
     DTable table{"lift_storeys", "Давление и расходы воздуха на этажах",

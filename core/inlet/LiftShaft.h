@@ -8,18 +8,6 @@
 
 namespace velmora {
 
-// One storey of the lift shaft's table.
-struct TLiftShaftFloor {
-    std::int32_t Floor = 0;  // 1 .. N above ground, -1 .. -NП below
-    double H = 0;            // floor level above the lowest floor of the shaft, m
-    double Pg = 0;           // gravity pressure, Pa
-    double PL = 0;           // pressure difference across the closed doors, Pa (0 on storey 1)
-    double DG = 0;           // leakage, kg/s; negative into the shaft (0 on storey 1)
-    double G = 0;            // air flow in the shaft at the storey, kg/s
-};
-// Storeys N down to 1, then -1 down to -NП.
-using TLiftShaftResult = std::vector<TLiftShaftFloor>;
-
 struct TLiftWalk {
     TLiftShaftResult Floors;
     double SumDown = 0, SumUp = 0;  // leak sums below and above storey 1

@@ -5,10 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/charts/InletCharts.h"
 #include "core/inlet/OverGndStair.h"
 #include "core/inlet/InletLines.h"
-#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -231,8 +229,7 @@ void OGStairCalc(InletRunContext& run) {
     in.FanFlow = result.empty() ? 0 : result[0].Lv;
     in.FanPress = result.empty() ? 0 : result[0].Psv;
 
-    in.Chart = OverGndStairChart(result);
-    in.Warnings = OverGndStairWarnings(result);
+    run.rows = result;
 
     d.text("@p@bТаблица 1. Давление и расходы воздуха по этажам@/b@p@p@;");
     d.table(OGStairTable(result));

@@ -7,21 +7,6 @@
 
 namespace velmora {
 
-// One storey of the above-ground stairwell's result.
-struct TOverGndStairFloor {
-    std::int32_t Floor = 0;  // 1 = ground storey
-    double P = 0;            // stairwell pressure at this storey, Pa
-    double DGDoor = 0;       // leakage through the closed storey door, kg/s
-    double DGWin = 0;        // leakage through the windows of the storey, kg/s
-    double G = 0;            // air flow in the stairwell at this storey, kg/s
-    double Lv = 0;           // fan of the zone ending here, m³/h (0 on other rows)
-    double Psv = 0;          // its pressure reduced to normal conditions, Pa
-    double HDoor = 0;        // middle of the storey door above the ground floor, m
-    double PStack = 0;       // g·(ρs − ρr)·HDoor − Pw, Pa
-};
-// Element 0 is the top storey, the last element storey 1.
-using TOverGndStairResult = std::vector<TOverGndStairFloor>;
-
 // The calculation; it sets FanFlow and FanPress.
 void OGStairCalc(InletRunContext& run);
 

@@ -1,6 +1,5 @@
 // Pressurisation of safe-zone rooms in two regimes: the evacuation (one door
 // open, outside air) and the stay (doors closed, heated air).
-#include "core/charts/InletCharts.h"
 #include "core/inlet/SafeZones.h"
 
 #include <cmath>
@@ -8,7 +7,6 @@
 #include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
-#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -184,8 +182,7 @@ void ZoneCalc(InletRunContext& run) {
             "Па");
     Formula(d, pmaxTitle, "Pmax_P", "P_{max}", {}, Whole(tableP.empty() ? 0 : tableP.front().PFan), "Па");
 
-    in.Chart = SafeZoneChart(tableE, tableP, LvE, LvP);
-    in.Warnings = SafeZoneWarnings(tableE, tableP);
+    run.rows = SafeZoneRows{tableE, tableP, LvE, LvP};
 
     d.text("@p@bТаблица 1. Давление в защищаемых помещениях на время эвакуации (t_{sf} = t_{a})@/b@p@p@;");
     d.table(TableOf("zone_storeys_evacuation", "Давление в защищаемых помещениях на время эвакуации", tableE));

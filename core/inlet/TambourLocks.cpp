@@ -1,6 +1,5 @@
 // Pressurisation of tambour-locks (or an air curtain in place of one): the input
 // sections, the supplied flow of the case, and the storey table of pressures.
-#include "core/charts/InletCharts.h"
 #include "core/inlet/TambourLocks.h"
 
 #include <cmath>
@@ -8,7 +7,6 @@
 #include "core/inlet/InletLines.h"
 #include "core/inlet/InletReportText.h"
 #include "core/report/NumFormat.h"
-#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -240,8 +238,7 @@ void TmbrCalc(InletRunContext& run) {
     Formula(d, "Давление, создаваемое вентилятором в помещении верхнего этажа", "Pmax", "P_{max}", {}, Whole(Pmax),
             "Па");
 
-    in.Chart = TambourChart(table, in.FanFlow, in.FanPress);
-    in.Warnings = TambourWarnings(table);
+    run.rows = table;
 
     d.text("@p@bТаблица 1. Давление в защищаемых тамбур-шлюзах@/b@p@p@;");
     DTable t{"tambour_storeys", "Давление в защищаемых тамбур-шлюзах",

@@ -8,16 +8,6 @@
 
 namespace velmora {
 
-// One storey of the tambour-lock table.
-struct TTmbrPressForFloor {
-    std::int32_t Floor = 0;  // N .. 1 above ground, -1 .. -NП below
-    double Pr = 0;           // pressure required in the tambour-lock, Pa
-    double DP = 0;           // duct loss up to the storey, Pa
-    double Psv = 0;          // fan pressure (normal conditions) this storey needs, Pa
-    double PFan = 0;         // pressure the fan sized for the lowest storey creates here, Pa
-};
-using TTmbrPressForFloors = std::vector<TTmbrPressForFloor>;
-
 // The flow calculation of a tambour-lock case: 1 open door at a given speed,
 // 2 closed doors at 20 Pa, 3 an air curtain, 4 closed doors and lift shaft doors.
 int TmbrKindOf(int tmbrVariant);

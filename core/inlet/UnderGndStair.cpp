@@ -5,10 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/charts/InletCharts.h"
 #include "core/inlet/UnderGndStair.h"
 #include "core/inlet/InletLines.h"
-#include "core/inlet/InletWarnings.h"
 
 namespace velmora {
 
@@ -144,8 +142,7 @@ void UGStairCalc(InletRunContext& run) {
     in.FanFlow = result.empty() ? 0 : result.back().Lv;
     in.FanPress = result.empty() ? 0 : result.back().Psv;
 
-    in.Chart = UnderGndStairChart(result);
-    in.Warnings = UnderGndStairWarnings(result);
+    run.rows = result;
 
     d.text("@p@bТаблица 1. Давление и расходы воздуха на подземных этажах@/b@p@p@;");
     d.table(UGStairTable(result));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -32,5 +33,14 @@ std::string WriteTarget(const std::string& path);
 // its owner and permissions (refused when its owner could not be kept). Every file
 // the program writes goes through here. FileError when it cannot be written.
 void WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+// ---- file names --------------------------------------------------------------
+
+// Each of  " * / : < > ? \ |  becomes one blank.
+std::string SafeFileName(std::string_view text);
+
+// The path up to and including the delimiter before its last component
+// (a trailing delimiter is ignored); empty when there is none.
+std::string ParentFolder(std::string_view path, char delimiter = '\\');
 
 }  // namespace velmora

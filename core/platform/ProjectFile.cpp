@@ -1,9 +1,9 @@
 #include "core/platform/ProjectFile.h"
 
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/Regional.h"
 #include "core/platform/Version.h"
-#include "core/report/NumFormat.h"
 
 namespace velmora {
 
@@ -30,6 +30,21 @@ bool ReadProjectFlag(const IniFile& ini, std::string_view section, std::string_v
     const std::optional<std::string> v = ini.Value(section, key);
     if (!v || v->empty()) return def;
     return (*v)[0] == '1';
+}
+
+void WriteChartsInReportKey(IniFile& ini, bool on) {
+    if (on) ini.WriteBool("Charts", "InReport", true);
+}
+
+bool ReadChartsInReportKey(const IniFile& ini) { return ReadProjectFlag(ini, "Charts", "InReport", false); }
+
+ProjectKind ProjectKindOfPath(std::string_view path) {
+    const auto endsWith = [path](std::string_view tail) {
+        return path.size() >= tail.size() && EqualsNoCase(path.substr(path.size() - tail.size()), tail);
+    };
+    if (endsWith(".exhprj") || endsWith(".smkprj")) return ProjectKind::Exhaust;
+    if (endsWith(".incprj") || endsWith(".isrprj")) return ProjectKind::Inlet;
+    return ProjectKind::None;
 }
 
 }  // namespace velmora

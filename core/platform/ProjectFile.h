@@ -24,4 +24,17 @@ std::string ProjectPathWithExtension(const std::string& chosen, const char* ext)
 // key or an empty value gives the default.
 bool ReadProjectFlag(const IniFile& ini, std::string_view section, std::string_view key, bool def);
 
+// The project files' key of "Графики в отчёт": written only when the box is on,
+// so a project saved with it off keeps the bytes it always had, and older
+// programs skip the unknown section.
+void WriteChartsInReportKey(IniFile& ini, bool on);
+bool ReadChartsInReportKey(const IniFile& ini);
+
+// The calculation a project file is for, by its name's extension (any letter case):
+// ".exhprj" and ".smkprj" exhaust, ".incprj" and ".isrprj" inlet.
+enum class ProjectKind { None, Exhaust, Inlet };
+ProjectKind ProjectKindOfPath(std::string_view path);
+// Whether the path names a project file of either calculation.
+inline bool IsProjectPath(std::string_view path) { return ProjectKindOfPath(path) != ProjectKind::None; }
+
 }  // namespace velmora

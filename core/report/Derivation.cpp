@@ -51,6 +51,13 @@ std::vector<const DTable*> Derivation::tables() const {
     return out;
 }
 
+std::vector<std::string> Derivation::messages() const {
+    std::vector<std::string> out;
+    for (const DElement& e : elements_)
+        if (const auto* m = std::get_if<DMessage>(&e)) out.push_back(m->text);
+    return out;
+}
+
 const DFormula* Derivation::find(std::string_view key) const {
     for (const DElement& e : elements_)
         if (const auto* f = std::get_if<DFormula>(&e); f && f->key == key) return f;
@@ -80,6 +87,7 @@ bool Finite(const DFormula& f) {
     return Finite(f.value) && Finite(f.shown);
 }
 bool Finite(const DInput& i) { return Finite(i.label) && Finite(i.value); }
+bool Finite(const DMessage&) { return true; }
 bool Finite(const DTable& t) {
     for (const auto& row : t.rows)
         for (const Num& cell : row)

@@ -180,7 +180,13 @@ struct DTable {
     std::vector<std::vector<Num>> rows;
 };
 
-using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput, DTable>;
+// A message the run gave through the prompt (a check that stopped it, the solver's
+// notice), where it was said; the report does not print it.
+struct DMessage {
+    std::string text;  // plain, as the prompt showed it
+};
+
+using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput, DTable, DMessage>;
 
 // The ordered derivation of one run.
 class Derivation {
@@ -208,6 +214,9 @@ public:
         elements_.emplace_back(std::in_place_type<DInput>,
                                DInput{std::move(label), std::move(value), std::move(unit), std::move(symbol)});
     }
+    void message(std::string text) {
+        elements_.emplace_back(std::in_place_type<DMessage>, DMessage{std::move(text)});
+    }
     DTable& table(DTable t) {
         elements_.push_back(std::move(t));
         return std::get<DTable>(elements_.back());
@@ -218,6 +227,8 @@ public:
     std::vector<const DFormula*> quantities() const;
     // Every table in order.
     std::vector<const DTable*> tables() const;
+    // Every message in order.
+    std::vector<std::string> messages() const;
     // The quantity of a key, nullptr when there is none.
     const DFormula* find(std::string_view key) const;
     void append(const Derivation& other);

@@ -245,6 +245,7 @@ void Write(RtfOut& o, const DInput& in) {
 }
 
 void Write(RtfOut&, const DTable&) {}  // written with the body (below)
+void Write(RtfOut&, const DMessage&) {}  // the prompt showed it
 
 // A table goes through the one table writer of the report.
 void Write(RtfOut& o, const DTable& t, ReportBuffer& body) {

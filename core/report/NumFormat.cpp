@@ -585,25 +585,4 @@ NonFiniteWatch::~NonFiniteWatch() {
     tWatch = outer_;
 }
 
-std::string SafeFileName(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        switch (c) {
-            case '"': case '*': case '/': case ':': case '<': case '>': case '?': case '\\': case '|':
-                c = ' ';
-                break;
-            default: break;
-        }
-    }
-    return out;
-}
-
-std::string ParentFolder(std::string_view path, char delimiter) {
-    std::string_view p = path;
-    if (!p.empty() && p.back() == delimiter) p.remove_suffix(1);
-    const size_t pos = p.rfind(delimiter);
-    if (pos == std::string_view::npos) return {};
-    return std::string(p.substr(0, pos + 1));
-}
-
 }  // namespace velmora

@@ -79,13 +79,4 @@ private:
     NonFiniteWatch* outer_;
 };
 
-// ---- file names --------------------------------------------------------------
-
-// Each of  " * / : < > ? \ |  becomes one blank.
-std::string SafeFileName(std::string_view text);
-
-// The path up to and including the delimiter before its last component
-// (a trailing delimiter is ignored); empty when there is none.
-std::string ParentFolder(std::string_view path, char delimiter = '\\');
-
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/platform/Errors.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/report/NumFormat.h"
 #include "TestSupport.h"

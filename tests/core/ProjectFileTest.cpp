@@ -9,6 +9,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ProjectFile.h"
 #include "core/platform/TextEncoding.h"
 
 using namespace velmora;
@@ -40,6 +41,22 @@ TEST(TextEncoding, DecodesWhatEditorsSave) {
     for (const char* bad : {"\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0", "\xE2\x80"})
         EXPECT_FALSE(IsValidUtf8(bad)) << bad;
     EXPECT_TRUE(IsValidUtf8("\xF4\x8F\xBF\xBF \xE2\x88\x92 \xD1\x8F"));
+}
+
+// Windows that test a dropped file and the command line tell the kinds by one rule.
+TEST(ProjectFile, TheKindOfAPathIsItsExtensionInAnyCase) {
+    const std::pair<const char*, ProjectKind> cases[] = {
+        {"a.exhprj", ProjectKind::Exhaust}, {"/x/Дом.SmkPrj", ProjectKind::Exhaust},
+        {"a.INCPRJ", ProjectKind::Inlet},   {"C:\\p\\b.isrprj", ProjectKind::Inlet},
+        {"a.exhprj.doc", ProjectKind::None}, {"exhprj", ProjectKind::None},
+        {"", ProjectKind::None},            {"a.prj", ProjectKind::None},
+    };
+    for (const auto& [path, kind] : cases) {
+        EXPECT_EQ(ProjectKindOfPath(path), kind) << path;
+        EXPECT_EQ(IsProjectPath(path), kind != ProjectKind::None) << path;
+        EXPECT_EQ(IsExhaustProjectPath(path), kind == ProjectKind::Exhaust) << path;
+        EXPECT_EQ(IsInletProjectPath(path), kind == ProjectKind::Inlet) << path;
+    }
 }
 
 TEST(ProjectFile, OtherEncodingsLoadAsTheirUtf8Text) {

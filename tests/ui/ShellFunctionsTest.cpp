@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "core/platform/FanSelection.h"
+#include "core/report/FanSelection.h"
 #include "core/platform/ReportFile.h"
 #include "core/platform/TipLayout.h"
 

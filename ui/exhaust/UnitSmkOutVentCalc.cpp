@@ -53,7 +53,7 @@ ExhaustForm TFormSmkOutVentCalc::ReadForm() const {
 bool TFormSmkOutVentCalc::ActionGoNextExecute() {
     ExhaustForm form = ReadForm();
     // A conversion error leaves the run before anything changed: the view keeps its document.
-    const ExhaustRunResult result = ExhaustRun(form, model_, prompt(), report_);
+    const ExhaustRunResult result = ExhaustRunWithChart(form, model_, prompt(), report_, chart_);
     if (result == ExhaustRunResult::NotStartPage) return false;
     form_ = form;
     ShowReportDoc();
@@ -101,6 +101,7 @@ void TFormSmkOutVentCalc::ResetToNewWindow() {
     // A new form and model are what a new window shows; the fire-load dialog keeps
     // working on the same catalogue object.
     model_ = ExhaustModel();
+    chart_ = ChartData();
     const ExhaustForm fresh;
     form_ = fresh;
     page_->ProjectLoaded(fresh);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/exhaust/ExhaustForm.h"
-#include "core/exhaust/ExhaustRun.h"
+#include "core/run/ExhaustRunWithChart.h"
 #include "ui/frame/CalcWindowFrame.h"
 
 namespace velmora {
@@ -18,7 +18,7 @@ public:
     std::string SystemName() const override;
     double FanFlow() const override { return model_.In.FanL; }
     double FanPressure() const override { return model_.In.FanP; }
-    const ChartData& LastChart() const override { return model_.In.Chart; }
+    const ChartData& LastChart() const override { return chart_; }
 
     // ActionGoNextExecute: the exhaust run on what the page shows; false when an
     // input check stopped it.
@@ -51,6 +51,7 @@ private:
     ExhaustForm form_;
     ExhaustModel model_;
     ExhaustReport report_;
+    ChartData chart_;  // of the last run
     TSmkOutVentPage* page_ = nullptr;
 };
 

@@ -16,9 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/exhaust/ExhaustProject.h"
-#include "core/inlet/InletProject.h"
 #include "core/platform/Errors.h"
+#include "core/platform/ProjectFile.h"
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/RecentProjects.h"
 
@@ -37,10 +36,7 @@ QString DroppedFile(const QMimeData* mime) {
     return {};
 }
 
-bool IsProjectFileName(const QString& path) {
-    const std::string name = ToUtf8(path);
-    return IsExhaustProjectPath(name) || IsInletProjectPath(name);
-}
+bool IsProjectFileName(const QString& path) { return IsProjectPath(ToUtf8(path)); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/report/ReportRtf.h"
-#include "core/platform/FanSelection.h"
+#include "core/report/FanSelection.h"
 #include "core/platform/Prompt.h"
 #include "core/report/RunWarnings.h"
 

@@ -57,7 +57,7 @@ bool TFormSmkInVentCalc::ActionGoNextExecute() {
     // A conversion error leaves the run before anything changed: the view keeps its document.
     form_.PageControlSmk = PageControlSmk->currentWidget()->objectName().toStdString();
     form_.cbChartsInReport = cbChartsInReport->isChecked();
-    const bool completed = page_->RunCalculation(form_, prompt());
+    const bool completed = page_->RunCalculation(form_, prompt(), chart_);
     ShowReportDoc();
     ShowRunWarnings(model_.Warnings);
     return completed;
@@ -96,6 +96,7 @@ void TFormSmkInVentCalc::SaveProjectFile(const std::string& path) {
 
 void TFormSmkInVentCalc::ResetToNewWindow() {
     InletSetDefaults(form_, model_);
+    chart_ = ChartData();
     page_->WriteForm(form_);
     PageControlSmk->setCurrentWidget(tshStart);
     // The variant layout of the defaults, as at a new window's first activation.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/charts/ChartData.h"
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletRun.h"
 #include "ui/frame/CalcWindowFrame.h"
@@ -18,7 +19,7 @@ public:
     std::string SystemName() const override;
     double FanFlow() const override { return model_.Input.FanFlow; }
     double FanPressure() const override { return model_.Input.FanPress; }
-    const ChartData& LastChart() const override { return model_.Input.Chart; }
+    const ChartData& LastChart() const override { return chart_; }
 
     // ActionGoNextExecute: the inlet run on what the page shows; false when an
     // input check stopped it.
@@ -53,6 +54,7 @@ protected:
 private:
     InletForm form_;
     InletModel model_;
+    ChartData chart_;  // of the last run
     TSmkInVentPage* page_ = nullptr;
     bool layoutPending_ = true;
 };

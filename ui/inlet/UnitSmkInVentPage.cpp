@@ -22,6 +22,7 @@
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
 #include "core/inlet/TambourLocks.h"
+#include "core/run/InletRunWithChart.h"
 #include "ui/frame/InputErrors.h"
 #include "ui/frame/Pictures.h"
 #include "ui/inlet/UnitSmkInVentPageRows.h"
@@ -556,9 +557,9 @@ void TSmkInVentPage::TipClick(const QString& tipButton) {
 
 // ---- commands ----------------------------------------------------------------------------
 
-bool TSmkInVentPage::RunCalculation(InletForm& form, Prompt& prompt) {
+bool TSmkInVentPage::RunCalculation(InletForm& form, Prompt& prompt, ChartData& chart) {
     ReadForm(form);
-    const bool calculated = InletRun(form, model_, prompt);
+    const bool calculated = InletRunWithChart(form, model_, prompt, chart);
     WriteForm(form);
     if (QWidget* w = control(QString::fromStdString(form.FocusControl))) {
         w->setFocus();

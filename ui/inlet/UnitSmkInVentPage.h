@@ -18,6 +18,7 @@ namespace velmora {
 namespace inletpage {
 struct PageBlock;
 }
+struct ChartData;
 struct InletForm;
 struct InletInput;
 struct InletModel;
@@ -74,7 +75,7 @@ public:
     // it), the run, the form back onto the page; the control a stopped run names
     // gets the focus. A ConversionError leaves the
     // page, the record and the report as they were. True when the calculation ran.
-    bool RunCalculation(InletForm& form, Prompt& prompt);
+    bool RunCalculation(InletForm& form, Prompt& prompt, ChartData& chart);
     // ActionSaveFile: the save dialog, then the file; false when cancelled.
     bool ActionSaveFileExecute(InletForm& form);
     // ActionOpenFile: the open dialog, then the page from the file; false when

@@ -13,6 +13,8 @@
 #include "core/exhaust/ExhaustRun.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
+#include "core/run/ExhaustRunWithChart.h"
+#include "core/run/InletRunWithChart.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Prompt.h"
 #include "core/platform/Regional.h"
@@ -60,6 +62,8 @@ protected:
         std::ofstream(dir / "ДУ-4.exhprj", std::ios::binary) << ReadWholeFile(kSamples + "Офис_коридор_5_этажей.exhprj").substr(0, 20);
         CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / "ПД-1.incprj", "ПД-1");
         CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / "секция 2" / "ПД-2.isrprj", "ПД-2");
+        // Its window puts the charts at the end of the report.
+        std::ofstream(dir / "секция 2" / "ПД-2.isrprj", std::ios::binary | std::ios::app) << "[Charts]\r\nInReport=1\r\n";
         std::ofstream(dir / "заметки.txt") << "не проект";
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -206,7 +210,8 @@ std::string SingleReport(const std::string& path) {
         InletModel model;
         InletSetDefaults(form, model);
         InletProjectLoad(path, form, model.Input);
-        InletRun(form, model, prompt);
+        ChartData chart;
+        InletRunWithChart(form, model, prompt, chart);
         return model.ReportDoc.bytes();
     }
     ExhaustForm form;
@@ -214,7 +219,8 @@ std::string SingleReport(const std::string& path) {
     ExhaustReport report;
     ExhaustReportStart(form, report);
     ExhaustProjectLoad(path, form, model);
-    ExhaustRun(form, model, prompt, report);
+    ChartData chart;
+    ExhaustRunWithChart(form, model, prompt, report, chart);
     return report.Doc.bytes();
 }
 
@@ -237,6 +243,7 @@ TEST_F(BuildingFolder, CombinedReportHoldsEverySingleReportOnItsOwnPages) {
         const std::string single = SingleReport(row.path);
         ASSERT_TRUE(single.starts_with(kRtfHeader));
         const std::string body = single.substr(std::string_view(kRtfHeader).size(), single.size() - std::string_view(kRtfHeader).size() - 1);
+        if (row.file.ends_with("ПД-2.isrprj")) EXPECT_NE(body.find("\\pict"), std::string::npos);
         const size_t at = doc.find("\\page{" + body + "}", from);
         ASSERT_NE(at, std::string::npos);
         from = at + body.size();

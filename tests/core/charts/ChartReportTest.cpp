@@ -9,6 +9,8 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
+#include "core/platform/IniFile.h"
+#include "core/run/InletRunWithChart.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {
@@ -24,19 +26,20 @@ TEST(ChartReport, TheAppendixFollowsTheReportOnlyWhenAsked) {
     InletForm form;
     InletModel model;
     RecordingPrompt prompt;
+    ChartData chart;
     InletSetDefaults(form, model);
-    ASSERT_TRUE(InletRun(form, model, prompt));
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     const std::string plain = model.ReportBody.bytes();
 
     form.cbChartsInReport = true;
-    ASSERT_TRUE(InletRun(form, model, prompt));
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     const std::string with = model.ReportBody.bytes();
     ASSERT_EQ(with.substr(0, plain.size()), plain);
     ReportBuffer appendix;
     RTFWriteRaw(appendix, "\\par\\page ");
     RTFHeading(appendix, "Приложение. Графики");
     RTFWriteRaw(appendix, "\\par ");
-    const ChartScene scene = ChartLayout(model.Input.Chart);
+    const ChartScene scene = ChartLayout(chart);
     RTFWriteRaw(appendix, PngPictureGroup(ChartPng(scene), scene.Width, scene.Height, kChartPictureTwips));
     RTFWriteRaw(appendix, "\\par ");
     EXPECT_EQ(with.substr(plain.size()), appendix.bytes());
@@ -44,7 +47,7 @@ TEST(ChartReport, TheAppendixFollowsTheReportOnlyWhenAsked) {
     // Nothing to draw (an air curtain): nothing appended.
     CheckVariantRadio(form, 3);
     CheckTmbrVariantRadio(form, 7);
-    ASSERT_TRUE(InletRun(form, model, prompt));
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     EXPECT_EQ(model.ReportBody.bytes().find("\\pngblip"), std::string::npos);
 }
 

@@ -14,6 +14,8 @@
 #include "core/inlet/InletRun.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ReportRtf.h"
+#include "core/run/ExhaustRunWithChart.h"
+#include "core/run/InletRunWithChart.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {
@@ -94,8 +96,8 @@ TEST(ChartTables, InletSeriesEqualTheReportTables) {
             RecordingPrompt prompt;
             InletSetDefaults(form, model);
             c.setup(form, model.Input);
-            ASSERT_TRUE(InletRun(form, model, prompt));
-            const ChartData& chart = model.Input.Chart;
+            ChartData chart;
+            ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
             const std::vector<Table> tables = TablesOf(model.ReportBody.bytes());
             ASSERT_FALSE(chart.Empty());
             for (const Table& t : tables) ASSERT_EQ(t.size(), chart.Rows.size());
@@ -119,8 +121,8 @@ TEST(ChartTables, AboveGroundDoorDifferenceIsTwentyPascalOnTheFireStorey) {
     InletModel model;
     RecordingPrompt prompt;
     InletSetDefaults(form, model);
-    ASSERT_TRUE(InletRun(form, model, prompt));
-    const ChartData& chart = model.Input.Chart;
+    ChartData chart;
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     const ChartSeries* door = SeriesOf(chart, 0, "ΔP двери, Па");
     ASSERT_NE(door, nullptr);
     const size_t storey2 = chart.Rows.size() - 2;
@@ -134,18 +136,19 @@ TEST(ChartTables, RunsThatStopLeaveNoChart) {
     InletModel model;
     RecordingPrompt prompt;
     InletSetDefaults(form, model);
-    ASSERT_TRUE(InletRun(form, model, prompt));
-    ASSERT_FALSE(model.Input.Chart.Empty());
+    ChartData chart;
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
+    ASSERT_FALSE(chart.Empty());
     CheckVariantRadio(form, 2);
     form.EditLiftOGFloorQty = "0";  // stops the lift shaft run
-    EXPECT_FALSE(InletRun(form, model, prompt));
-    EXPECT_TRUE(model.Input.Chart.Empty());
+    EXPECT_FALSE(InletRunWithChart(form, model, prompt, chart));
+    EXPECT_TRUE(chart.Empty());
 
     // An air curtain has no storey table, so nothing to plot either.
     CheckVariantRadio(form, 3);
     CheckTmbrVariantRadio(form, 7);
-    EXPECT_TRUE(InletRun(form, model, prompt));
-    EXPECT_TRUE(model.Input.Chart.Empty());
+    EXPECT_TRUE(InletRunWithChart(form, model, prompt, chart));
+    EXPECT_TRUE(chart.Empty());
 }
 
 // The value written at the end of the first line of a labelled block of a
@@ -168,8 +171,8 @@ TEST(ChartTables, NetworkSeriesEqualTheDetailedReport) {
     ExhaustProjectLoad(std::string(VELMORA_SAMPLES) + "/Офис_коридор_5_этажей.exhprj", form, model);
     form.cbDetailed = true;
     RecordingPrompt prompt;
-    ASSERT_EQ(ExhaustRun(form, model, prompt, report), ExhaustRunResult::Completed);
-    const ChartData& chart = model.In.Chart;
+    ChartData chart;
+    ASSERT_EQ(ExhaustRunWithChart(form, model, prompt, report, chart), ExhaustRunResult::Completed);
     ASSERT_TRUE(model.In.WithShaft);
     const size_t n = model.In.Segments.size();
     ASSERT_EQ(chart.Rows.size(), n);
@@ -219,8 +222,8 @@ TEST(ChartTables, TipsOfTheSafeZonesNameTheRegimeOfEachValue) {
     RecordingPrompt prompt;
     InletSetDefaults(form, model);
     CheckVariantRadio(form, 4);
-    ASSERT_TRUE(InletRun(form, model, prompt));
-    const ChartData& chart = model.Input.Chart;
+    ChartData chart;
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     ASSERT_FALSE(chart.Empty());
     // The lowest storey: the fan sized for it creates exactly 20 Pa there, in both regimes.
     const int last = static_cast<int>(chart.Rows.size()) - 1;
@@ -237,8 +240,8 @@ TEST(ChartTables, TipsOfTheSafeZonesNameTheRegimeOfEachValue) {
 
     // Without repeated names the lines stand as they are.
     CheckVariantRadio(form, 0);
-    ASSERT_TRUE(InletRun(form, model, prompt));
-    const std::string plain = ChartRowTip(model.Input.Chart, 0);
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
+    const std::string plain = ChartRowTip(chart, 0);
     EXPECT_EQ(plain.find(":\n"), std::string::npos) << plain;
     EXPECT_NE(plain.find("\nP, Па: "), std::string::npos) << plain;
 }

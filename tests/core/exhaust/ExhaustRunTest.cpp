@@ -11,6 +11,7 @@
 #include "core/report/FieldRules.h"
 #include "core/report/NumFormat.h"
 #include "core/report/ResultChecks.h"
+#include "core/run/ExhaustRunWithChart.h"
 #include "tests/core/TestSupport.h"
 
 using namespace velmora;
@@ -368,6 +369,10 @@ TEST(ExhaustRun, StopsWithTheMessageAndShowsTheInputSoFar) {
         ASSERT_EQ(w.prompt.entries().size(), 1u);
         EXPECT_EQ(w.prompt.entries()[0].kind, c.kind);
         EXPECT_EQ(w.prompt.entries()[0].text, c.message);
+        // The result and the derivation keep the message; the report ends before it.
+        EXPECT_EQ(w.model.Result.Messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(w.model.Derived.messages(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(w.model.Result.Calculated || w.model.Result.Completed);
         EXPECT_TRUE(w.EndsWith(c.lastLine)) << w.Body().substr(w.Body().size() > 300 ? w.Body().size() - 300 : 0);
         EXPECT_EQ(w.Body().find(RTFEscape("РАСЧЁТНЫЕ ВЕЛИЧИНЫ")), std::string::npos);
         EXPECT_EQ(w.report.Doc.bytes(), ExpectedDoc(w.Body(), ""));
@@ -734,6 +739,13 @@ TEST(ExhaustRun, ANonFiniteResultIsNoCompletedRun) {
     EXPECT_EQ(w.prompt.entries()[0].text, kNonFiniteMessage);
     EXPECT_TRUE(w.EndsWith(std::string(R"(\par\par\b )") + kNonFiniteMessage + R"(\b0\par )"));
     EXPECT_EQ(w.report.Doc.bytes().find(RTFEscape(kNonFiniteMessage)) != std::string::npos, true);
+    // The result ran but came out non-finite: it keeps the message and draws no chart.
+    const ExhaustResult& r = w.model.Result;
+    EXPECT_TRUE(r.Calculated);
+    EXPECT_FALSE(r.Finite || r.Completed);
+    EXPECT_EQ(r.Messages, std::vector<std::string>{kNonFiniteMessage});
+    EXPECT_EQ(w.model.Derived.messages(), std::vector<std::string>{kNonFiniteMessage});
+    EXPECT_TRUE(ExhaustRunChart(r).Empty());
 }
 
 TEST(ExhaustRun, ACarParkNeedsASmokeLayerPerimeterOrArea) {

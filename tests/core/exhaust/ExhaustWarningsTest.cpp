@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/charts/ChartData.h"
+#include "core/exhaust/ExhInput.h"
 #include "core/exhaust/ExhaustWarnings.h"
 #include "tests/core/TestSupport.h"
 
@@ -27,12 +28,15 @@ ExhInput SolvedNetwork() {
     return in;
 }
 
+// The warnings of the result a run takes from the record.
+std::vector<RunWarning> WarningsOf(const ExhInput& in) { return ExhaustWarnings(ExhaustResultOf(in)); }
+
 }  // namespace
 
 TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     test::ScopedDS ds(',');
     ExhInput in = SolvedNetwork();
-    EXPECT_TRUE(ExhaustWarnings(in).empty());
+    EXPECT_TRUE(WarningsOf(in).empty());
 
     in.Segments[0].ValveV = 25;
     in.Segments[1].Storey = "5 этаж";
@@ -42,7 +46,7 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
     in.Segments[2].VelH = 99;
     in.FanP = 96830;
     in.FanL = -5;
-    const std::vector<RunWarning> w = ExhaustWarnings(in);
+    const std::vector<RunWarning> w = WarningsOf(in);
     ASSERT_EQ(w.size(), 5u);
     EXPECT_EQ(w[0].kind, WarningKind::DuctSpeed);
     EXPECT_EQ(w[0].segment, 0);
@@ -61,13 +65,13 @@ TEST(ExhaustWarnings, NameTheSegmentAndTheValueAgainstOneTableOfLimits) {
 
     // Without the shaft option the vertical ducts do not belong to the network.
     in.WithShaft = false;
-    for (const RunWarning& x : ExhaustWarnings(in)) EXPECT_EQ(x.text.find("шахте"), std::string::npos);
+    for (const RunWarning& x : WarningsOf(in)) EXPECT_EQ(x.text.find("шахте"), std::string::npos);
 
     // The chart marks the rows of the segments named.
     in.WithShaft = true;
     ChartData chart;
     for (int k = 2; k >= 0; --k) chart.Rows.push_back({std::to_string(k + 1), "", false, kNoStorey, k, {}});
-    ChartMarkWarnings(chart, ExhaustWarnings(in));
+    ChartMarkWarnings(chart, WarningsOf(in));
     EXPECT_TRUE(chart.Rows[0].Marked);   // segment 3
     EXPECT_TRUE(chart.Rows[1].Marked);   // segment 2
     EXPECT_TRUE(chart.Rows[2].Marked);   // segment 1: its damper
@@ -97,7 +101,7 @@ TEST(ExhaustWarnings, FanPointsOutsideTheTable) {
         ExhInput in = SolvedNetwork();
         in.FanL = c.flow;
         in.FanP = c.pressure;
-        const std::vector<RunWarning> w = ExhaustWarnings(in);
+        const std::vector<RunWarning> w = WarningsOf(in);
         ASSERT_EQ(w.size(), c.kinds.size());
         for (size_t i = 0; i < w.size(); ++i) EXPECT_EQ(w[i].kind, c.kinds[i]);
         if (!w.empty()) {
@@ -145,7 +149,7 @@ TEST(ExhaustWarnings, AnUnsolvedNetworkGivesOneWarningNamingTheSegmentThatFailed
     in.Segments[1].Storey = "Этаж 3";
     in.Segments[0].VelV = 1e185;  // a diverged walk's numbers are not listed
     in.FanP = 1e190;
-    const std::vector<RunWarning> w = ExhaustWarnings(in);
+    const std::vector<RunWarning> w = WarningsOf(in);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].kind, WarningKind::NetworkNotSolved);
     EXPECT_EQ(w[0].segment, 1);
@@ -159,14 +163,14 @@ TEST(ExhaustWarnings, TheGallerysSmokeLayerBelowTheSmokeFreeHeight) {
     in.NoSmkH = 8;
     in.GTopH = 3;
     in.GlrSmkH = 5;  // 3 + 5 = 8: at the height, no warning
-    EXPECT_TRUE(ExhaustWarnings(in).empty());
+    EXPECT_TRUE(WarningsOf(in).empty());
     in.GlrSmkH = 4.5;
-    std::vector<RunWarning> w = ExhaustWarnings(in);
+    std::vector<RunWarning> w = WarningsOf(in);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].kind, WarningKind::SmokeLayer);
     EXPECT_EQ(w[0].value, 7.5);
     EXPECT_EQ(w[0].text, "Нижняя граница дымового слоя Hg + Zb = 7,5 м ниже высоты незадымляемой зоны Hнз = 8 м");
     // Other variants take the layer's bottom at Hнз itself.
     in.Variant = kVariantRoom;
-    EXPECT_TRUE(ExhaustWarnings(in).empty());
+    EXPECT_TRUE(WarningsOf(in).empty());
 }

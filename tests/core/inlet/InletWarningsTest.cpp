@@ -10,6 +10,7 @@
 #include "core/inlet/InletRun.h"
 #include "core/inlet/InletWarnings.h"
 #include "core/platform/Prompt.h"
+#include "core/run/InletRunWithChart.h"
 #include "tests/core/TestSupport.h"
 
 namespace velmora {
@@ -113,8 +114,8 @@ TEST(InletWarnings, ATallStairwellWarnsForTheStoreysTheChartShowsOutsideTheBandA
     RecordingPrompt prompt;
     InletSetDefaults(form, model);
     form.EditOGFloorQty = "40";
-    ASSERT_TRUE(InletRun(form, model, prompt));
-    const ChartData& chart = model.Input.Chart;
+    ChartData chart;
+    ASSERT_TRUE(InletRunWithChart(form, model, prompt, chart));
     const ChartSeries& door = chart.Panels.at(0).Series.at(1);
     ASSERT_EQ(door.Name, "ΔP двери, Па");
 
@@ -141,7 +142,6 @@ TEST(InletWarnings, ATallStairwellWarnsForTheStoreysTheChartShowsOutsideTheBandA
     form.EditOGFloorQty = "5";
     ASSERT_TRUE(InletRun(form, model, prompt));
     EXPECT_TRUE(model.Warnings.empty());
-    EXPECT_TRUE(model.Input.Warnings.empty());
 }
 
 // The duty fan of every variant that supplies air: a negative pressure is

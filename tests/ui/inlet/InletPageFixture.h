@@ -15,6 +15,7 @@
 #include "core/inlet/InletForm.h"
 #include "core/inlet/InletInput.h"
 #include "core/inlet/InletRun.h"
+#include "core/charts/ChartData.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
 #include "core/platform/Prompt.h"
 #include "tests/core/TestSupport.h"
@@ -28,6 +29,7 @@ struct InletPageFixture : ::testing::Test {
     InletInput& input = model.Input;
     InletForm form;  // the window's bound form
     RecordingPrompt prompt;
+    ChartData chart;  // of the last run
     std::unique_ptr<TSmkInVentPage> page;
 
     void SetUp() override {

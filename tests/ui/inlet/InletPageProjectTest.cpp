@@ -202,7 +202,7 @@ TEST_F(InletPageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
     page->activateWindow();
     R("rbLift")->click();
     Type("EditLiftOGExPress", "15");
-    EXPECT_FALSE(page->RunCalculation(form, prompt));
+    EXPECT_FALSE(page->RunCalculation(form, prompt, chart));
     ASSERT_EQ(prompt.entries().size(), 1u);
     EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Warning);
     EXPECT_EQ(prompt.entries()[0].text,
@@ -216,19 +216,19 @@ TEST_F(InletPageFixture, LiftRunCorrectsTooSmallOverpressureAndFocusesIt) {
 
     // Corrected, the next run goes through.
     prompt.clear();
-    EXPECT_TRUE(page->RunCalculation(form, prompt));
+    EXPECT_TRUE(page->RunCalculation(form, prompt, chart));
     EXPECT_TRUE(prompt.entries().empty());
     EXPECT_GT(input.FanFlow, 0);
 }
 
 TEST_F(InletPageFixture, RunOfTheDefaultStairwellAndAConversionErrorThatChangesNothing) {
-    EXPECT_TRUE(page->RunCalculation(form, prompt));
+    EXPECT_TRUE(page->RunCalculation(form, prompt, chart));
     EXPECT_GT(input.FanFlow, 0);
     const std::string shown(model.ReportDoc.bytes());
 
     Type("EditSWProjArea", ",");
     Type("EditProjectName", "Проба");
-    EXPECT_THROW(page->RunCalculation(form, prompt), ConversionError);
+    EXPECT_THROW(page->RunCalculation(form, prompt, chart), ConversionError);
     EXPECT_EQ(std::string(model.ReportDoc.bytes()), shown);
     EXPECT_EQ(E("EditSWProjArea")->text(), ",");
     EXPECT_EQ(E("EditProjectName")->text(), "Проба");

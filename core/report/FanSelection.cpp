@@ -1,4 +1,4 @@
-#include "core/platform/FanSelection.h"
+#include "core/report/FanSelection.h"
 
 #include <filesystem>
 #include <system_error>

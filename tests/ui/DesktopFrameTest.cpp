@@ -76,6 +76,8 @@ struct DesktopTest : ::testing::Test {
     QString copy(const QString& sample) { return test::CopyIntoTestDir(dir, sample); }
     void attach(CalcWindowFrame& w) {
         w.setPrompt(&prompt);
+        // As on a desk with a printer, whatever the test machine has.
+        w.hasPrinter = [] { return true; };
         w.askSaveChanges = [this](const QString& q) {
             questions.push_back(q);
             return answer;
@@ -434,6 +436,34 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
     w.askPdfFileName = [](const QString&) { return QString(); };
     w.ActionExportPdf->trigger();
     EXPECT_TRUE(prompt.entries().empty());
+}
+
+// Without a printer «Печать» says so instead of doing nothing, and offers the PDF.
+TEST_F(DesktopTest, PrintingWithoutAPrinterOffersThePdf) {
+    TFormSmkInVentCalc w(nullptr, nullptr);
+    attach(w);
+    ASSERT_TRUE(w.LoadProjectPath(copy(kInletSample)));
+    w.hasPrinter = [] { return false; };
+    int dialogs = 0;
+    w.askPrinter = [&](QPrinter&) { return ++dialogs, false; };
+    QString proposed;
+    w.askPdfFileName = [&](const QString& p) {
+        proposed = p;
+        return dir.filePath("без принтера.pdf");
+    };
+    const std::string question = "Принтер не найден: в системе не установлен ни один принтер.\rСохранить отчёт в PDF?";
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        prompt.clear();
+        prompt.queueAnswer(answer);
+        w.ActionPrint->trigger();
+        ASSERT_EQ(prompt.entries().size(), 1u);
+        EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Confirm);
+        EXPECT_EQ(prompt.entries()[0].text, question);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("без принтера.pdf")), answer == PromptAnswer::Yes);
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(proposed.toStdString(), w.ProjectName() + ".pdf");
+    EXPECT_TRUE(Bytes(dir.filePath("без принтера.pdf")).startsWith("%PDF"));
 }
 
 // Neither the report, its PDF nor a chart is written over a project: by its name,

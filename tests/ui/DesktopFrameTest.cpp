@@ -755,6 +755,10 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
     EXPECT_FALSE(help->Browser->document()->isEmpty());
     EXPECT_TRUE(help->ShowChapter(help->TreeContents->topLevelItem(0)->text(0)));
     EXPECT_TRUE(help->ShowChapter("Командная строка"));
+    // The first chapter takes a new user from an empty window to a saved report.
+    ASSERT_GT(help->TreeContents->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(help->TreeContents->topLevelItem(0)->child(0)->text(0), QStringLiteral("Первый расчёт"));
+    EXPECT_TRUE(help->ShowChapter("Первый расчёт"));
     // Every screenshot the manual shows is built in, and fits the window.
     int pictures = 0;
     for (QTextBlock b = help->Browser->document()->begin(); b.isValid(); b = b.next())
@@ -765,7 +769,7 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
             EXPECT_FALSE(help->PictureOf(f.toImageFormat().name()).isNull()) << f.toImageFormat().name().toStdString();
             EXPECT_LE(f.toImageFormat().width(), 640);
         }
-    EXPECT_GE(pictures, 5);
+    EXPECT_GE(pictures, 13);
     help->EditSearch->setText("velmora-calc");
     EXPECT_TRUE(help->FindNext());
     EXPECT_EQ(help->Browser->textCursor().selectedText(), "velmora-calc");

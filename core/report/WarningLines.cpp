@@ -146,7 +146,7 @@ struct Group {
 std::string GroupText(const Group& g) {
     if (g.place == Place::None || g.numbers.size() == 1) return g.text;
     std::string text;
-    const bool several = g.numbers.size() > 1;
+    const bool several = std::any_of(g.numbers.begin(), g.numbers.end(), [&](int n) { return n != g.numbers[0]; });
     if (g.place == Place::Storey)
         text = several ? "Этажи " : "Этаж ";
     else

@@ -7,6 +7,7 @@
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ReportFile.h"
+#include "core/report/WarningLines.h"
 
 namespace velmora::cli {
 
@@ -66,7 +67,7 @@ void ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>&
 }
 
 void PrintWarnings(const std::vector<RunWarning>& warnings) {
-    for (const RunWarning& w : warnings) std::cerr << "предупреждение: " << w.text << '\n';
+    for (const std::string& line : WarningLines(warnings)) std::cerr << "предупреждение: " << line << '\n';
 }
 
 std::vector<std::string> WithWarnings(std::vector<std::string> notes, const std::vector<RunWarning>& warnings) {

@@ -69,7 +69,8 @@ private:
 // std::invalid_argument whose message lists the keys of the project.
 void ApplySets(const CliOptions& options, const std::vector<ProjectKeyControls>& keys);
 
-// The plausibility warnings of a run on standard error, one line each.
+// The plausibility warnings of a run on standard error as the window lists them:
+// the worst first, a storey run in one line (the JSON keeps one a warning, in run order).
 void PrintWarnings(const std::vector<RunWarning>& warnings);
 
 // The load notes followed by the texts of the run's warnings: the JSON "warnings" list.

@@ -33,10 +33,11 @@ icon() {  # folder/name sizes...
 
 for name in banner_custom banner_range banner_supplier banner_support banner_warranty \
             button_exhaust button_inlet close halvren menu minimize \
-            ref_general ref_smoke ref_thermal velmora_logo velmora_mark; do
+            ref_general ref_smoke ref_thermal velmora_mark; do
   picture "shell/$name"
 done
 for n in 0 1 2 3 4 5 6 7; do picture "levels/level$n"; done
+# velmora_logo (the About window) is drawn by the build itself: cmake/RenderPictures.cmake.
 
 # The window icon: title bar, task bar, Explorer (also the installer's .ico).
 icon shell/app_icon 16 24 32 48 64 128 256

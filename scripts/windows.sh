@@ -54,8 +54,9 @@ cli_packages() {
 }
 
 gui_packages() {
-  # Host Qt supplies moc/rcc/uic/lrelease for the cross build; dpkg-dev fetches Debian's sources.
-  install_packages qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n dpkg-dev nsis \
+  # Host Qt supplies moc/rcc/uic/lrelease for the cross build, and its SVG module the
+  # converter that draws pictures from their SVG at build time; dpkg-dev fetches Debian's sources.
+  install_packages qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev nsis \
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation2
 }
 

@@ -76,6 +76,13 @@ struct Range {
     double lo = 0, hi = 0, step = 1;
 };
 
+// The next step of the 1, 2, 5 series.
+double NextNiceStep(double step) {
+    const double p = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double f = step / p;
+    return (f < 1.5 ? 2 : f < 3.5 ? 5 : 10) * p;
+}
+
 Range PanelRange(const ChartPanel& p) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const ChartSeries& s : p.Series)
@@ -100,16 +107,81 @@ Range PanelRange(const ChartPanel& p) {
     }
     if (hi - lo <= 0) hi = lo + 1;
     Range r;
+    r.lo = lo;
+    r.hi = hi;
     r.step = NiceStep(hi - lo, 5);
-    r.lo = std::floor(lo / r.step) * r.step;
-    r.hi = std::ceil(hi / r.step) * r.step;
-    if (r.hi - r.lo < r.step) r.hi = r.lo + r.step;
+    return r;
+}
+
+// The axis on a step: its ends on whole steps around the values.
+Range OnStep(const Range& values, double step) {
+    Range r;
+    r.step = step;
+    r.lo = std::floor(values.lo / step) * step;
+    r.hi = std::ceil(values.hi / step) * step;
+    if (r.hi - r.lo < step) r.hi = r.lo + step;
     return r;
 }
 
 std::string TickText(double v, double step) {
     if (std::fabs(v) < step * 1e-9) v = 0;
     return step >= 1 ? RepRoundInt(v) : step >= 0.1 ? RepNum2(RoundHalfEven(v, 1)) : RepNum4(RoundHalfEven(v, 3));
+}
+
+// A tick's text where the panel shows it: centred under its line, kept inside the panel.
+struct Tick {
+    double value = 0, start = 0;
+    std::string text;
+};
+
+std::vector<Tick> Ticks(const Range& r, double left, double right) {
+    std::vector<Tick> ticks;
+    for (double v = r.lo; v <= r.hi + r.step * 1e-6; v += r.step) {
+        Tick& t = ticks.emplace_back();
+        t.value = v;
+        t.text = TickText(v, r.step);
+        const double x = left + (v - r.lo) / (r.hi - r.lo) * (right - left);
+        const double w = ChartTextWidth(kChartFontRegular, t.text);
+        t.start = std::max(left, std::min(x - w / 2, right - w));
+    }
+    return ticks;
+}
+
+bool TicksFit(const std::vector<Tick>& ticks) {
+    for (size_t i = 1; i < ticks.size(); ++i)
+        if (ticks[i].start < ticks[i - 1].start + ChartTextWidth(kChartFontRegular, ticks[i - 1].text) + 6) return false;
+    return true;
+}
+
+// The panel's axis: the smallest step of the 1, 2, 5 series, from about five parts
+// up, at which every tick's text fits beside the next, so that all are shown and
+// evenly spaced (skipping texts of a finer step left uneven gaps).
+Range FittedRange(const ChartPanel& p, double left, double right) {
+    const Range values = PanelRange(p);
+    double step = values.step;
+    for (int tries = 0; tries < 12; ++tries, step = NextNiceStep(step)) {
+        const Range r = OnStep(values, step);
+        if (TicksFit(Ticks(r, left, right))) return r;
+    }
+    return OnStep(values, step);  // a panel too narrow even for two texts
+}
+
+// Words of a panel's title on as many lines as its width needs.
+std::vector<std::string> TitleLines(const std::string& title, double width) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < title.size()) {
+        size_t end = title.find(' ', start);
+        if (end == std::string::npos) end = title.size();
+        const std::string word = title.substr(start, end - start);
+        if (!lines.empty() && ChartTextWidth(kChartFontBold, lines.back() + " " + word) <= width)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+        start = end + 1;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
 }
 
 }  // namespace
@@ -141,8 +213,16 @@ ChartScene ChartLayout(const ChartData& chart, int width) {
 
     size_t legend = 0;
     for (const ChartPanel& p : chart.Panels) legend = std::max(legend, p.Series.size());
+    // Titles wider than their panel go on to further lines, never into the neighbour.
+    std::vector<std::vector<std::string>> titles;
+    size_t titleLines = 1;
+    for (const ChartPanel& p : chart.Panels) {
+        titles.push_back(TitleLines(p.Title, panelW));
+        titleLines = std::max(titleLines, titles.back().size());
+    }
     const double panelTitleY = 52;
-    s.PlotTop = panelTitleY + 8 + kLineHeight * legend + 6;
+    const double legendY = panelTitleY + kLineHeight * (titleLines - 1) + 8;
+    s.PlotTop = legendY + kLineHeight * legend + 6;
     const double step = rows <= 24 ? std::min(48.0, std::max(24.0, 240.0 / rows)) : std::max(12.0, 576.0 / rows);
     s.PlotBottom = s.PlotTop + step * rows;
     for (int i = 0; i < rows; ++i) s.RowY.push_back(s.PlotTop + step * (i + 0.5));
@@ -164,13 +244,14 @@ ChartScene ChartLayout(const ChartData& chart, int width) {
         const ChartPanel& p = chart.Panels[pi];
         const double left = plotLeft + pi * (panelW + kPanelGap);
         const double right = left + panelW;
-        const Range r = PanelRange(p);
+        const Range r = FittedRange(p, left, right);
         s.Panels.push_back({left, right, r.lo, r.hi});
         const auto X = [&](double v) { return left + (v - r.lo) / (r.hi - r.lo) * (right - left); };
 
-        b.Text(left, panelTitleY, p.Title, ChartFace::Bold);
+        for (size_t k = 0; k < titles[pi].size(); ++k)
+            b.Text(left, panelTitleY + kLineHeight * k, titles[pi][k], ChartFace::Bold);
         for (size_t k = 0; k < p.Series.size(); ++k) {
-            const double y = panelTitleY + 8 + kLineHeight * (k + 0.5);
+            const double y = legendY + kLineHeight * (k + 0.5);
             const ChartColour c = ChartPaletteColour(p.Series[k].Colour);
             b.Line({{left, y}, {left + 18, y}}, c, 2);
             b.Dot(left + 9, y, 3, c);
@@ -181,16 +262,10 @@ ChartScene ChartLayout(const ChartData& chart, int width) {
             b.Rect(X(kChartDoorMin), s.PlotTop, X(kChartDoorMax), s.PlotBottom, kBand, true);
         }
         // Tick texts stay within their panel (the neighbour's first text starts
-        // right after it) and one that would run into the last is left out.
-        double textEnd = -std::numeric_limits<double>::infinity();
-        for (double v = r.lo; v <= r.hi + r.step * 1e-6; v += r.step) {
-            b.Line({{X(v), s.PlotTop}, {X(v), s.PlotBottom}}, kGrid);
-            const std::string text = TickText(v, r.step);
-            const double w = ChartTextWidth(kChartFontRegular, text);
-            const double start = std::max(left, std::min(X(v) - w / 2, right - w));
-            if (start < textEnd + 6) continue;
-            b.Text(start, s.PlotBottom + 15, text, ChartFace::Regular, ChartAnchor::Start);
-            textEnd = start + w;
+        // right after it); the step leaves room for every one of them.
+        for (Tick& t : Ticks(r, left, right)) {
+            b.Line({{X(t.value), s.PlotTop}, {X(t.value), s.PlotBottom}}, kGrid);
+            b.Text(t.start, s.PlotBottom + 15, std::move(t.text), ChartFace::Regular, ChartAnchor::Start);
         }
         for (double y : s.RowY) b.Line({{left, y}, {right, y}}, kGrid);
         if (p.DoorBand) {

@@ -17,7 +17,8 @@ ChartData ExhaustChart(const ExhaustResult& in) {
     ChartSeries g = SeriesWithRoom("G, кг/с", ChartFormat::Num4, 2, n);
     ChartSeries vShaft = SeriesWithRoom("Vш, м/с", ChartFormat::Num2, 1, n);
     ChartSeries vDuct = SeriesWithRoom("Vвв, м/с", ChartFormat::Num2, 3, n);
-    ChartSeries t = SeriesWithRoom("T, K", ChartFormat::Num2, 4, n);
+    // In °C, as the report's inputs give temperatures (its formulas add 273).
+    ChartSeries t = SeriesWithRoom("t, °C", ChartFormat::Num2, 4, n);
     c.Rows.reserve(n);
     for (int k = static_cast<int>(n) - 1; k >= 0; --k) {
         const ExhaustSegmentRow& s = segs[k];
@@ -40,7 +41,7 @@ ChartData ExhaustChart(const ExhaustResult& in) {
         vShaft.Values.push_back(in.WithShaft ? s.VelV : kChartNoValue);
         // Only the fire storey's and the top segment's horizontal ducts carry flow.
         vDuct.Values.push_back(s.VelH != 0 ? s.VelH : kChartNoValue);
-        t.Values.push_back(s.TGas);
+        t.Values.push_back(s.TGas - kKelvinOffset);
     }
     // Along a network the values change by a few per cent: the axes span them.
     const auto panel = [&c](const char* title, std::vector<double> limits) -> ChartPanel& {
@@ -53,7 +54,7 @@ ChartData ExhaustChart(const ExhaustResult& in) {
     speed.Series.reserve(in.WithShaft ? 2 : 1);
     if (in.WithShaft) speed.Series.push_back(std::move(vShaft));
     speed.Series.push_back(std::move(vDuct));
-    panel("Температура, K", {}).Series.push_back(std::move(t));
+    panel("Температура, °C", {}).Series.push_back(std::move(t));
     std::string& note = c.Notes.emplace_back();
     note.reserve(64);
     note += "Вентилятор: L = ";

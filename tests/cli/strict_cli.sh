@@ -77,11 +77,16 @@ printf '%s' "$out" | grep -q '"completed":true,' || fail "150 storeys: $out"
 # The upper storeys whose doors see more than 150 Pa, the top one first, then the fan.
 printf '%s' "$out" | grep -q ',"warnings":\["Этаж 150: перепад давления на двери лестничной клетки [0-9]*,[0-9][0-9] Па больше 150 Па",' \
     || fail "door warnings: $out"
-doors=$(printf '%s' "$out" | grep -o 'перепад давления на двери' | wc -l)
-[ "$(grep -c '^предупреждение: Этаж [0-9]*: перепад давления на двери лестничной клетки [0-9]*,[0-9][0-9] Па больше 150 Па$' "$TMP/err")" -eq "$doors" ] \
-    || fail "door warnings on stderr: $(cat "$TMP/err")"
 printf '%s' "$out" | grep -q ',"Давление вентилятора [0-9]* Па больше 3000 Па"\]}$' || fail "warnings key: $out"
-grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' "$TMP/err" || fail "stderr: $(cat "$TMP/err")"
+# Standard error is for reading: the fan first, then the door storeys in one line with their range.
+doors=$(printf '%s' "$out" | grep -o 'перепад давления на двери' | wc -l)
+first=$((150 - doors + 1))
+grep -q '^предупреждение: ' "$TMP/err" || fail "no warnings on stderr"
+grep '^предупреждение: ' "$TMP/err" | head -1 | grep -q '^предупреждение: Давление вентилятора [0-9]* Па больше 3000 Па$' \
+    || fail "fan not first on stderr: $(cat "$TMP/err")"
+[ "$(grep -c '^предупреждение: Этаж [0-9]' "$TMP/err")" -eq 0 ] || fail "door storeys one a line on stderr: $(cat "$TMP/err")"
+grep -q "^предупреждение: Этажи $first–150: перепад давления на двери лестничной клетки от [0-9]*,[0-9][0-9] до [0-9]*,[0-9][0-9] Па больше 150 Па\$" "$TMP/err" \
+    || fail "door warnings on stderr ($first–150): $(cat "$TMP/err")"
 grep -q 'больше 3000\|перепад давления на двери' "$TMP/tall.doc" && fail "a warning went into the report"
 calc --json "$STAIR" | grep -q ',"messages":\[\],"quantities":\[.*\],"tables":\[.*\],"warnings":\[\]}$' || fail "no warnings for the sample"
 

@@ -76,6 +76,8 @@ struct DesktopTest : ::testing::Test {
     QString copy(const QString& sample) { return test::CopyIntoTestDir(dir, sample); }
     void attach(CalcWindowFrame& w) {
         w.setPrompt(&prompt);
+        // As on a desk with a printer, whatever the test machine has.
+        w.hasPrinter = [] { return true; };
         w.askSaveChanges = [this](const QString& q) {
             questions.push_back(q);
             return answer;
@@ -436,6 +438,34 @@ TEST_F(DesktopTest, PrintAndPdfOfTheShownReport) {
     EXPECT_TRUE(prompt.entries().empty());
 }
 
+// Without a printer «Печать» says so instead of doing nothing, and offers the PDF.
+TEST_F(DesktopTest, PrintingWithoutAPrinterOffersThePdf) {
+    TFormSmkInVentCalc w(nullptr, nullptr);
+    attach(w);
+    ASSERT_TRUE(w.LoadProjectPath(copy(kInletSample)));
+    w.hasPrinter = [] { return false; };
+    int dialogs = 0;
+    w.askPrinter = [&](QPrinter&) { return ++dialogs, false; };
+    QString proposed;
+    w.askPdfFileName = [&](const QString& p) {
+        proposed = p;
+        return dir.filePath("без принтера.pdf");
+    };
+    const std::string question = "Принтер не найден: в системе не установлен ни один принтер.\rСохранить отчёт в PDF?";
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        prompt.clear();
+        prompt.queueAnswer(answer);
+        w.ActionPrint->trigger();
+        ASSERT_EQ(prompt.entries().size(), 1u);
+        EXPECT_EQ(prompt.entries()[0].kind, RecordingPrompt::Kind::Confirm);
+        EXPECT_EQ(prompt.entries()[0].text, question);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("без принтера.pdf")), answer == PromptAnswer::Yes);
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(proposed.toStdString(), w.ProjectName() + ".pdf");
+    EXPECT_TRUE(Bytes(dir.filePath("без принтера.pdf")).startsWith("%PDF"));
+}
+
 // Neither the report, its PDF nor a chart is written over a project: by its name,
 // through a link, or under another name of the open project.
 TEST_F(DesktopTest, NoReportOrExportReplacesAProject) {
@@ -725,6 +755,10 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
     EXPECT_FALSE(help->Browser->document()->isEmpty());
     EXPECT_TRUE(help->ShowChapter(help->TreeContents->topLevelItem(0)->text(0)));
     EXPECT_TRUE(help->ShowChapter("Командная строка"));
+    // The first chapter takes a new user from an empty window to a saved report.
+    ASSERT_GT(help->TreeContents->topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(help->TreeContents->topLevelItem(0)->child(0)->text(0), QStringLiteral("Первый расчёт"));
+    EXPECT_TRUE(help->ShowChapter("Первый расчёт"));
     // Every screenshot the manual shows is built in, and fits the window.
     int pictures = 0;
     for (QTextBlock b = help->Browser->document()->begin(); b.isValid(); b = b.next())
@@ -735,7 +769,7 @@ TEST_F(DesktopTest, TheManualHasContentsAndSearch) {
             EXPECT_FALSE(help->PictureOf(f.toImageFormat().name()).isNull()) << f.toImageFormat().name().toStdString();
             EXPECT_LE(f.toImageFormat().width(), 640);
         }
-    EXPECT_GE(pictures, 5);
+    EXPECT_GE(pictures, 13);
     help->EditSearch->setText("velmora-calc");
     EXPECT_TRUE(help->FindNext());
     EXPECT_EQ(help->Browser->textCursor().selectedText(), "velmora-calc");

@@ -4,7 +4,11 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
+#ifdef VELMORA_TESTS_HAVE_SVG
+#include <QSvgRenderer>
+#endif
 
 #include "ui/frame/CalcWindowFrame.h"
 #include "ui/frame/Pictures.h"
@@ -110,6 +114,38 @@ TEST(PicturesTest, RenderedSizesAreConsistent) {
     EXPECT_TRUE(HasInk(save.pixmap(QSize(16, 16), QIcon::Disabled)));
     EXPECT_TRUE(ShellIcon(QStringLiteral("no_such_icon.png")).isNull());
     EXPECT_TRUE(ShellIcon(QStringLiteral("bb_menu.png")).availableSizes().contains(QSize(24, 24)));
+}
+
+// The About window's logo is drawn from its SVG by the build: the picture in the
+// program is that drawing (same renderer, same sizes), never a stale copy of it.
+TEST(PicturesTest, AboutLogoIsItsDrawing) {
+#ifndef VELMORA_TESTS_HAVE_SVG
+    GTEST_SKIP() << "no SVG renderer in this Qt";
+#else
+    QSvgRenderer svg(QStringLiteral(VELMORA_RESOURCES "/shell/velmora_logo.svg"));
+    ASSERT_TRUE(svg.isValid());
+    ASSERT_EQ(svg.defaultSize(), QSize(240, 90));
+    for (const auto& [file, scale] : {std::pair{"velmora_logo.png", 1}, std::pair{"velmora_logo@2x.png", 2}}) {
+        SCOPED_TRACE(file);
+        const QImage built = QImage(QStringLiteral(":/shell/") + file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(built.size(), svg.defaultSize() * scale);
+        QImage drawn(built.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+        int differ = 0;
+        for (int y = 0; y < built.height(); ++y)
+            for (int x = 0; x < built.width(); ++x) {
+                const QRgb a = built.pixel(x, y), b = drawn.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                    std::abs(qBlue(a) - qBlue(b)) > 2 || std::abs(qAlpha(a) - qAlpha(b)) > 2)
+                    ++differ;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+#endif
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,6 +31,9 @@
 namespace velmora {
 
 namespace {
+
+constexpr const char* kNoPrinter =
+    "Принтер не найден: в системе не установлен ни один принтер.\rСохранить отчёт в PDF?";
 
 std::string ToUtf8(const QString& s) { return s.toUtf8().toStdString(); }
 
@@ -191,6 +195,7 @@ void CalcWindowFrame::buildDesktopCommands() {
         dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
         return dialog.exec() == QDialog::Accepted;
     };
+    hasPrinter = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     askPdfFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт отчёта в PDF"),
                                             QDir(DialogFolder()).filePath(proposed),
@@ -220,6 +225,12 @@ void CalcWindowFrame::showKeysInPageTips() {
 
 void CalcWindowFrame::PrintReport() {
     if (!reportUpToDate()) return;
+    // Without a printer the print dialog shows nothing (or nothing useful): say so,
+    // and offer the PDF the report can always be written to.
+    if (!hasPrinter()) {
+        if (prompt_->confirm(kNoPrinter)) ExportReportPdf();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     const QString name = QString::fromUtf8(ProjectName().c_str());
     printer.setDocName(name);

@@ -36,6 +36,7 @@
 #include "ui/frame/RecentProjects.h"
 #include "ui/frame/ReportDisplay.h"
 #include "core/platform/ReportFile.h"
+#include "core/report/WarningLines.h"
 #include "ui/frame/UnitAbout.h"
 #include "ui/frame/UnitWPopupTip.h"
 #include "ui/frame/WheelGuard.h"
@@ -381,17 +382,13 @@ void CalcWindowFrame::ReportShow() {
 }
 
 void CalcWindowFrame::ShowRunWarnings(const std::vector<RunWarning>& warnings) {
-    // A tall building can warn for every storey: the list keeps the report in
-    // view, the charts mark them all.
-    constexpr size_t kShown = 12;
+    // All of them, the worst first and a storey run in one line; the list scrolls
+    // and keeps the report in view.
     QString text;
-    for (size_t i = 0; i < warnings.size() && i < kShown; ++i) {
+    for (const std::string& line : WarningLines(warnings)) {
         if (!text.isEmpty()) text += '\n';
-        text += QStringLiteral("\u26A0 ") + QString::fromStdString(warnings[i].text);
+        text += QStringLiteral("\u26A0 ") + QString::fromStdString(line);
     }
-    if (warnings.size() > kShown)
-        text += QStringLiteral("\n… ещё предупреждений: %1 (этажи и участки с ними отмечены на графиках)")
-                    .arg(warnings.size() - kShown);
     LabRunWarnings->setText(text);
     LabRunWarnings->setVisible(!warnings.empty());
     if (auto* box = findChild<QScrollArea*>(QStringLiteral("ScrollRunWarnings"))) box->setVisible(!warnings.empty());

@@ -205,6 +205,8 @@ public:
     std::function<PromptAnswer(const QString& question)> askSaveChanges;
     // The print dialog on the printer; false when cancelled.
     std::function<bool(QPrinter& printer)> askPrinter;
+    // Whether the system has a printer at all.
+    std::function<bool()> hasPrinter;
     // The PDF save dialog: proposed name in, chosen name out (empty: cancelled).
     std::function<QString(const QString& proposedName)> askPdfFileName;
     // Starts another instance of the program on a project file.

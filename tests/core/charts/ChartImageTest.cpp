@@ -6,6 +6,7 @@
 #include <zlib.h>
 #endif
 
+#include <cmath>
 #include <cstdint>
 #include <regex>
 #include <string>
@@ -151,6 +152,69 @@ TEST(ChartImage, AxisTextsStayInTheirPanelAndApart) {
     // The squeezed band is named once, right of it.
     ASSERT_EQ(band.size(), 1u);
     EXPECT_EQ(band[0].text, "20–150");
+}
+
+// The exhaust network's four panels at the widths a 1366-pixel screen gives the
+// chart page and narrower: titles wrap inside their panel, and every tick of a
+// panel is shown, a 1, 2 or 5 step apart from the axis' start to its end.
+TEST(ChartImage, PanelTitlesWrapAndTicksGoInEvenSteps) {
+    test::ScopedDS ds('.');
+    ChartData c;
+    c.RowAxis = "Участок";
+    for (int k = 5; k >= 1; --k) c.Rows.push_back({std::to_string(k), "", false, kNoStorey, k - 1, {}});
+    c.Panels = {{"Давление в сети, Па", {{"P, Па", {-841, -840, -838, -836, -833}, ChartFormat::Num2, 0}}, false, {}, false},
+                {"Расход с подсосами, кг/с", {{"G, кг/с", {3.41, 3.42, 3.44, 3.45, 3.47}, ChartFormat::Num4, 2}}, false, {}, false},
+                {"Скорость, м/с", {{"Vш, м/с", {12, 14, 15, 18, 21}, ChartFormat::Num2, 1}}, false, {20}, false},
+                {"Температура, °C", {{"t, °C", {150, 160, 165, 172, 180}, ChartFormat::Num2, 4}}, false, {}, false}};
+    for (const int width : {640, 800, 960, 1100}) {
+        SCOPED_TRACE(width);
+        const ChartScene scene = ChartLayout(c, width);
+        ASSERT_EQ(scene.Panels.size(), 4u);
+        for (size_t pi = 0; pi < scene.Panels.size(); ++pi) {
+            SCOPED_TRACE(c.Panels[pi].Title);
+            const ChartPanelBox& box = scene.Panels[pi];
+            std::string title;
+            std::vector<std::pair<double, double>> ticks;  // value, start
+            double lastEnd = -1e9;
+            for (const ChartShape& sh : scene.Shapes) {
+                if (sh.Kind != ChartShapeKind::Text || sh.Points[0].X < box.Left || sh.Points[0].X > box.Right) continue;
+                const double x = sh.Points[0].X, y = sh.Points[0].Y;
+                if (sh.Face == ChartFace::Bold && y < scene.PlotTop) {
+                    EXPECT_LE(x + ChartTextWidth(kChartFontBold, sh.Text), box.Right + 1e-9) << sh.Text;
+                    title += (title.empty() ? "" : " ") + sh.Text;
+                }
+                if (y > scene.PlotBottom && y < scene.PlotBottom + 20) {
+                    ticks.push_back({std::stod(sh.Text), x});
+                    EXPECT_GE(x, lastEnd) << sh.Text;
+                    lastEnd = x + ChartTextWidth(kChartFontRegular, sh.Text);
+                }
+            }
+            EXPECT_EQ(title, c.Panels[pi].Title);
+            ASSERT_GE(ticks.size(), 2u);
+            EXPECT_NEAR(ticks.front().first, box.Low, 1e-9);
+            EXPECT_NEAR(ticks.back().first, box.High, 1e-9);
+            const double step = ticks[1].first - ticks[0].first;
+            for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i].first - ticks[i - 1].first, step, step * 1e-6);
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6)
+                << step;
+        }
+    }
+    // A tick text such as "-845" is 27 pixels wide and wants 6 more before the next.
+    // At 800 pixels a panel is 155 wide: steps of 2 Pa (six texts) do not fit, fives do.
+    // At 640 it is 115 wide: with fives "-845" held at the panel's start ends less than
+    // 6 pixels before "-840" (38 pixels in, centred) begins, so the step is 10.
+    const auto pressureTicks = [&](int width) {
+        const ChartScene scene = ChartLayout(c, width);
+        std::vector<std::string> texts;
+        for (const ChartShape& sh : scene.Shapes)
+            if (sh.Kind == ChartShapeKind::Text && sh.Points[0].Y > scene.PlotBottom &&
+                sh.Points[0].Y < scene.PlotBottom + 20 && sh.Points[0].X <= scene.Panels[0].Right)
+                texts.push_back(sh.Text);
+        return texts;
+    };
+    EXPECT_EQ(pressureTicks(800), (std::vector<std::string>{"-845", "-840", "-835", "-830"}));
+    EXPECT_EQ(pressureTicks(640), (std::vector<std::string>{"-850", "-840", "-830"}));
 }
 
 TEST(ChartImage, SvgEscapesTextAndWritesPointsWhateverTheSeparator) {

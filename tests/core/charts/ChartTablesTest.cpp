@@ -201,8 +201,12 @@ TEST(ChartTables, NetworkSeriesEqualTheDetailedReport) {
         if (!duct.empty()) {
             EXPECT_EQ(duct, BlockValue(chunk, "Скорость продуктов горения в горизонтальном участке", "м/с"));
         }
-        EXPECT_EQ(text(3, 0, row), BlockValue(chunk, "Температура продуктов горения", "K"));
+        // The report's kelvin (its formulas add 273 to °C) shown in °C.
+        const double kelvin = IniNumText(BlockValue(chunk, "Температура продуктов горения", "K"), -1);
+        EXPECT_NEAR(chart.Panels[3].Series[0].Values[row], kelvin - 273, 0.01);
     }
+    EXPECT_EQ(chart.Panels[3].Title, "Температура, °C");
+    EXPECT_EQ(chart.Panels[3].Series[0].Name, "t, °C");
     // Only the fire storey and the top segment have a horizontal flow.
     EXPECT_TRUE(ChartHasValue(chart.Panels[2].Series[1].Values.front()));
     EXPECT_TRUE(ChartHasValue(chart.Panels[2].Series[1].Values.back()));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "ui/inlet/UnitSmkInVentCalc.h"
 #include "ui/inlet/UnitSmkInVentPage.h"
+#include "core/report/WarningLines.h"
 #include "core/platform/Prompt.h"
 #include "core/report/ReportRtf.h"
 #include "ui/frame/UnitWPopupTip.h"
@@ -106,21 +108,32 @@ TEST_F(InletWindowTest, TypedStoreyCountsAndTemperaturesAreReadAsTyped) {
     EXPECT_EQ(window.Model().Input.AirTempO, -28);
 }
 
-TEST_F(InletWindowTest, ATallStairwellListsTheFirstWarningsAndCountsTheRest) {
+TEST_F(InletWindowTest, ATallStairwellListsEveryWarningTheFanFirstAndStoreysInOneLine) {
     Activate();
     auto* list = window.findChild<QLabel*>("LabRunWarnings");
     ASSERT_NE(list, nullptr);
-    page->edit("EditOGFloorQty")->setText("40");
+    page->edit("EditOGFloorQty")->setText("150");
     window.ActionGoNext->trigger();
     const std::vector<RunWarning>& all = window.Model().Warnings;
     ASSERT_GT(all.size(), 12u);
+    // The fan comes last in the run; the doors' storeys, top down, before it.
+    ASSERT_EQ(all.back().kind, WarningKind::FanPressure);
+    int doors = 0, lowest = 150;
+    for (const RunWarning& w : all)
+        if (w.kind == WarningKind::DoorPressure && w.value > 150) ++doors, lowest = std::min(lowest, w.storey);
+    ASSERT_EQ(doors, 150 - lowest + 1);
     EXPECT_FALSE(list->isHidden());
     const QStringList lines = list->text().split('\n');
-    ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], QStringLiteral("\u26A0 ") + QString::fromStdString(all[0].text));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("Этаж 40: перепад давления на двери лестничной клетки")));
-    EXPECT_TRUE(lines[12].contains(QStringLiteral("ещё предупреждений: %1").arg(all.size() - 12)))
-        << lines[12].toStdString();
+    EXPECT_FALSE(list->text().contains(QStringLiteral("ещё предупреждений")));
+    ASSERT_EQ(lines.size(), static_cast<int>(WarningLines(all).size()));
+    EXPECT_EQ(lines[0], QStringLiteral("\u26A0 ") + QString::fromStdString(all.back().text));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\u26A0 Этажи %1–150: перепад давления на двери лестничной клетки от ").arg(lowest)))
+        << lines[1].toStdString();
+    // All of them reachable: the list scrolls.
+    auto* box = window.findChild<QScrollArea*>("ScrollRunWarnings");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(box->widget(), list);
 }
 
 TEST_F(InletWindowTest, CalculateRunsTheDriverOnThePageAndCorrectsTheLiftPressure) {

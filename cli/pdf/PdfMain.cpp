@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -43,7 +42,8 @@ bool ReadMessage(std::string& bytes) {
 // as a box: no PDF is better than that. Empty when there is such a font.
 std::string MissingFontMessage() {
     if (!QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) return {};
-    const QString folder = qEnvironmentVariable("QT_QPA_FONTDIR");
+    // As Qt's font database reads it.
+    const QString folder = QString::fromLocal8Bit(qgetenv("QT_QPA_FONTDIR"));
     if (folder.isEmpty()) return "не найден ни один шрифт с русскими буквами";
     return "в папке шрифтов \"" + folder.toStdString() + "\" нет ни одного шрифта с русскими буквами";
 }
@@ -63,13 +63,13 @@ int main(int argc, char** argv) {
     // The messages are bytes: no CR LF translation.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
-    // Offscreen Qt on Windows draws with the fonts of one folder: Windows' own. Set as
-    // wide text, so that no code page stands between the folder's name and Qt.
+    // Offscreen Qt on Windows draws with the fonts of one folder: Windows' own. Qt reads
+    // the variable in the process's code page, which the manifest makes UTF-8.
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
         wchar_t windows[MAX_PATH];
         const UINT n = ::GetWindowsDirectoryW(windows, MAX_PATH);
         if (n > 0 && n < MAX_PATH)
-            _wputenv_s(L"QT_QPA_FONTDIR", (std::wstring(windows, n) + L"\\Fonts").c_str());
+            qputenv("QT_QPA_FONTDIR", (QString::fromWCharArray(windows, static_cast<int>(n)) + "\\Fonts").toLocal8Bit());
     }
 #endif
     QGuiApplication app(argc, argv);

@@ -359,9 +359,9 @@ stage_files() {
   before=$(du -sk "$stage" | cut -f1)
   find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-strip" --strip-unneeded {} +
   after=$(du -sk "$stage" | cut -f1)
-  if find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-objdump" -h {} + | grep -q ' \.debug_'; then
-    echo "debugging symbols left in the installed files" >&2; return 1
-  fi
+  local sections
+  sections=$(find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-objdump" -h {} +)
+  [[ "$sections" != *' .debug_'* ]] || { echo "debugging symbols left in the installed files" >&2; return 1; }
   echo "stripped: $((before / 1024)) MB -> $((after / 1024)) MB"
 }
 

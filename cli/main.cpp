@@ -17,6 +17,7 @@
 #include "core/exhaust/ExhaustProject.h"
 #include "core/inlet/InletProject.h"
 #include "core/platform/CommandLine.h"
+#include "core/platform/ConsoleText.h"
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/IniFile.h"
@@ -296,6 +297,8 @@ int main(int rawArgc, char** rawArgv) {
     // The JSON and the help are exact bytes (tests compare them), LF-ended everywhere.
     SetBinaryStdout();
     std::ios::sync_with_stdio(false);
+    // A console is given characters: its code page (866 in a Russian cmd) is not UTF-8.
+    WriteConsoleAsText();
     CliOptions options;
     std::vector<std::string> projects;
     std::string csvPath;

@@ -62,6 +62,14 @@ START_PICTURES="banner_custom banner_range banner_supplier banner_support banner
 python3 png_to_raw.py $(for f in $START_PICTURES; do echo "shell/$f.png"; done)
 
 python3 make_icon.py shell/app_icon velmora.ico 16 24 32 48 64 128 256
+# Project files in Explorer: the icons the Linux package gives the two file types.
+for kind in exhaust inlet; do
+  icon_base="$TOOL/${kind}_project"
+  for n in 16 24 32 48 64 128 256; do
+    "$TOOL/svg_to_png" "../packaging/linux/icons/application-x-velmora-$kind.svg" "${icon_base}_$n.png" "$n" "$n"
+  done
+  python3 make_icon.py "$icon_base" "${kind}_project.ico" 16 24 32 48 64 128 256
+done
 
 # The resource lists: every PNG (and raw picture) of each folder.
 for folder in shell levels; do

@@ -255,6 +255,63 @@ compare_with_linux() {
   return $rc
 }
 
+# velmora-calc.exe in a Russian console: cmd with code page 866, as on a Russian Windows.
+# `script` gives Wine a terminal, so the program's output is a console (not a pipe), and
+# Wine draws that console on the terminal in UTF-8. The help, an error message and a
+# JSON line must read there as the same program writes them into a pipe, and a file
+# the output is redirected to in that console keeps the UTF-8 bytes.
+console_check() {
+  local tmp calc sample want
+  log "velmora-calc.exe in a console with code page 866"
+  tmp=$(mktemp -d)
+  calc=$(winepath -w "$BUILD/velmora-calc.exe")
+  # Wine's cmd reads a batch file in its own code page, not the console's: the file names
+  # in it are kept Latin.
+  cp "$ROOT/tests/samples/Лифтовая_шахта.incprj" "$tmp/lift.incprj"
+  sample=$(winepath -w "$tmp/lift.incprj")
+  # (Wine's cmd takes no second quoted name on a line: the temporary folder has no blank.)
+  printf '@chcp 866 >nul\r\n@"%s" --help\r\n@"%s" --decimal-separator . --no-such-option\r\n@"%s" --json --decimal-separator . %s\r\n@"%s" --help >%s\r\n' \
+    "$calc" "$calc" "$calc" "$sample" "$calc" "$(winepath -w "$tmp")\\help.txt" >"$tmp/run.bat"
+  {
+    wine "$BUILD/velmora-calc.exe" --help
+    wine "$BUILD/velmora-calc.exe" --decimal-separator . --no-such-option 2>&1
+    wine "$BUILD/velmora-calc.exe" --json --decimal-separator . "$tmp/lift.incprj" 2>&1
+  } | tr -d '\r' >"$tmp/want" || true
+  # (Standard error is in text mode, with CR LF line ends in a pipe.)
+  # A wide terminal: no line is wrapped. Wine moves the cursor over a trailing blank
+  # instead of writing it, and hides the cursor while it draws.
+  script -qec "stty cols 8000 rows 200; wine cmd /c '$(winepath -w "$tmp/run.bat")'" /dev/null </dev/null \
+    | perl -pe 's/\e\[(\d*)C/" " x ($1||1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' >"$tmp/console" || true
+  want=$(head -n1 "$tmp/want")
+  if [[ "$want" != Использование:* ]] || ! cmp -s "$tmp/want" "$tmp/console"; then
+    echo "the console does not show velmora-calc's text:" >&2
+    diff "$tmp/want" "$tmp/console" | head -n 20 >&2 || true
+    rm -rf "$tmp"; return 1
+  fi
+  if ! wine "$BUILD/velmora-calc.exe" --help | cmp -s - "$tmp/help.txt"; then
+    echo "output redirected to a file in the console is not the program's bytes" >&2
+    rm -rf "$tmp"; return 1
+  fi
+  rm -rf "$tmp"
+  echo "help, an error message and JSON read as Russian text in a code page 866 console; a file gets UTF-8"
+}
+
+# The manifest makes UTF-8 the program's narrow code page; the decimal separator still
+# comes from the user's regional settings (the C runtime's locale): "," under a Russian
+# locale, "." under an English one. The project's name is Latin: Wine turns the Linux
+# arguments into Windows text with the Linux locale, and ru_RU need not be installed.
+regional_check() {
+  local tmp ru en
+  tmp=$(mktemp -d)
+  cp "$ROOT/tests/samples/Лифтовая_шахта.incprj" "$tmp/lift.incprj"
+  ru=$(cd "$tmp" && LC_ALL=ru_RU.UTF-8 wine "$BUILD/velmora-calc.exe" --csv - lift.incprj | tr -d '\r') || true
+  en=$(cd "$tmp" && LC_ALL=C.UTF-8 wine "$BUILD/velmora-calc.exe" --csv - lift.incprj | tr -d '\r') || true
+  rm -rf "$tmp"
+  [[ "$ru" == *$'\n'"lift.incprj;inlet;LIFT;true;"[0-9]*,[0-9]* ]] && [[ "$en" == *$'\n'"lift.incprj,inlet,LIFT,true,"[0-9]*.[0-9]* ]] \
+    || { echo "the decimal separator does not follow the locale: $ru / $en" >&2; return 1; }
+  echo "decimal separator from the locale with the UTF-8 code page: \",\" Russian, \".\" English"
+}
+
 # --- the program with Qt -------------------------------------------------------------------------
 
 # Windows finds DLLs beside the program or on PATH: the tests and the smoke run take Qt's and
@@ -298,10 +355,51 @@ stage_files() {
         || echo "$d"
     done)
   [ -z "$missing" ] || { echo "DLLs missing from the installer: $missing" >&2; return 1; }
+  # Installed without debugging symbols: most of the size of Qt's DLLs and the runtime's.
+  local before after
+  before=$(du -sk "$stage" | cut -f1)
+  find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-strip" --strip-unneeded {} +
+  after=$(du -sk "$stage" | cut -f1)
+  local sections
+  sections=$(find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-objdump" -h {} +)
+  [[ "$sections" != *' .debug_'* ]] || { echo "debugging symbols left in the installed files" >&2; return 1; }
+  echo "stripped: $((before / 1024)) MB -> $((after / 1024)) MB"
 }
 
+# The one version, in core/platform/Version.h: "1.0", and with the build mark "1.0.22.11".
 version() {
-  sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+  local h="$ROOT/core/platform/Version.h"
+  printf '%s.%s' "$(sed -n 's/.*kVersionMajor = \([0-9]*\);.*/\1/p' "$h")" \
+    "$(sed -n 's/.*kVersionMinor = \([0-9]*\);.*/\1/p' "$h")"
+}
+file_version() {
+  printf '%s.%s' "$(version)" "$(sed -n 's/.*kVersionBuild = "\([0-9]*\.[0-9]*\)";.*/\1/p' "$ROOT/core/platform/Version.h")"
+}
+
+# Windows shows a program's version information (Explorer's Details tab, the task list)
+# from its VERSIONINFO resource: present in each given file, with the version of
+# Version.h and the maker. The programs also carry their manifest.
+version_check() {
+  local f text tmp
+  tmp=$(mktemp -d)
+  for f in "$@"; do
+    # Resource type 16 (VERSIONINFO), in the first level of the resource tree.
+    "$MINGW-objdump" -p "$f" >"$tmp/headers"
+    grep -q '^[0-9a-f]*   Entry: ID: 0x000010,' "$tmp/headers" \
+      || { echo "$f: no version resource" >&2; rm -rf "$tmp"; return 1; }
+    for text in "FileVersion" "$(file_version)" "НПП Halvren"; do
+      printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE >"$tmp/needle"
+      perl -0777 -e 'open(N, "<", $ARGV[0]) or die; $n = <N>; open(F, "<", $ARGV[1]) or die; binmode F; $f = <F>;
+                     exit(index($f, $n) < 0)' "$tmp/needle" "$f" \
+        || { echo "$f: the version information lacks \"$text\"" >&2; rm -rf "$tmp"; return 1; }
+    done
+    case "$f" in
+      *setup*) ;;
+      *) grep -aq 'activeCodePage' "$f" || { echo "$f: no manifest" >&2; rm -rf "$tmp"; return 1; } ;;
+    esac
+    echo "version $(file_version): $(basename "$f")"
+  done
+  rm -rf "$tmp"
 }
 
 build_installer() {
@@ -313,8 +411,10 @@ build_installer() {
      find . -type f | sed 's|^\./||; s|/|\\|g' | sort | sed 's|^|  Delete "$INSTDIR\\|; s|$|"|'
      find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | sed 's|^|  RMDir "$INSTDIR\\|; s|$|"|'
    }) >"$list"
-  makensis -V2 -DVERSION="$(version)" -DSTAGE="$stage" -DFILELIST="$list" \
+  makensis -V2 -DVERSION="$(version)" -DFILEVERSION="$(file_version)" -DSTAGE="$stage" -DFILELIST="$list" \
+    -DPATHTOOL="$BUILD/packaging/windows/velmora-path.exe" \
     -DICON="$ROOT/resources/velmora.ico" -DOUTFILE="$out" "$ROOT/scripts/velmora.nsi"
+  version_check "$out"
 }
 
 # Silent installs into a folder with a Cyrillic name, the programs working from there with
@@ -338,16 +438,113 @@ test_installer() {
     done
   done
 
+  # The user's PATH before: longer than the installer's own strings (1024 characters),
+  # with a variable that must stay unexpanded. It must come back exactly so.
+  local userpath="%USERPROFILE%\bin" i
+  for i in $(seq 1 60); do userpath="$userpath;C:\Tools\toolset-$i\bin"; done
+  wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$userpath" /f >/dev/null
+
   wine "$setup" /S /CurrentUser "/D=$dir"
   installed_check "$unix" 'HKCU\Software\Classes' "$WINEPREFIX/drive_c/users"
+  path_check 'HKCU\Environment' "$userpath" added
+  running_check "$setup" "$unix" CurrentUser "$dir"
+  pdf_fonts_check "$unix"
   uninstall_check "$unix" CurrentUser 'HKCU\Software\Classes'
-  echo "installer, current user: files, file types, Start menu, uninstall all work"
+  path_check 'HKCU\Environment' "$userpath" removed
+  echo "installer, current user: files, file types, icons, uninstall entry, PATH, Start menu, uninstall all work"
+  # Wine builds a program's environment from at most 1024 characters of a registry value,
+  # so cmd is tried with a short user PATH (Windows takes 32 767).
+  wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
 
   wine "$setup" /S /AllUsers "/D=$dir"
   installed_check "$unix" 'HKLM\Software\Classes' "$WINEPREFIX/drive_c/ProgramData"
+  path_check 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' "" added
+  cmd_check yes
   smoke_gui "$unix"
   uninstall_check "$unix" AllUsers 'HKLM\Software\Classes'
-  echo "installer, all users: files, file types, Start menu, uninstall all work"
+  path_check 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' "" removed
+  cmd_check no
+  echo "installer, all users: files, file types, icons, uninstall entry, PATH, Start menu, uninstall all work"
+
+  # The default install (no option but /S, the default folder): velmora-calc runs from cmd.
+  local mode
+  wine "$setup" /S
+  mode=CurrentUser
+  wine reg query 'HKLM\Software\Velmora' /v InstallMode >/dev/null 2>&1 && mode=AllUsers
+  cmd_check yes
+  if [ "$mode" = AllUsers ]; then
+    uninstall_check "$WINEPREFIX/drive_c/Program Files/Velmora" AllUsers 'HKLM\Software\Classes'
+  else
+    uninstall_check "$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Velmora" CurrentUser 'HKCU\Software\Classes'
+  fi
+  cmd_check no
+  echo "default install ($mode): velmora-calc runs from cmd, and no longer after the uninstall"
+
+  # Without the PATH entry (the box unticked): nothing is added, nothing removed.
+  wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$userpath" /f >/dev/null
+  wine "$setup" /S /CurrentUser /NoPath "/D=$dir"
+  path_check 'HKCU\Environment' "$userpath" removed
+  cmd_check no
+  uninstall_check "$unix" CurrentUser 'HKCU\Software\Classes'
+  path_check 'HKCU\Environment' "$userpath" removed
+  wine reg delete 'HKCU\Environment' /v Path /f >/dev/null 2>&1 || true
+  echo "installer with /NoPath: PATH untouched"
+}
+
+# $1 yes or no: whether a new cmd runs velmora-calc by its name alone. Started from Linux
+# without WINEPATH, which the tests set and which Wine would put before PATH (empty, it
+# makes Wine's cmd stop searching PATH at once).
+cmd_check() {
+  local out
+  out=$(cd / && env -u WINEPATH wine cmd /c velmora-calc --help 2>&1) || true
+  if [ "$1" = yes ]; then
+    [[ "$out" == Использование:* ]] || { echo "velmora-calc does not run from cmd: $out" >&2; return 1; }
+  else
+    [[ "$out" != Использование:* ]] || { echo "velmora-calc still runs from cmd" >&2; return 1; }
+  fi
+}
+
+# $1 the environment's key, $2 its Path before the install ("" for the machine's, taken
+# as it is), $3 added or removed: the program's folder is then the last entry of Path
+# or none of it, and the rest is what it was, to the character.
+path_check() {
+  local key="$1" before="$2" state="$3" now
+  now=$(wine reg query "$key" /v Path 2>/dev/null | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]*SZ *//p')
+  if [ "$state" = added ]; then
+    [[ "$now" == *';C:\'*'\Velmora' ]] || { echo "PATH ($key) lacks the program's folder: $now" >&2; return 1; }
+    [ -z "$before" ] || [ "${now%;*}" = "$before" ] || { echo "PATH ($key) changed: $now" >&2; return 1; }
+  else
+    [[ "$now" != *'\Velmora'* ]] || { echo "PATH ($key) keeps the program's folder: $now" >&2; return 1; }
+    [ -z "$before" ] || [ "$now" = "$before" ] || { echo "PATH ($key) not restored: $now" >&2; return 1; }
+  fi
+}
+
+# An installer or uninstaller run while the program runs from the folder changes nothing:
+# it asks to close the program, and a silent one stops with exit status 2. velmora-pdf,
+# which waits for reports on its input, stands in for a running program.
+running_check() {
+  local setup="$1" unix="$2" mode="$3" dir="$4" tmp helper input rc=0 stamp
+  stamp=$(stat -c %Y "$unix/velmora.exe")
+  tmp=$(mktemp -d)
+  mkfifo "$tmp/input"
+  WINEPATH= wine "$unix/velmora-pdf.exe" <"$tmp/input" >/dev/null 2>&1 &
+  helper=$!
+  exec {input}>"$tmp/input"
+  sleep 3
+  wine "$setup" /S "/$mode" "/D=$dir" || rc=$?
+  if [ "$rc" -eq 2 ]; then
+    wine "$unix/uninstall.exe" /S "/$mode"
+    sleep 5
+  fi
+  # The helper ends when its input does.
+  exec {input}>&-
+  wait "$helper" 2>/dev/null || true
+  rm -rf "$tmp"
+  [ "$rc" -eq 2 ] || { echo "installer over a running program: exit $rc, not 2" >&2; return 1; }
+  [ -f "$unix/velmora-pdf.exe" ] && [ -f "$unix/velmora.exe" ] \
+    || { echo "the uninstaller removed a running program's files" >&2; return 1; }
+  [ "$(stat -c %Y "$unix/velmora.exe")" = "$stamp" ] || { echo "files replaced while running" >&2; return 1; }
+  echo "installer and uninstaller refuse while the program runs"
 }
 
 # $1 the install folder, $2 the registry's classes for the mode, $3 where its Start menu is.
@@ -361,13 +558,6 @@ installed_check() {
   out=$(WINEPATH= wine "$unix/velmora-calc.exe" --json --decimal-separator . \
     "$ROOT/tests/samples/Лифтовая_шахта.incprj") || true
   [[ "$out" == *'"completed":true'* ]] || { echo "installed velmora-calc.exe does not run" >&2; return 1; }
-  # --pdf starts the installed helper, which finds its Qt and the fonts of Windows.
-  rm -f "$unix/../probe.pdf"
-  WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
-    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null || true
-  [ "$(head -c 5 "$unix/../probe.pdf" 2>/dev/null)" = "%PDF-" ] \
-    || { echo "installed velmora-calc.exe --pdf does not work" >&2; return 1; }
-  rm -f "$unix/../probe.pdf"
   # Wine's registry can show the installer's last keys a moment after the installer ends.
   local i
   for ext in .exhprj .smkprj .incprj .isrprj; do
@@ -380,7 +570,57 @@ installed_check() {
   done
   out=$(wine reg query "$classes\\Velmora.ExhaustProject\\shell\\open\\command" /ve 2>/dev/null) || true
   [[ "$out" == *'velmora.exe" "%1"'* ]] || { echo "install: open command missing" >&2; return 1; }
+  # Each kind of project file shows its own icon, the second and third in velmora.exe.
+  local class index
+  for class in ExhaustProject=1 InletProject=2; do
+    index=${class#*=}
+    out=$(wine reg query "$classes\\Velmora.${class%=*}\\DefaultIcon" /ve 2>/dev/null) || true
+    [[ "$out" == *"velmora.exe,$index"* ]] || { echo "install: icon of ${class%=*}: $out" >&2; return 1; }
+  done
+  [ "$("$MINGW-objdump" -p "$unix/velmora.exe" | grep -c 'Entry: name: .*: IDI_ICON[123],')" -ge 3 ] \
+    || { echo "velmora.exe lacks the project files' icons" >&2; return 1; }
+  # Windows' list of programs: maker, version and size.
+  out=$(wine reg query "${classes%%\\*}\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora" 2>/dev/null \
+        | tr -d '\r') || true
+  [[ "$out" == *"DisplayVersion    REG_SZ    $(version)"* ]] && [[ "$out" == *'Publisher    REG_SZ    '?* ]] \
+    && [[ "$out" =~ EstimatedSize\ +REG_DWORD\ +0x([0-9a-f]+) ]] && [ $((16#${BASH_REMATCH[1]})) -gt 10000 ] \
+    || { echo "install: the uninstall entry lacks version, publisher or size: $out" >&2; return 1; }
   [ -n "$(find "$3" -name 'Velmora.lnk')" ] || { echo "install: no Start menu entry" >&2; return 1; }
+}
+
+# The installed velmora-calc.exe --pdf starts the installed helper, which finds its Qt and
+# draws with the fonts of Windows' fonts folder (no QT_QPA_FONTDIR): with that folder empty
+# it writes no PDF, says why and exits 1; with the fonts of Windows (their metric twins) in
+# it, the PDF is written.
+pdf_fonts_check() {
+  local unix="$1" fonts="$WINEPREFIX/drive_c/windows/Fonts" kept out rc f
+  kept=$(mktemp -d)
+  wine reg delete 'HKCU\Environment' /v QT_QPA_FONTDIR /f >/dev/null 2>&1 || true
+  mkdir -p "$fonts"
+  find "$fonts" -mindepth 1 -maxdepth 1 -exec mv -t "$kept" {} +
+  rm -f "$unix/../probe.pdf"
+  rc=0
+  out=$(WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" 2>&1 >/dev/null) || rc=$?
+  if [ "$rc" -ne 1 ] || [[ "$out" != *'нет ни одного шрифта с русскими буквами'* ]] || [ -e "$unix/../probe.pdf" ]; then
+    echo "velmora-pdf without fonts: exit $rc, $out" >&2
+    find "$kept" -mindepth 1 -maxdepth 1 -exec mv -t "$fonts" {} +; rmdir "$kept"
+    return 1
+  fi
+  for f in /usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif,Mono}-*.ttf; do
+    [ -e "$f" ] && ln -sf "$f" "$fonts/"
+  done
+  rc=0
+  WINEPATH= wine "$unix/velmora-calc.exe" --pdf 'C:\Программы\probe.pdf' \
+    "$ROOT/tests/samples/Лифтовая_шахта.incprj" >/dev/null 2>&1 || rc=$?
+  find "$fonts" -mindepth 1 -maxdepth 1 -type l -delete
+  find "$kept" -mindepth 1 -maxdepth 1 -exec mv -t "$fonts" {} +
+  rmdir "$kept"
+  [ "$rc" -eq 0 ] && [ "$(head -c 5 "$unix/../probe.pdf" 2>/dev/null)" = "%PDF-" ] \
+    || { echo "installed velmora-calc.exe --pdf with Windows' fonts: exit $rc" >&2; return 1; }
+  rm -f "$unix/../probe.pdf"
+  offscreen_fonts
+  echo "velmora-pdf: no fonts is an error (exit 1, message), with fonts the PDF is written"
 }
 
 # $1 the install folder, $2 the install mode, $3 the registry's classes for the mode.
@@ -453,6 +693,9 @@ case "$MODE" in
     build_velmora
     run_ctest
     compare_with_linux
+    console_check
+    regional_check
+    version_check "$BUILD/velmora-calc.exe"
     ;;
   full)
     build_qt
@@ -463,7 +706,10 @@ case "$MODE" in
     offscreen_fonts
     run_ctest
     compare_with_linux
+    console_check
+    regional_check
     stage_files
+    version_check "$BUILD/stage/velmora.exe" "$BUILD/stage/velmora-calc.exe" "$BUILD/stage/velmora-pdf.exe"
     build_installer
     test_installer
     log "done: $BUILD/velmora.exe, $BUILD/velmora-calc.exe, $BUILD/velmora-setup-$(version).exe"

@@ -35,5 +35,25 @@ done
 # The same report gives the same page count alone and in a batch.
 grep -a -q "/Count $pages" "$TMP/pdfs/Офис_коридор_5_этажей.pdf" || fail "batch: page count differs"
 
+# No font with Cyrillic letters (fontconfig given an empty font folder): the pages would
+# be boxes, so nothing is written and the reason is given, exit 1, also for each project
+# of a batch. Windows' fonts folder is checked by scripts/windows.sh.
+if [ -z "${VELMORA_EMULATOR:-}" ]; then
+    mkdir -p "$TMP/nofonts" "$TMP/fccache"
+    printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+        "$TMP/nofonts" "$TMP/fccache" >"$TMP/fonts.conf"
+    FONTCONFIG_FILE="$TMP/fonts.conf" calc --pdf "$TMP/nofont.pdf" "$SAMPLES/Лифтовая_шахта.incprj" 2>"$TMP/err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "no font: exit $rc"
+    grep -q 'PDF не записан: не найден ни один шрифт с русскими буквами' "$TMP/err" || fail "no font: $(cat "$TMP/err")"
+    [ ! -e "$TMP/nofont.pdf" ] || fail "no font: a PDF was written"
+    FONTCONFIG_FILE="$TMP/fonts.conf" calc --pdf "$TMP/nofonts-batch" "$SAMPLES/Лифтовая_шахта.incprj" \
+        "$SAMPLES/Офис_коридор_5_этажей.exhprj" 2>"$TMP/err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "no font, batch: exit $rc"
+    [ "$(grep -c 'шрифт с русскими буквами' "$TMP/err")" -eq 2 ] || fail "no font, batch: $(cat "$TMP/err")"
+    [ -z "$(ls "$TMP/nofonts-batch")" ] || fail "no font, batch: files written"
+fi
+
 [ $fails -eq 0 ] && echo "pdf_cli: all passed"
 exit $fails

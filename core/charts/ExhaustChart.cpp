@@ -1,5 +1,6 @@
 #include "core/charts/ExhaustChart.h"
 
+#include "core/exhaust/ExhInput.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {

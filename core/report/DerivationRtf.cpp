@@ -52,19 +52,19 @@ public:
     }
 
     static void AppendExpr(std::string& s, const Expr& e) {
-        for (const Expr::Piece& p : e.pieces()) {
+        e.forEachPiece([&s](const Expr::Piece& p) {
             switch (p.kind) {
             case Expr::Piece::Notation: s += p.text; break;
             case Expr::Piece::PlainText: Quote(s, p.text); break;
             case Expr::Piece::Number: Quote(s, FormatNumber(p.number.value, p.number.style)); break;
             }
-        }
+        });
     }
 
 private:
     // A brace of a plain text is written as it is (kQuotedByte), as plain texts always were.
     static constexpr char kQuotedByte = '\x1F';
-    static void Quote(std::string& out, const std::string& text) {
+    static void Quote(std::string& out, std::string_view text) {
         for (const char c : text) {
             const auto u = static_cast<unsigned char>(c);
             if (c == '{' || c == '}') out += {'@', kQuotedByte};
@@ -200,11 +200,7 @@ void Write(RtfOut& o, const DTitle& t) {
 void Write(RtfOut& o, const DText& t) { o.expr(t.text); }
 
 // A part that begins on a new line follows " =", any other " = ".
-bool StartsOnNewLine(const Expr& part) {
-    const auto& pieces = part.pieces();
-    return !pieces.empty() && pieces.front().kind == Expr::Piece::Notation &&
-           pieces.front().text.compare(0, 2, "@n") == 0;
-}
+bool StartsOnNewLine(const Expr& part) { return part.startsWith("@n"); }
 
 void Write(RtfOut& o, const DFormula& f) {
     // One text, so that a token at the end of a part runs on into the joint.

@@ -70,9 +70,9 @@ TEST(Derivation, QuantitiesKeepTheirKeySectionAndFullValue) {
     const auto q = d.quantities();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0]->key, "rho_a");
-    EXPECT_EQ(q[0]->section, "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
+    EXPECT_EQ(q[0]->section(), "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
     EXPECT_EQ(q[0]->value.value, 353.0 / 245);
-    EXPECT_EQ(q[1]->section, "СЕТЬ");
+    EXPECT_EQ(q[1]->section(), "СЕТЬ");
     EXPECT_EQ(d.find("Pwind"), q[1]);
     EXPECT_EQ(d.find("T0"), nullptr);
     EXPECT_EQ(NotationText(q[0]->symbol), "ρa");

@@ -26,16 +26,16 @@ std::string FormatNumber(double value, NumStyle style) {
 
 DFormula& Derivation::formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                               std::string unit) {
-    DFormula f;
+    Reserve(1);
+    // Built in place: a formula is the largest element, a move of it costs.
+    DFormula& f = std::get<DFormula>(elements_.emplace_back(std::in_place_type<DFormula>));
     f.key = std::move(key);
     f.symbol = std::move(symbol);
     f.parts = std::move(parts);
     f.value = value;
     f.unit = std::move(unit);
     f.sectionText = section_;
-    Reserve(1);
-    elements_.push_back(std::move(f));
-    return std::get<DFormula>(elements_.back());
+    return f;
 }
 
 std::vector<const DFormula*> Derivation::quantities() const {

@@ -259,7 +259,8 @@ public:
     DTitle& title(Lines&&... lines) {
         Reserve(1);
         DTitle& t = std::get<DTitle>(elements_.emplace_back(std::in_place_type<DTitle>));
-        (t.lines.push_back(Expr(std::forward<Lines>(lines))), ...);
+        t.lines.reserve(sizeof...(Lines));
+        (t.lines.emplace_back(std::forward<Lines>(lines)), ...);
         return t;
     }
     template <class... Parts>

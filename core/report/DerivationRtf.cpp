@@ -127,6 +127,8 @@ private:
                 i += 1;
                 token(s, i);
                 run = i;
+            } else if ((c == '\xD0' || c == '\xD1') && i + 1 < s.size()) {
+                i += 2;  // Cyrillic (U+0400..U+047F) is text: the most common case, no decoding
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 unsigned cp = 0;
                 const size_t len = Sequence(s, i, cp);

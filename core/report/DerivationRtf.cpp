@@ -1,5 +1,6 @@
 #include "core/report/DerivationRtf.h"
 
+#include <array>
 #include <charconv>
 
 namespace velmora {
@@ -99,6 +100,16 @@ private:
         }
     }
 
+    // The bytes the notation reader stops at: its signs and the lead bytes of UTF-8
+    // sequences that may need a control word. Cyrillic (lead bytes D0, D1) and the
+    // continuation bytes are text.
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (const char c : {'_', '^', '}', '*', '@'}) t[static_cast<unsigned char>(c)] = true;
+        for (int b = 0xC0; b < 0x100; ++b) t[static_cast<size_t>(b)] = b != 0xD0 && b != 0xD1;
+        return t;
+    }();
+
     void notation(std::string_view s, size_t& i, bool inGroup) {
         size_t run = i;  // start of plain text not yet written
         const auto flush = [&](size_t upTo) {
@@ -106,6 +117,10 @@ private:
         };
         while (i < s.size()) {
             const char c = s[i];
+            if (!kSpecial[static_cast<unsigned char>(c)]) {
+                ++i;  // text as it is
+                continue;
+            }
             if ((c == '_' || c == '^') && i + 1 < s.size() && s[i + 1] == '{') {
                 // A script inside a script switches it (v_{f^{2}}): one \nosupersub ends both.
                 flush(i);
@@ -127,8 +142,6 @@ private:
                 i += 1;
                 token(s, i);
                 run = i;
-            } else if ((c == '\xD0' || c == '\xD1') && i + 1 < s.size()) {
-                i += 2;  // Cyrillic (U+0400..U+047F) is text: the most common case, no decoding
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 unsigned cp = 0;
                 const size_t len = Sequence(s, i, cp);

@@ -279,8 +279,7 @@ public:
     }
     DTable& table(DTable t) {
         Reserve(1);
-        elements_.push_back(std::move(t));
-        return std::get<DTable>(elements_.back());
+        return std::get<DTable>(elements_.emplace_back(std::in_place_type<DTable>, std::move(t)));
     }
 
     const std::vector<DElement>& elements() const { return elements_; }

@@ -1,30 +1,77 @@
 #include "cli/DerivationJson.h"
 
+#include <variant>
+
 #include "cli/JsonWriter.h"
 
 namespace velmora::cli {
 
-std::string QuantitiesJson(const Derivation& derivation) {
-    std::string out = "[";
-    for (const DFormula* f : derivation.quantities()) {
-        if (out.size() > 1) out += ',';
-        out += "{\"key\":" + JsonString(f->key) + ",\"symbol\":" + JsonString(NotationText(f->symbol)) +
-               ",\"value\":" + JsonNumber(f->value.value) + ",\"unit\":" + JsonString(NotationText(f->unit)) +
-               ",\"section\":" + JsonString(f->section) + "}";
-    }
-    return out + "]";
+namespace {
+
+// A symbol or a unit as the report prints it, as a JSON string; scratch keeps its storage.
+void AppendNotationJson(std::string& out, std::string& scratch, std::string_view notation) {
+    scratch.clear();
+    AppendNotationText(scratch, notation);
+    AppendJsonString(out, scratch);
 }
 
-std::string TablesJson(const Derivation& derivation) {
-    std::string out = "[";
-    for (const DTable* t : derivation.tables()) {
-        if (out.size() > 1) out += ',';
-        out += "{\"key\":" + JsonString(t->key) + ",\"title\":" + JsonString(t->title) + ",\"columns\":[";
+}  // namespace
+
+void AppendQuantitiesJson(std::string& out, const Derivation& derivation) {
+    std::string scratch, section = "\"\"";
+    std::shared_ptr<const std::string> lastSection;
+    bool first = true;
+    out += '[';
+    for (const DElement& e : derivation.elements()) {
+        const auto* f = std::get_if<DFormula>(&e);
+        if (!f) continue;
+        if (!first) out += ',';
+        first = false;
+        out += "{\"key\":";
+        AppendJsonString(out, f->key);
+        out += ",\"symbol\":";
+        AppendNotationJson(out, scratch, f->symbol);
+        out += ",\"value\":";
+        AppendJsonNumber(out, f->value.value);
+        out += ",\"unit\":";
+        AppendNotationJson(out, scratch, f->unit);
+        out += ",\"section\":";
+        // The quantities under one heading share its text: escaped once.
+        if (f->sectionText != lastSection) {
+            lastSection = f->sectionText;
+            section.clear();
+            AppendJsonString(section, f->section());
+        }
+        out += section;
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendTablesJson(std::string& out, const Derivation& derivation) {
+    std::string scratch;
+    bool first = true;
+    out += '[';
+    for (const DElement& e : derivation.elements()) {
+        const auto* t = std::get_if<DTable>(&e);
+        if (!t) continue;
+        if (!first) out += ',';
+        first = false;
+        out += "{\"key\":";
+        AppendJsonString(out, t->key);
+        out += ",\"title\":";
+        AppendJsonString(out, t->title);
+        out += ",\"columns\":[";
         for (size_t c = 0; c < t->columns.size(); ++c) {
             const DColumn& col = t->columns[c];
             if (c) out += ',';
-            out += "{\"key\":" + JsonString(col.key) + ",\"title\":" + JsonString(NotationText(col.title)) +
-                   ",\"unit\":" + JsonString(NotationText(col.unit)) + "}";
+            out += "{\"key\":";
+            AppendJsonString(out, col.key);
+            out += ",\"title\":";
+            AppendNotationJson(out, scratch, col.title);
+            out += ",\"unit\":";
+            AppendNotationJson(out, scratch, col.unit);
+            out += '}';
         }
         out += "],\"rows\":[";
         for (size_t r = 0; r < t->rows.size(); ++r) {
@@ -33,13 +80,26 @@ std::string TablesJson(const Derivation& derivation) {
             for (size_t c = 0; c < t->rows[r].size(); ++c) {
                 const Num& cell = t->rows[r][c];
                 if (c) out += ',';
-                out += cell.blankZero && cell.value == 0 ? "null" : JsonNumber(cell.value);
+                if (cell.blankZero && cell.value == 0) out += "null";
+                else AppendJsonNumber(out, cell.value);
             }
             out += ']';
         }
         out += "]}";
     }
-    return out + "]";
+    out += ']';
+}
+
+std::string QuantitiesJson(const Derivation& derivation) {
+    std::string out;
+    AppendQuantitiesJson(out, derivation);
+    return out;
+}
+
+std::string TablesJson(const Derivation& derivation) {
+    std::string out;
+    AppendTablesJson(out, derivation);
+    return out;
 }
 
 }  // namespace velmora::cli

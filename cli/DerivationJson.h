@@ -16,4 +16,8 @@ std::string QuantitiesJson(const Derivation& derivation);
 // "rows":[[number or null...]...]}...]; a cell the report leaves empty is null.
 std::string TablesJson(const Derivation& derivation);
 
+// The same, appended to out (the JSON line of a run is written in one string).
+void AppendQuantitiesJson(std::string& out, const Derivation& derivation);
+void AppendTablesJson(std::string& out, const Derivation& derivation);
+
 }  // namespace velmora::cli

@@ -57,10 +57,10 @@ RunOutcome RunExhaustCommand(const CliOptions& options) {
         .add("FanL", in.FanL)
         .add("FanP", in.FanP)
         .add("messages", prompt.messages())
-        .addJson("quantities", QuantitiesJson(model.Derived))
-        .addJson("tables", TablesJson(model.Derived))
+        .addWritten("quantities", [&](std::string& o) { AppendQuantitiesJson(o, model.Derived); })
+        .addWritten("tables", [&](std::string& o) { AppendTablesJson(o, model.Derived); })
         .add("warnings", out.warnings);
-    out.json = json.text();
+    out.json = std::move(json).take();
     PrintWarnings(model.Warnings);
     return out;
 }

@@ -50,10 +50,10 @@ RunOutcome RunInletCommand(const CliOptions& options) {
         .add("FanFlow", in.FanFlow)
         .add("FanPress", in.FanPress)
         .add("messages", prompt.messages())
-        .addJson("quantities", QuantitiesJson(model.Derived))
-        .addJson("tables", TablesJson(model.Derived))
+        .addWritten("quantities", [&](std::string& o) { AppendQuantitiesJson(o, model.Derived); })
+        .addWritten("tables", [&](std::string& o) { AppendTablesJson(o, model.Derived); })
         .add("warnings", out.warnings);
-    out.json = json.text();
+    out.json = std::move(json).take();
     PrintWarnings(model.Warnings);
     return out;
 }

@@ -5,11 +5,15 @@
 
 namespace velmora::cli {
 
-std::string JsonString(std::string_view text) {
+void AppendJsonString(std::string& out, std::string_view text) {
     static const char* const kHex = "0123456789abcdef";
-    std::string out = "\"";
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    out += '"';
+    size_t run = 0;  // start of the bytes not yet appended: runs that need no escape go at once
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;  // UTF-8 passes unchanged
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -17,35 +21,57 @@ std::string JsonString(std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += ch;  // UTF-8 passes unchanged
-                }
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
         }
     }
-    return out + "\"";
+    out.append(text.data() + run, text.size() - run);
+    out += '"';
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    if (value == 0) {  // also minus zero
+        out += '0';
+        return;
+    }
+    char buf[64];
+    // A whole number below 100 000 is its digits (the shortest form: from 1e+05 on the
+    // exponent form is shorter); the general conversion costs several times more.
+    if (std::fabs(value) < 100000 && value == std::trunc(value)) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int>(value));
+        out.append(buf, res.ptr);
+        return;
+    }
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
 }
 
 std::string JsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";
-    if (value == 0) return "0";  // also minus zero
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    std::string out;
+    AppendJsonNumber(out, value);
+    return out;
 }
 
 void JsonObject::key(std::string_view k) {
     if (body_.size() > 1) body_ += ',';
-    body_ += JsonString(k);
+    AppendJsonString(body_, k);
     body_ += ':';
 }
 
 JsonObject& JsonObject::add(std::string_view k, std::string_view text) {
     key(k);
-    body_ += JsonString(text);
+    AppendJsonString(body_, text);
     return *this;
 }
 
@@ -63,7 +89,7 @@ JsonObject& JsonObject::add(std::string_view k, int value) {
 
 JsonObject& JsonObject::add(std::string_view k, double value) {
     key(k);
-    body_ += JsonNumber(value);
+    AppendJsonNumber(body_, value);
     return *this;
 }
 
@@ -72,7 +98,7 @@ JsonObject& JsonObject::add(std::string_view k, const std::vector<std::string>& 
     body_ += '[';
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i) body_ += ',';
-        body_ += JsonString(texts[i]);
+        AppendJsonString(body_, texts[i]);
     }
     body_ += ']';
     return *this;

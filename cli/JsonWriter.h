@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::cli {
@@ -19,7 +20,19 @@ public:
     JsonObject& add(std::string_view key, const std::vector<std::string>& texts);
     // JSON text written as it is (an array or an object made elsewhere).
     JsonObject& addJson(std::string_view key, std::string_view json);
+    // JSON text that write(std::string&) appends in place.
+    template <class Write>
+    JsonObject& addWritten(std::string_view k, Write&& write) {
+        key(k);
+        write(body_);
+        return *this;
+    }
     std::string text() const { return body_ + "}"; }
+    // The object's text; it takes no further keys.
+    std::string take() && {
+        body_ += '}';
+        return std::move(body_);
+    }
 
 private:
     void key(std::string_view key);
@@ -28,5 +41,8 @@ private:
 
 std::string JsonString(std::string_view text);
 std::string JsonNumber(double value);
+// The same, appended to out.
+void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonNumber(std::string& out, double value);
 
 }  // namespace velmora::cli

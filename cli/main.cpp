@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "cli/BuildingOutputs.h"
 #include "cli/CliCommon.h"
 #include "cli/ExhaustCommand.h"
@@ -291,6 +295,14 @@ std::string OutputIn(const std::string& folder, const std::string& project, cons
 }  // namespace
 
 int main(int rawArgc, char** rawArgv) {
+#if defined(__GLIBC__)
+    // A batch frees each project's memory and takes as much again for the next one:
+    // glibc would give the top of the heap back to the system after every project and
+    // fault it in again page by page (two thirds of a JSON-only batch's system time).
+    // Kept up to 64 MB; blocks up to 32 MB come from the heap and stay for reuse.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     Utf8Arguments arguments(rawArgc, rawArgv);
     const int argc = arguments.argc();
     char** argv = arguments.argv();

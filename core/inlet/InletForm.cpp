@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/inlet/InletInput.h"
+#include "core/inlet/InletVariants.h"
 #include "core/report/NumFormat.h"
 
 namespace velmora {
@@ -123,9 +124,6 @@ const std::vector<InletRadioBinding>& InletFormRadios() {
 }
 
 namespace {
-bool InletForm::*const kVariantRadios[kInletVariantCount] = {
-    &InletForm::rbOverGndStair, &InletForm::rbUnderGndStair, &InletForm::rbLift, &InletForm::rbTambour,
-    &InletForm::rbSafeZone};
 bool InletForm::*const kTmbrRadios[10] = {
     &InletForm::rbTmbrVar0, &InletForm::rbTmbrVar1, &InletForm::rbTmbrVar2, &InletForm::rbTmbrVar3,
     &InletForm::rbTmbrVar4, &InletForm::rbTmbrVar5, &InletForm::rbTmbrVar6, &InletForm::rbTmbrVar7,
@@ -134,13 +132,13 @@ bool InletForm::*const kTmbrRadios[10] = {
 
 int VariantFromRadios(const InletForm& form) {
     for (int i = 0; i < kInletVariantCount; ++i)
-        if (form.*kVariantRadios[i]) return i;
+        if (form.*InletVariantOf(i).radio) return i;
     return 0;
 }
 
 void CheckVariantRadio(InletForm& form, int variant) {
     if (variant < 0 || variant >= kInletVariantCount) variant = 0;
-    for (int i = 0; i < kInletVariantCount; ++i) form.*kVariantRadios[i] = i == variant;
+    for (int i = 0; i < kInletVariantCount; ++i) form.*InletVariantOf(i).radio = i == variant;
 }
 
 int TmbrVariantFromRadios(const InletForm& form) {

@@ -1,6 +1,8 @@
 #include "core/platform/ReportFile.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/platform/Errors.h"
 #include "core/platform/FileIO.h"
@@ -31,6 +33,10 @@ bool WritesOverProject(const std::string& path, const std::vector<std::string>& 
     } catch (const FileError&) {
         // A loop of links: the write itself fails on it and says so.
     }
+    // A file that is not there yet is none of them (a batch checks every output
+    // against every project: this spares it a pair of lookups per project).
+    std::error_code ec;
+    if (projects.empty() || !std::filesystem::exists(PathFromUtf8(path), ec)) return false;
     for (const std::string& project : projects)
         if (SameFile(path, project)) return true;
     return false;

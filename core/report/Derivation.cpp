@@ -26,15 +26,16 @@ std::string FormatNumber(double value, NumStyle style) {
 
 DFormula& Derivation::formula(std::string key, std::string symbol, std::vector<Expr> parts, Num value,
                               std::string unit) {
-    DFormula f;
+    Reserve(1);
+    // Built in place: a formula is the largest element, a move of it costs.
+    DFormula& f = std::get<DFormula>(elements_.emplace_back(std::in_place_type<DFormula>));
     f.key = std::move(key);
     f.symbol = std::move(symbol);
     f.parts = std::move(parts);
     f.value = value;
     f.unit = std::move(unit);
-    f.section = section_;
-    elements_.push_back(std::move(f));
-    return std::get<DFormula>(elements_.back());
+    f.sectionText = section_;
+    return f;
 }
 
 std::vector<const DFormula*> Derivation::quantities() const {
@@ -69,9 +70,11 @@ namespace {
 bool Finite(const Num& n) { return std::isfinite(n.value); }
 
 bool Finite(const Expr& e) {
-    for (const Expr::Piece& p : e.pieces())
-        if (p.kind == Expr::Piece::Number && !Finite(p.number)) return false;
-    return true;
+    bool finite = true;
+    e.forEachPiece([&finite](const Expr::Piece& p) {
+        if (p.kind == Expr::Piece::Number && !Finite(p.number)) finite = false;
+    });
+    return finite;
 }
 
 bool Finite(const DHeading&) { return true; }
@@ -104,15 +107,17 @@ bool Derivation::finite() const {
 }
 
 void Derivation::append(Derivation&& other) {
+    Reserve(other.elements_.size());
     elements_.insert(elements_.end(), std::make_move_iterator(other.elements_.begin()),
                      std::make_move_iterator(other.elements_.end()));
-    if (!other.section_.empty()) section_ = std::move(other.section_);
+    if (other.section_) section_ = std::move(other.section_);
     other.clear();
 }
 
 void Derivation::append(const Derivation& other) {
+    Reserve(other.elements_.size());
     elements_.insert(elements_.end(), other.elements_.begin(), other.elements_.end());
-    if (!other.section_.empty()) section_ = other.section_;
+    if (other.section_) section_ = other.section_;
 }
 
 namespace {
@@ -133,8 +138,16 @@ std::string Superscript(std::string_view text) {
 
 std::string NotationText(std::string_view notation) {
     std::string out;
+    AppendNotationText(out, notation);
+    return out;
+}
+
+void AppendNotationText(std::string& out, std::string_view notation) {
+    size_t run = 0;  // start of the plain bytes not yet appended
     for (size_t i = 0; i < notation.size(); ++i) {
         const char c = notation[i];
+        if (c != '^' && c != '_' && c != '{' && c != '}' && c != '*' && c != '@') continue;
+        out.append(notation.data() + run, i - run);
         if (c == '^' && i + 1 < notation.size() && notation[i + 1] == '{') {
             // The script up to its closing brace (scripts inside it are flattened).
             const size_t end = notation.find('}', i + 2);
@@ -155,8 +168,9 @@ std::string NotationText(std::string_view notation) {
         } else {
             out += c;
         }
+        run = i + 1;
     }
-    return out;
+    if (run < notation.size()) out.append(notation.data() + run, notation.size() - run);
 }
 
 }  // namespace velmora

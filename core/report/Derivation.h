@@ -30,7 +30,10 @@
 //
 // A plain text (a name the user typed) is never read as notation: Plain() keeps it apart.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,12 +80,17 @@ struct Plain {
 };
 
 // A text in the notation with numbers and plain texts in it, in order.
+//
+// Kept as one string, so that building, copying and moving an expression costs one
+// allocation at most: notation as it is, a number or a plain text behind a mark byte
+// (kMark, then 'n' and the value, its style and blankZero; or 'p', a 4-byte length and
+// the text). A mark byte inside a notation is kept as a plain text of that byte.
 class Expr {
 public:
     struct Piece {
         enum Kind : std::uint8_t { Notation, PlainText, Number } kind = Notation;
-        std::string text;  // Notation, PlainText
-        Num number;        // Number
+        std::string_view text;  // Notation, PlainText: a view into the expression
+        Num number;             // Number
     };
 
     Expr() = default;
@@ -93,35 +101,88 @@ public:
 
     // Notation next to notation is one text: a token may run on into the next piece.
     Expr& add(std::string_view notation) {
-        if (notation.empty()) return *this;
-        if (!pieces_.empty() && pieces_.back().kind == Piece::Notation) pieces_.back().text += notation;
-        else pieces_.push_back({Piece::Notation, std::string(notation), {}});
+        for (size_t mark; (mark = notation.find(kMark)) != std::string_view::npos;) {
+            code_.append(notation.data(), mark);
+            addPlain(notation.substr(mark, 1));
+            notation.remove_prefix(mark + 1);
+        }
+        code_.append(notation);
         return *this;
     }
     Expr& add(const char* notation) { return add(std::string_view(notation)); }
     Expr& add(const std::string& notation) { return add(std::string_view(notation)); }
     Expr& add(std::string&& notation) { return add(std::string_view(notation)); }
-    Expr& add(Plain plain) {
-        if (!plain.text.empty()) pieces_.push_back({Piece::PlainText, std::move(plain.text), {}});
+    Expr& add(const Plain& plain) {
+        addPlain(plain.text);
         return *this;
     }
     Expr& add(Num number) {
-        pieces_.push_back({Piece::Number, {}, number});
+        char bytes[kNumberSize] = {kMark, 'n'};
+        std::memcpy(bytes + 2, &number.value, sizeof number.value);
+        bytes[10] = static_cast<char>(number.style);
+        bytes[11] = number.blankZero ? 1 : 0;
+        code_.append(bytes, kNumberSize);
         return *this;
     }
     Expr& add(const Expr& other) {
-        for (const Piece& p : other.pieces_) {
-            if (p.kind == Piece::Notation) add(std::string_view(p.text));
-            else pieces_.push_back(p);
-        }
+        code_ += other.code_;
         return *this;
     }
 
-    const std::vector<Piece>& pieces() const { return pieces_; }
-    bool empty() const { return pieces_.empty(); }
+    // Calls f(const Piece&) for every piece in order; notation next to notation is one piece.
+    template <class F>
+    void forEachPiece(F&& f) const {
+        const std::string_view s = code_;
+        size_t i = 0;
+        while (i < s.size()) {
+            const size_t mark = s.find(kMark, i);
+            if (mark != i) {
+                const size_t end = mark == std::string_view::npos ? s.size() : mark;
+                f(Piece{Piece::Notation, s.substr(i, end - i), {}});
+                i = end;
+                continue;
+            }
+            if (s[i + 1] == 'n') {
+                Piece p{Piece::Number, {}, {}};
+                std::memcpy(&p.number.value, s.data() + i + 2, sizeof p.number.value);
+                p.number.style = static_cast<NumStyle>(s[i + 10]);
+                p.number.blankZero = s[i + 11] != 0;
+                f(p);
+                i += kNumberSize;
+            } else {
+                std::uint32_t n = 0;
+                std::memcpy(&n, s.data() + i + 2, sizeof n);
+                f(Piece{Piece::PlainText, s.substr(i + 6, n), {}});
+                i += 6 + n;
+            }
+        }
+    }
+    // The pieces, for a reader that wants them all at once.
+    std::vector<Piece> pieces() const {
+        std::vector<Piece> out;
+        forEachPiece([&out](const Piece& p) { out.push_back(p); });
+        return out;
+    }
+    // Whether it begins with that notation.
+    bool startsWith(std::string_view notation) const {
+        return std::string_view(code_).substr(0, notation.size()) == notation;
+    }
+    bool empty() const { return code_.empty(); }
 
 private:
-    std::vector<Piece> pieces_;
+    static constexpr char kMark = '\x01';
+    static constexpr size_t kNumberSize = 12;
+
+    void addPlain(std::string_view text) {
+        if (text.empty()) return;
+        const auto n = static_cast<std::uint32_t>(text.size());
+        char head[6] = {kMark, 'p'};
+        std::memcpy(head + 2, &n, sizeof n);
+        code_.append(head, sizeof head);
+        code_.append(text);
+    }
+
+    std::string code_;
 };
 
 // ---- the elements of a derivation ---------------------------------------------
@@ -151,10 +212,13 @@ struct DFormula {
     Num value;               // the full value and how it is printed
     Expr shown;              // printed instead of the value when set (a range, a pair)
     std::string unit;        // notation; empty: none
-    std::string section;     // the heading it stands under (filled in by Derivation)
+    // The heading it stands under (filled in by Derivation), one text shared by its quantities.
+    std::shared_ptr<const std::string> sectionText;
     bool indent = false;     // set in by four blanks (the lines of a network segment)
     bool boldSymbol = false; // the symbol bold, as the inlet reports have it
     std::string end;         // notation after the unit (the inlet's "@/b@p@;")
+
+    std::string_view section() const { return sectionText ? std::string_view(*sectionText) : std::string_view(); }
 };
 
 // A line of the input data: "label:    value unit", or with a symbol (the inlet's
@@ -192,18 +256,22 @@ using DElement = std::variant<DHeading, DTitle, DText, DFormula, DInput, DTable,
 class Derivation {
 public:
     void heading(std::string text) {
-        section_ = text;
+        section_ = std::make_shared<const std::string>(text);
+        Reserve(1);
         elements_.emplace_back(std::in_place_type<DHeading>, DHeading{std::move(text)});
     }
     // A title of one line or more.
     template <class... Lines>
     DTitle& title(Lines&&... lines) {
+        Reserve(1);
         DTitle& t = std::get<DTitle>(elements_.emplace_back(std::in_place_type<DTitle>));
-        (t.lines.push_back(Expr(std::forward<Lines>(lines))), ...);
+        t.lines.reserve(sizeof...(Lines));
+        (t.lines.emplace_back(std::forward<Lines>(lines)), ...);
         return t;
     }
     template <class... Parts>
     void text(Parts&&... parts) {
+        Reserve(1);
         elements_.emplace_back(std::in_place_type<DText>, DText{Expr(std::forward<Parts>(parts)...)});
     }
     // A quantity under its title; "formula" holds the formula and the substituted operands.
@@ -211,6 +279,7 @@ public:
                       std::string unit = {});
 
     void input(Expr label, Expr value, std::string unit = {}, std::string symbol = {}) {
+        Reserve(1);
         elements_.emplace_back(std::in_place_type<DInput>,
                                DInput{std::move(label), std::move(value), std::move(unit), std::move(symbol)});
     }
@@ -218,8 +287,8 @@ public:
         elements_.emplace_back(std::in_place_type<DMessage>, DMessage{std::move(text)});
     }
     DTable& table(DTable t) {
-        elements_.push_back(std::move(t));
-        return std::get<DTable>(elements_.back());
+        Reserve(1);
+        return std::get<DTable>(elements_.emplace_back(std::in_place_type<DTable>, std::move(t)));
     }
 
     const std::vector<DElement>& elements() const { return elements_; }
@@ -237,15 +306,25 @@ public:
     bool finite() const;
     void clear() {
         elements_.clear();
-        section_.clear();
+        section_.reset();
     }
 
 private:
+    // Room for n more elements: a run derives a hundred or more, so the first one
+    // reserves for many rather than growing (and moving them all) step by step.
+    void Reserve(size_t n) {
+        const size_t need = elements_.size() + n;
+        if (need > elements_.capacity())
+            elements_.reserve(std::max({need, size_t{64}, 2 * elements_.capacity()}));
+    }
+
     std::vector<DElement> elements_;
-    std::string section_;
+    std::shared_ptr<const std::string> section_;
 };
 
 // A symbol or a unit as text (Unicode, no markup): "ρ_{ПГ}" -> "ρПГ", "м^{3}/час" -> "м3/час".
 std::string NotationText(std::string_view notation);
+// The same, appended to out.
+void AppendNotationText(std::string& out, std::string_view notation);
 
 }  // namespace velmora

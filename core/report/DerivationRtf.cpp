@@ -1,5 +1,6 @@
 #include "core/report/DerivationRtf.h"
 
+#include <array>
 #include <charconv>
 
 namespace velmora {
@@ -52,19 +53,19 @@ public:
     }
 
     static void AppendExpr(std::string& s, const Expr& e) {
-        for (const Expr::Piece& p : e.pieces()) {
+        e.forEachPiece([&s](const Expr::Piece& p) {
             switch (p.kind) {
             case Expr::Piece::Notation: s += p.text; break;
             case Expr::Piece::PlainText: Quote(s, p.text); break;
             case Expr::Piece::Number: Quote(s, FormatNumber(p.number.value, p.number.style)); break;
             }
-        }
+        });
     }
 
 private:
     // A brace of a plain text is written as it is (kQuotedByte), as plain texts always were.
     static constexpr char kQuotedByte = '\x1F';
-    static void Quote(std::string& out, const std::string& text) {
+    static void Quote(std::string& out, std::string_view text) {
         for (const char c : text) {
             const auto u = static_cast<unsigned char>(c);
             if (c == '{' || c == '}') out += {'@', kQuotedByte};
@@ -99,6 +100,16 @@ private:
         }
     }
 
+    // The bytes the notation reader stops at: its signs and the lead bytes of UTF-8
+    // sequences that may need a control word. Cyrillic (lead bytes D0, D1) and the
+    // continuation bytes are text.
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> t{};
+        for (const char c : {'_', '^', '}', '*', '@'}) t[static_cast<unsigned char>(c)] = true;
+        for (int b = 0xC0; b < 0x100; ++b) t[static_cast<size_t>(b)] = b != 0xD0 && b != 0xD1;
+        return t;
+    }();
+
     void notation(std::string_view s, size_t& i, bool inGroup) {
         size_t run = i;  // start of plain text not yet written
         const auto flush = [&](size_t upTo) {
@@ -106,6 +117,10 @@ private:
         };
         while (i < s.size()) {
             const char c = s[i];
+            if (!kSpecial[static_cast<unsigned char>(c)]) {
+                ++i;  // text as it is
+                continue;
+            }
             if ((c == '_' || c == '^') && i + 1 < s.size() && s[i + 1] == '{') {
                 // A script inside a script switches it (v_{f^{2}}): one \nosupersub ends both.
                 flush(i);
@@ -200,11 +215,7 @@ void Write(RtfOut& o, const DTitle& t) {
 void Write(RtfOut& o, const DText& t) { o.expr(t.text); }
 
 // A part that begins on a new line follows " =", any other " = ".
-bool StartsOnNewLine(const Expr& part) {
-    const auto& pieces = part.pieces();
-    return !pieces.empty() && pieces.front().kind == Expr::Piece::Notation &&
-           pieces.front().text.compare(0, 2, "@n") == 0;
-}
+bool StartsOnNewLine(const Expr& part) { return part.startsWith("@n"); }
 
 void Write(RtfOut& o, const DFormula& f) {
     // One text, so that a token at the end of a part runs on into the joint.

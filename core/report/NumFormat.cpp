@@ -493,7 +493,9 @@ double IniReadNum(const IniFile& ini, std::string_view section, std::string_view
     return text ? IniNumText(*text, def) : def;
 }
 
-std::string GeneralFormat(double x) { return SignificantFormat(x, 15); }
+// Through the table of last texts (no decimals cut): a project's defaults and the
+// numbers it reads are formatted again for every project of a batch.
+std::string GeneralFormat(double x) { return RepNum(x, 15, 255); }
 
 std::string RepNum2(double x) { return RepNum(x, 6, 2); }
 std::string RepNum3(double x) { return RepNum(x, 6, 3); }

@@ -21,20 +21,21 @@ void Note(ProjectNotes& notes, std::string_view section, std::string_view key, c
 constexpr size_t kLongestNumberText = 64;
 
 // The value of a key, or null after the note for a missing key or an empty value.
-const std::string* Present(const IniFile& ini, std::string_view section, std::string_view key, const std::string& used,
+// used() gives the text of the value taken instead; it and the key's name are made
+// only for a note (a batch reads thousands of keys that are there).
+template <class Used>
+const std::string* Present(const IniFile& ini, std::string_view section, std::string_view key, const Used& used,
                            ProjectNotes& notes) {
     const std::string* text = ini.FindValue(section, key);
+    if (text && !text->empty()) return text;
     const std::string name = "[" + std::string(section) + "] " + std::string(key);
     if (!text) {
         // A missing section is named once by the load, not key by key.
-        if (ini.HasSection(section)) notes.push_back(name + ": нет в файле, взято " + used);
+        if (ini.HasSection(section)) notes.push_back(name + ": нет в файле, взято " + used());
         return nullptr;
     }
-    if (text->empty()) {
-        notes.push_back(name + "=: пустое значение, взято " + used);
-        return nullptr;
-    }
-    return text;
+    notes.push_back(name + "=: пустое значение, взято " + used());
+    return nullptr;
 }
 
 // Unread keys and sections named in full before the rest is only counted.
@@ -45,7 +46,7 @@ constexpr size_t kMessageLines = 40;
 
 double ReadProjectNumber(const IniFile& ini, std::string_view section, std::string_view key, double def,
                          ProjectNotes& notes) {
-    const std::string* text = Present(ini, section, key, GeneralFormat(def), notes);
+    const std::string* text = Present(ini, section, key, [def] { return GeneralFormat(def); }, notes);
     if (!text) return def;
     if (text->size() > kLongestNumberText) {
         Note(notes, section, key, *text, GeneralFormat(def));
@@ -62,7 +63,7 @@ double ReadProjectNumber(const IniFile& ini, std::string_view section, std::stri
 
 int ReadProjectInteger(const IniFile& ini, std::string_view section, std::string_view key, int def,
                        ProjectNotes& notes) {
-    const std::string* text = Present(ini, section, key, std::to_string(def), notes);
+    const std::string* text = Present(ini, section, key, [def] { return std::to_string(def); }, notes);
     if (!text) return def;
     if (text->size() > kLongestNumberText) {
         Note(notes, section, key, *text, std::to_string(def));
@@ -81,7 +82,7 @@ int ReadProjectInteger(const IniFile& ini, std::string_view section, std::string
 
 bool ReadProjectFlag(const IniFile& ini, std::string_view section, std::string_view key, bool def,
                      ProjectNotes& notes) {
-    const std::string* text = Present(ini, section, key, def ? "1" : "0", notes);
+    const std::string* text = Present(ini, section, key, [def] { return std::string(def ? "1" : "0"); }, notes);
     if (!text) return def;
     const bool on = (*text)[0] == '1';
     if (*text != "1" && *text != "0") Note(notes, section, key, *text, on ? "1" : "0");

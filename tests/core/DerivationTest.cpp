@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "TestSupport.h"
@@ -70,9 +71,9 @@ TEST(Derivation, QuantitiesKeepTheirKeySectionAndFullValue) {
     const auto q = d.quantities();
     ASSERT_EQ(q.size(), 2u);
     EXPECT_EQ(q[0]->key, "rho_a");
-    EXPECT_EQ(q[0]->section, "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
+    EXPECT_EQ(q[0]->section(), "РАСЧЁТНЫЕ ВЕЛИЧИНЫ");
     EXPECT_EQ(q[0]->value.value, 353.0 / 245);
-    EXPECT_EQ(q[1]->section, "СЕТЬ");
+    EXPECT_EQ(q[1]->section(), "СЕТЬ");
     EXPECT_EQ(d.find("Pwind"), q[1]);
     EXPECT_EQ(d.find("T0"), nullptr);
     EXPECT_EQ(NotationText(q[0]->symbol), "ρa");
@@ -120,4 +121,32 @@ TEST(Derivation, FiniteFindsANonFiniteNumberInAnyElement) {
     EXPECT_FALSE(with([&](Derivation& d) { d.input("h", N2(nan), "м"); }));
     EXPECT_FALSE(with([&](Derivation& d) { d.table({"t", "T", {{"s", "S", ""}}, {{Fix2OrBlank(nan)}}}); }));
     EXPECT_FALSE(with([&](Derivation& d) { d.formula("y", "y", {}, N2(1)).shown = Expr("(", Whole(nan), ")"); }));
+}
+
+// An expression keeps its pieces in one string, numbers and plain texts behind a mark
+// byte: any byte of a plain text, and the mark itself in a notation, come back as given.
+TEST(Derivation, ExpressionPiecesComeBackAsGiven) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Expr e("a_{b}", N2(1.5), Plain{std::string("x\x01{y}\0z", 7)}, "\x01q", Fix2OrBlank(-0.0), Expr(N6(nan), "r"));
+    const std::vector<Expr::Piece> p = e.pieces();
+    ASSERT_EQ(p.size(), 8u);
+    EXPECT_EQ(p[0].kind, Expr::Piece::Notation);
+    EXPECT_EQ(p[0].text, "a_{b}");
+    EXPECT_EQ(p[1].kind, Expr::Piece::Number);
+    EXPECT_EQ(p[1].number.value, 1.5);
+    EXPECT_EQ(p[1].number.style, NumStyle::Num2);
+    EXPECT_EQ(p[2].kind, Expr::Piece::PlainText);
+    EXPECT_EQ(p[2].text, std::string_view("x\x01{y}\0z", 7));
+    EXPECT_EQ(p[3].kind, Expr::Piece::PlainText);  // the mark byte of a notation
+    EXPECT_EQ(p[3].text, "\x01");
+    EXPECT_EQ(p[4].kind, Expr::Piece::Notation);
+    EXPECT_EQ(p[4].text, "q");
+    EXPECT_EQ(p[5].kind, Expr::Piece::Number);
+    EXPECT_TRUE(std::signbit(p[5].number.value));
+    EXPECT_EQ(p[5].number.style, NumStyle::Fix2);
+    EXPECT_TRUE(p[5].number.blankZero);
+    EXPECT_TRUE(std::isnan(p[6].number.value));
+    EXPECT_EQ(p[7].text, "r");
+    EXPECT_TRUE(e.startsWith("a_{"));
+    EXPECT_FALSE(Expr(N2(1)).startsWith("@n"));
 }

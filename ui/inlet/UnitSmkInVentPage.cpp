@@ -21,6 +21,7 @@
 #include "core/inlet/InletInput.h"
 #include "core/inlet/InletProject.h"
 #include "core/inlet/InletRun.h"
+#include "core/inlet/InletVariants.h"
 #include "core/inlet/TambourLocks.h"
 #include "core/run/InletRunWithChart.h"
 #include "ui/frame/InputErrors.h"
@@ -318,8 +319,8 @@ void TSmkInVentPage::connectHandlers() {
                 if (checked) (this->*handler)();
             });
     };
-    onChecked({"rbOverGndStair", "rbUnderGndStair", "rbLift", "rbTambour", "rbSafeZone"},
-              &TSmkInVentPage::rbCalcVariantClick);
+    for (const InletVariantSpec& v : InletVariantTable())
+        onChecked({v.radioName.data()}, &TSmkInVentPage::rbCalcVariantClick);
     onChecked({"rbSWJoinWall", "rbSWNotJoinWall"}, &TSmkInVentPage::rbSWJoinWallClick);
     onChecked({"rbExitsToSWViaDoor", "rbExitsToSWViaTambour"}, &TSmkInVentPage::rbExitsToSWViaDoorClick);
     onChecked({"rbLiftOG", "rbLiftOGUG", "rbLiftUG"}, &TSmkInVentPage::rbLiftOGClick);

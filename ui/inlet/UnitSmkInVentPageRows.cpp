@@ -1,5 +1,7 @@
 #include "ui/inlet/UnitSmkInVentPageRows.h"
 
+#include "core/inlet/InletVariants.h"
+
 namespace velmora::inletpage {
 
 namespace {
@@ -72,11 +74,12 @@ std::vector<PageBlock> MakeBlocks() {
                            r.control = "EditSystemName";
                            return r;
                        }()}));
-    b.push_back(Group("gbCalcVariant", nullptr, " Вариант приточной противодымной вентиляции ",
-                      {R("rbOverGndStair", "в лестничную клетку надземной части"),
-                       R("rbUnderGndStair", "в лестничную клетку подземной части"),
-                       R("rbLift", "в лифтовую шахту"), R("rbTambour", "в тамбур-шлюзы"),
-                       R("rbSafeZone", "в помещения зон безопасности")}));
+    b.push_back(Group("gbCalcVariant", nullptr, " Вариант приточной противодымной вентиляции ", [] {
+                          std::vector<PageRow> rows;  // names and captions are literals: they end in NUL
+                          for (const InletVariantSpec& v : InletVariantTable())
+                              rows.push_back(R(v.radioName.data(), v.caption.data()));
+                          return rows;
+                      }()));
 
     // ---- stairwells -------------------------------------------------------------
     b.push_back(Panel("PanStairWell", nullptr));

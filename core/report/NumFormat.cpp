@@ -297,12 +297,6 @@ size_t WriteSignificant(char* out, double x, int g, int& separatorAt) {
     return static_cast<size_t>(p - out);
 }
 
-std::string SignificantFormat(double x, int g) {
-    char buf[kSignificantRoom];
-    int separatorAt = 0;
-    return std::string(buf, WriteSignificant(buf, x, g, separatorAt));
-}
-
 // The significant format with the fraction cut to n decimals.
 std::string RepNumUncached(double x, int g, int n) {
     char buf[kSignificantRoom];

@@ -243,7 +243,9 @@ TEST_F(BuildingFolder, CombinedReportHoldsEverySingleReportOnItsOwnPages) {
         const std::string single = SingleReport(row.path);
         ASSERT_TRUE(single.starts_with(kRtfHeader));
         const std::string body = single.substr(std::string_view(kRtfHeader).size(), single.size() - std::string_view(kRtfHeader).size() - 1);
-        if (row.file.ends_with("ПД-2.isrprj")) EXPECT_NE(body.find("\\pict"), std::string::npos);
+        if (row.file.ends_with("ПД-2.isrprj")) {
+            EXPECT_NE(body.find("\\pict"), std::string::npos);
+        }
         const size_t at = doc.find("\\page{" + body + "}", from);
         ASSERT_NE(at, std::string::npos);
         from = at + body.size();

@@ -10,20 +10,14 @@
 //       --benchmark_filter=AgainstBaseline
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/BenchProjects.h"
+#include "bench/ChildProcess.h"
 
 extern char** environ;
 
@@ -45,47 +39,18 @@ std::vector<std::string> BatchFiles(int n) {
     return files;
 }
 
-struct CallTime {
-    double wall = 0;  // seconds
-    double cpu = 0;   // seconds, user + system of the child
-    bool ok = false;
-};
+using velmora::bench::ChildTime;
+using velmora::bench::Median;
+using velmora::bench::Min;
 
-// One call of program with args (argv[0] is replaced by program), standard output
-// and standard error to /dev/null.
-CallTime TimeCall(const std::string& program, std::vector<std::string> args) {
+// One call of program with args (argv[0] is replaced by program).
+ChildTime TimeCall(const std::string& program, std::vector<std::string> args) {
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    CallTime t;
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        t.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-        t.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return t;
+    return velmora::bench::TimeChild(program.c_str(), argv.data(), environ);
 }
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Min(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 // This build's velmora-calc and the baseline's in turns on a batch of n projects;
 // reports: each writes its reports into a folder (-o), else JSON only.
@@ -106,7 +71,7 @@ void CompareWithBaseline(benchmark::State& state, bool reports) {
     bool newFirst = false;
     for (auto _ : state) {
         newFirst = !newFirst;
-        CallTime now, before;
+        ChildTime now, before;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == newFirst) now = TimeCall(VELMORA_CALC, args);
             else before = TimeCall(baseline, args);
@@ -137,25 +102,14 @@ void CompareWithBaseline(benchmark::State& state, bool reports) {
 
 static void BM_CalcBatchJson(benchmark::State& state) {
     const std::vector<std::string> files = BatchFiles(static_cast<int>(state.range(0)));
-    std::vector<std::string> args = {VELMORA_CALC, "--json"};
+    std::vector<std::string> args = {"--json"};
     args.insert(args.end(), files.begin(), files.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("velmora-calc could not be started");
+        if (!TimeCall(VELMORA_CALC, args).ok) {
+            state.SkipWithError("velmora-calc failed");
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("velmora-calc failed");
     }
-    posix_spawn_file_actions_destroy(&actions);
     state.counters["projects"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_CalcBatchJson)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -5,26 +5,17 @@
 // and in CPU time (user + system of the child), since this machine is shared.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
+
+#include "bench/ChildProcess.h"
 
 extern char** environ;
 
 namespace {
 
-struct Start {
-    double wall = 0;  // seconds
-    double cpu = 0;   // seconds, user + system
-    bool ok = false;
-};
+using velmora::bench::Median;
+using Start = velmora::bench::ChildTime;
 
 Start RunToFirstWindow(const char* program) {
     std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "VELMORA_QUIT_WHEN_SHOWN=1"};
@@ -37,32 +28,7 @@ Start RunToFirstWindow(const char* program) {
     envp.push_back(nullptr);
     std::string name = program;
     char* argv[] = {name.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Start s;
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0) {
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        s.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        s.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-        s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return s;
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return velmora::bench::TimeChild(program, argv, envp.data());
 }
 
 }  // namespace

@@ -49,22 +49,23 @@ void CopyAs(const std::string& from, const fs::path& to, const std::string& syst
 // 13688.06 m³/h by an independent script), two of the stairwell sample (19865.44 m³/h,
 // 113.75 Pa), one in an old-format name, one run an input check stops, one damaged file,
 // one file that is no project.
+// Names are UTF-8 (PathFromUtf8): a narrow path is the ANSI code page on Windows.
 class BuildingFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         regional::SetShortDateFormat("dd.MM.yyyy");
         regional::SetLongTimeFormat("HH:mm:ss");
         dir = test::NewTempFolder("velmora_building");
-        CopyAs(kData + "exhaust_new_window.exhprj", dir / "ДУ-1.exhprj", "ДУ-1");
-        CopyAs(kData + "exhaust_new_window.exhprj", dir / "подвал" / "ДУ-10.exhprj", "ДУ-10");
-        CopyAs(kData + "exhaust_one_segment.exhprj", dir / "ДУ-3.EXHPRJ", "ДУ-3");
+        CopyAs(kData + "exhaust_new_window.exhprj", dir / PathFromUtf8("ДУ-1.exhprj"), "ДУ-1");
+        CopyAs(kData + "exhaust_new_window.exhprj", dir / PathFromUtf8("подвал") / PathFromUtf8("ДУ-10.exhprj"), "ДУ-10");
+        CopyAs(kData + "exhaust_one_segment.exhprj", dir / PathFromUtf8("ДУ-3.EXHPRJ"), "ДУ-3");
         // Cut short in its first line: no section is left.
-        std::ofstream(dir / "ДУ-4.exhprj", std::ios::binary) << ReadWholeFile(kSamples + "Офис_коридор_5_этажей.exhprj").substr(0, 20);
-        CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / "ПД-1.incprj", "ПД-1");
-        CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / "секция 2" / "ПД-2.isrprj", "ПД-2");
+        std::ofstream(dir / PathFromUtf8("ДУ-4.exhprj"), std::ios::binary) << ReadWholeFile(kSamples + "Офис_коридор_5_этажей.exhprj").substr(0, 20);
+        CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / PathFromUtf8("ПД-1.incprj"), "ПД-1");
+        CopyAs(kSamples + "Лестничная_клетка_Н2.incprj", dir / PathFromUtf8("секция 2") / PathFromUtf8("ПД-2.isrprj"), "ПД-2");
         // Its window puts the charts at the end of the report.
-        std::ofstream(dir / "секция 2" / "ПД-2.isrprj", std::ios::binary | std::ios::app) << "[Charts]\r\nInReport=1\r\n";
-        std::ofstream(dir / "заметки.txt") << "не проект";
+        std::ofstream(dir / PathFromUtf8("секция 2") / PathFromUtf8("ПД-2.isrprj"), std::ios::binary | std::ios::app) << "[Charts]\r\nInReport=1\r\n";
+        std::ofstream(dir / PathFromUtf8("заметки.txt")) << "не проект";
     }
     void TearDown() override { fs::remove_all(dir); }
 

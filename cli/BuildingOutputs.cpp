@@ -12,11 +12,6 @@ namespace velmora::cli {
 
 namespace {
 
-std::string Utf8(const std::filesystem::path& p) {
-    const std::u8string text = p.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 bool EndsWith(const std::string& name, std::string_view tail) {
     return name.size() >= tail.size() && EqualsNoCase(std::string_view(name).substr(name.size() - tail.size()), tail);
 }
@@ -26,7 +21,7 @@ std::string FolderName(const std::string& folder) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(PathFromUtf8(folder), ec).lexically_normal();
     if (!p.has_filename()) p = p.parent_path();
-    return Utf8(p.filename());
+    return Utf8FromPath(p.filename());
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ std::vector<ProjectPath> ExpandProjectPaths(const std::vector<std::string>& args
         }
         if (folder.empty()) folder = arg;
         for (const std::string& file : FindProjectFiles(arg))
-            out.push_back({Utf8(PathFromUtf8(arg) / PathFromUtf8(file)), file});
+            out.push_back({Utf8FromPath(PathFromUtf8(arg) / PathFromUtf8(file)), file});
     }
     return out;
 }
@@ -74,7 +69,7 @@ int BuildingOutputs::add(const ProjectPath& project, bool quiet) {
 void BuildingOutputs::write(const std::string& folder) {
     std::string object = objectName;
     if (object.empty() && !folder.empty()) object = FolderName(folder);
-    if (object.empty() && !rows_.empty()) object = FolderName(Utf8(PathFromUtf8(rows_.front().path).parent_path()));
+    if (object.empty() && !rows_.empty()) object = FolderName(Utf8FromPath(PathFromUtf8(rows_.front().path).parent_path()));
     const std::string date = TodayText();
     if (!schedulePath.empty())
         WriteFileAtomic(schedulePath, EndsWith(schedulePath, ".csv") ? ScheduleCsv(rows_)

@@ -288,8 +288,7 @@ private:
 std::string OutputIn(const std::string& folder, const std::string& project, const char* extension) {
     std::filesystem::path name = PathFromUtf8(project).filename();
     name.replace_extension(extension);
-    const std::u8string text = (PathFromUtf8(folder) / name).u8string();
-    return std::string(text.begin(), text.end());
+    return Utf8FromPath(PathFromUtf8(folder) / name);
 }
 
 }  // namespace

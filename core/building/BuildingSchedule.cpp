@@ -27,11 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& p) {
-    const std::u8string text = p.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // A message on one line of a table: the calculations join lines with CR.
 std::string OneLine(std::string text) {
     for (char& c : text)
@@ -167,7 +162,7 @@ std::vector<std::string> FindProjectFiles(const std::string& folder, const std::
         if (ec || (cancel && cancel->load())) break;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
-        const std::string name = Utf8(it->path().filename());
+        const std::string name = Utf8FromPath(it->path().filename());
         if (!IsProjectFileName(name)) continue;
         const std::u8string relative = it->path().lexically_relative(root).generic_u8string();
         files.emplace_back(relative.begin(), relative.end());
@@ -206,7 +201,7 @@ std::vector<ScheduleRow> SummariseFolder(const std::string& folder, bool report,
     rows.reserve(files.size());
     for (const std::string& file : files) {
         if (cancel && cancel->load()) break;
-        rows.push_back(SummariseProject(Utf8(root / PathFromUtf8(file)), file, report));
+        rows.push_back(SummariseProject(Utf8FromPath(root / PathFromUtf8(file)), file, report));
         if (progress) progress(rows.size(), files.size());
     }
     return rows;

@@ -101,9 +101,13 @@ std::string WinReason(DWORD err) {
 
 fs::path PathFromUtf8(const std::string& path) { return fs::path(std::u8string(path.begin(), path.end())); }
 
-std::string WriteTarget(const std::string& path) {
-    const std::u8string text = FollowLinks(path, PathFromUtf8(path)).u8string();
+std::string Utf8FromPath(const fs::path& path) {
+    const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::string WriteTarget(const std::string& path) {
+    return Utf8FromPath(FollowLinks(path, PathFromUtf8(path)));
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

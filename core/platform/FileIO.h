@@ -9,6 +9,7 @@ namespace velmora {
 
 // Paths travel through the core as UTF-8 text.
 std::filesystem::path PathFromUtf8(const std::string& path);
+std::string Utf8FromPath(const std::filesystem::path& path);
 
 // Larger inputs are refused rather than read: no project or report comes near it.
 constexpr std::uintmax_t kMaxInputFileBytes = std::uintmax_t{64} << 20;
